@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <string>
+
+// Prints one figure in the line format scripts/bench promises: "<name> <value> <unit>".
+inline void printFigure(const std::string& name, double value, const std::string& unit) {
+    std::printf("%s %.3g %s\n", name.c_str(), value, unit.c_str());
+    std::fflush(stdout);
+}
+
+// Milliseconds spent in `work`.
+template <typename F>
+double measureMs(F&& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}

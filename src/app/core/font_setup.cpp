@@ -1,0 +1,19 @@
+#include "app/core/font_setup.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+void setUpFonts() {
+    const QString mongolian = QStringLiteral("Noto Sans Mongolian");
+    const QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP")};
+    const QStringList emoji = {QStringLiteral("Noto Color Emoji")};
+
+    // The two Unicode Mongolian families share the one packaged Mongolian font.
+    QFont::insertSubstitutions(QStringLiteral("OyunHaraTig"), QStringList{mongolian} + cjk + emoji);
+    QFont::insertSubstitutions(QStringLiteral("OyunAgulaTig"), QStringList{mongolian} + cjk + emoji);
+    for (const char* family : {"PingFang SC", "Microsoft YaHei", "SimSun", "sans-serif"}) {
+        QFont::insertSubstitutions(QString::fromLatin1(family), cjk + emoji);
+    }
+    QFont::insertSubstitutions(QStringLiteral("Roboto"), cjk + emoji);
+}

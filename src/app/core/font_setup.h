@@ -1,0 +1,6 @@
+#pragma once
+
+// Maps the font family names the program uses ("OyunHaraTig", "OyunAgulaTig",
+// "MenksoftHara", the Chinese fallbacks, "Roboto") to installed fonts.
+// Call once after the QGuiApplication exists.
+void setUpFonts();

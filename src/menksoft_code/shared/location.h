@@ -1,0 +1,4 @@
+#pragma once
+
+// Position of a letter or glyph in a word.
+enum class Location { isol, init, medi, fina };

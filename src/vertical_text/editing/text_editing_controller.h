@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include "vertical_text/base/text_span.h"
+#include "vertical_text/editing/text_editing_value.h"
+
+// Owns one editing value and announces every change of it with changed().
+class TextEditingController : public QObject {
+    Q_OBJECT
+public:
+    explicit TextEditingController(QString text = {}, QObject* parent = nullptr);
+
+    const TextEditingValue& value() const { return m_value; }
+    // Stores `value` and announces it, unless it equals the current one.
+    void setValue(const TextEditingValue& value);
+
+    const QString& text() const { return m_value.text; }
+    // Replaces the text; the selection becomes invalid and composing ends.
+    void setText(const QString& text);
+
+    const TextSelection& selection() const { return m_value.selection; }
+    // Sets the selection; throws std::invalid_argument when it lies beyond the text.
+    void setSelection(const TextSelection& selection);
+
+    void clear();
+    void clearComposing();
+
+    bool isSelectionWithinTextBounds(const TextSelection& selection) const;
+
+    // The styled text of the value: the whole text in `style`, the composing
+    // range underlined when `withComposing` is set and the range is valid.
+    virtual TextSpan buildTextSpan(const std::optional<TextStyle>& style, bool withComposing) const;
+
+signals:
+    void changed();
+
+private:
+    TextEditingValue m_value;
+};
