@@ -1,12 +1,15 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/core/font_setup.h"
+#include "app/sarnel_app.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Sarnel"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Sarnel"));
     setUpFonts();
-    QMainWindow window;
-    window.show();
-    return app.exec();
+
+    SarnelApp app;
+    app.show();
+    return application.exec();
 }

@@ -1,0 +1,15 @@
+#include "app/models/document.h"
+
+QString lastPathPiece(const QString& path) {
+    const QString afterSlash = path.section(QLatin1Char('/'), -1);
+    return afterSlash.section(QLatin1Char('\\'), -1);
+}
+
+QString Document::fileName() const {
+    if (!filePath) return QStringLiteral("未命名文档");
+    return lastPathPiece(*filePath);
+}
+
+QString Document::displayTitle() const {
+    return isModified ? fileName() + QStringLiteral(" *") : fileName();
+}

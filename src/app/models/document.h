@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The one open document: its text as last seen by the editor, where it lives
+// on disk, the encoding it was read in and whether it has unsaved changes.
+struct Document {
+    QString content;
+    std::optional<QString> filePath;
+    QString encoding = QStringLiteral("UTF-8");
+    bool isModified = false;
+
+    // The last piece of the path after "/" and then "\", or "未命名文档".
+    QString fileName() const;
+    // fileName, followed by " *" while modified.
+    QString displayTitle() const;
+};
+
+// The last piece of `path` after splitting at "/" and then at "\".
+QString lastPathPiece(const QString& path);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/models/document.h"
+#include "vertical_text/editing/text_history_stack.h"
+
+class FocusNode;
+class HighlightTextEditingController;
+
+// Owns the open document and what the editor needs around it: the text
+// controller and focus handle of the editor field, the application-level undo
+// and redo history of whole texts, the Menksoft scan and the chosen font.
+// Every change is announced with changed().
+class EditorProvider : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxUndoEntries = 100;
+    static inline const QStringList standardFonts = {QStringLiteral("OyunHaraTig"), QStringLiteral("OyunAgulaTig")};
+    static inline const QString menksoftFont = QStringLiteral("MenksoftHara");
+
+    explicit EditorProvider(QObject* parent = nullptr);
+    ~EditorProvider() override;
+
+    HighlightTextEditingController* controller() const { return m_controller; }
+    FocusNode* focusNode() const { return m_focusNode; }
+    const Document& document() const { return m_document; }
+
+    const QString& text() const;
+    QString displayTitle() const { return m_document.displayTitle(); }
+    bool canUndo() const { return !m_undoStack.isEmpty(); }
+    bool canRedo() const { return !m_redoStack.isEmpty(); }
+    int undoCount() const { return int(m_undoStack.size()); }
+    int redoCount() const { return int(m_redoStack.size()); }
+    bool isMenksoftCode() const { return m_isMenksoftCode; }
+    QString unicodeFont() const { return m_unicodeFont; }
+    // The family the editor shows the text in.
+    QString effectiveFont() const { return m_isMenksoftCode ? menksoftFont : m_unicodeFont; }
+    // Bytes held by the history beyond the current and the newest earlier text.
+    std::size_t historyPatchBytes() const { return m_undoStack.patchBytes() + m_redoStack.patchBytes(); }
+
+    void undo();
+    void redo();
+    // Replaces the whole text as one undo step, keeping the caret where it was
+    // as far as the new text allows.
+    void setText(const QString& text);
+    void newDocument();
+    void setActiveFont(const QString& name);
+    void requestFocus();
+    // Detaches the change handling and releases the controller and focus handle.
+    void dispose();
+
+    // True when at least one code unit lies in U+E000..U+E7FF.
+    static bool containsMenksoftCode(const QString& text);
+
+signals:
+    void changed();
+
+private:
+    // Runs `change` with the change handling detached.
+    template <typename F>
+    void withoutChangeHandling(F&& change);
+
+    void onTextChanged();
+    void pushUndo(const QString& text);
+    void applyText(const QString& text);
+
+    HighlightTextEditingController* m_controller;
+    FocusNode* m_focusNode;
+    Document m_document;
+    TextHistoryStack m_undoStack;
+    TextHistoryStack m_redoStack;
+    QString m_lastText;
+    bool m_isMenksoftCode = false;
+    QString m_unicodeFont = QStringLiteral("OyunHaraTig");
+    bool m_listening = true;
+};

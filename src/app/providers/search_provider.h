@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "app/models/search_match.h"
+
+// State of the search panel: visibility and mode, keyword and replacement,
+// case sensitivity, the matches of the last search and the current one.
+// It never owns the document text: callers pass it in and put replacements
+// back into the editor themselves.
+class SearchProvider : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    const QString& keyword() const { return m_keyword; }
+    const QString& replacement() const { return m_replacement; }
+    const QList<SearchMatch>& matches() const { return m_matches; }
+    int currentIndex() const { return m_currentIndex; }
+    bool caseSensitive() const { return m_caseSensitive; }
+    bool isVisible() const { return m_isVisible; }
+    bool isReplaceMode() const { return m_isReplaceMode; }
+    bool hasMatches() const { return !m_matches.isEmpty(); }
+    // The panel's counter: empty, "无结果", or "current / count".
+    QString matchInfo() const;
+
+    void show();
+    void showWithReplace();
+    void hide();
+    void toggleReplace();
+    void toggleCaseSensitive(const QString& text);
+    void updateKeyword(const QString& keyword, const QString& text);
+    void updateReplacement(const QString& replacement) { m_replacement = replacement; }
+    void nextMatch();
+    void previousMatch();
+    std::optional<QString> replaceCurrent(const QString& text);
+    std::optional<ReplaceResult> replaceAllMatches(const QString& text);
+
+signals:
+    void changed();
+
+private:
+    void performSearch(const QString& text);
+
+    QString m_keyword;
+    QString m_replacement;
+    QList<SearchMatch> m_matches;
+    int m_currentIndex = -1;
+    bool m_caseSensitive = false;
+    bool m_isVisible = false;
+    bool m_isReplaceMode = false;
+};

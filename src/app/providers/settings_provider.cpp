@@ -1,0 +1,145 @@
+#include "app/providers/settings_provider.h"
+
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcSettings, "sarnel.settings")
+
+namespace {
+
+const QString kFontSize = QStringLiteral("font_size");
+const QString kLineHeight = QStringLiteral("line_height");
+const QString kFontFamily = QStringLiteral("font_family");
+const QString kThemeMode = QStringLiteral("theme_mode");
+const QString kRecentFiles = QStringLiteral("recent_files");
+
+// A stored double within (0, limit]; anything else is treated as unusable.
+std::optional<double> positiveDouble(const QVariant& value, double limit) {
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d <= 0.0 || d > limit) return std::nullopt;
+    return d;
+}
+
+std::optional<int> themeIndex(const QVariant& value) {
+    bool ok = false;
+    const int i = value.toInt(&ok);
+    if (!ok || i < 0 || i > 2) return std::nullopt;
+    return i;
+}
+
+std::optional<QStringList> stringList(const QVariant& value) {
+    // The INI store gives a one-entry list back as a plain string and an
+    // empty list as an invalid value.
+    if (!value.isValid()) return QStringList{};
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList();
+    if (value.typeId() == QMetaType::QString) return QStringList{value.toString()};
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList list;
+        for (const QVariant& item : value.toList()) {
+            if (item.typeId() != QMetaType::QString) return std::nullopt;
+            list << item.toString();
+        }
+        return list;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SettingsProvider::SettingsProvider(const QString& settingsFile, QObject* parent)
+    : QObject(parent),
+      m_store(std::make_unique<QSettings>(settingsFile.isEmpty() ? defaultSettingsFile() : settingsFile,
+                                          QSettings::IniFormat)) {
+    QTimer::singleShot(0, this, &SettingsProvider::loadSettings);
+}
+
+SettingsProvider::~SettingsProvider() = default;
+
+QString SettingsProvider::defaultSettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Sarnel/settings.ini");
+}
+
+void SettingsProvider::loadSettings() {
+    m_store->sync();
+    // A value of the wrong type or range is ignored: its field keeps the
+    // default and the other keys still load.
+    auto read = [this](const QString& key, auto parse, auto assign) {
+        if (!m_store->contains(key)) return;
+        if (auto parsed = parse(m_store->value(key))) {
+            assign(*parsed);
+        } else {
+            m_rejectedKeys << key;
+            qCWarning(lcSettings).noquote() << "SettingsProvider._loadSettings: 忽略无效的设置" << key;
+        }
+    };
+    read(kFontSize, [](const QVariant& v) { return positiveDouble(v, 1000.0); },
+         [this](double v) { m_fontSize = v; });
+    read(kLineHeight, [](const QVariant& v) { return positiveDouble(v, 10.0); },
+         [this](double v) { m_lineHeight = v; });
+    read(kFontFamily,
+         [](const QVariant& v) {
+             return v.typeId() == QMetaType::QString ? std::optional<QString>(v.toString()) : std::nullopt;
+         },
+         [this](const QString& v) { m_storedFontFamily = v; });
+    read(kThemeMode, themeIndex, [this](int v) { m_themeMode = static_cast<ThemeMode>(v); });
+    read(kRecentFiles, stringList, [this](const QStringList& v) { m_recentFiles = v; });
+    m_loaded = true;
+    emit changed();
+    emit loaded();
+}
+
+void SettingsProvider::zoomIn() { setFontSize(m_fontSize + zoomStep); }
+
+void SettingsProvider::zoomOut() { setFontSize(m_fontSize - zoomStep); }
+
+void SettingsProvider::setFontSize(double size) {
+    m_fontSize = std::clamp(size, minFontSize, maxFontSize);
+    saveValue(kFontSize, m_fontSize);
+    emit changed();
+}
+
+void SettingsProvider::setThemeMode(ThemeMode mode) {
+    m_themeMode = mode;
+    saveValue(kThemeMode, static_cast<int>(mode));
+    emit changed();
+}
+
+void SettingsProvider::toggleTheme() {
+    setThemeMode(m_themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
+}
+
+void SettingsProvider::toggleReadMode() {
+    m_readMode = !m_readMode;
+    emit changed();
+}
+
+void SettingsProvider::setFontFamily(const QString& name) {
+    saveValue(kFontFamily, name);
+    emit changed();
+}
+
+void SettingsProvider::addRecentFile(const QString& path) {
+    m_recentFiles.removeOne(path);
+    m_recentFiles.prepend(path);
+    if (m_recentFiles.size() > maxRecentFiles) m_recentFiles.resize(maxRecentFiles);
+    saveValue(kRecentFiles, m_recentFiles);
+    emit changed();
+}
+
+void SettingsProvider::clearRecentFiles() {
+    m_recentFiles.clear();
+    saveValue(kRecentFiles, m_recentFiles);
+    emit changed();
+}
+
+void SettingsProvider::saveValue(const QString& key, const QVariant& value) {
+    m_store->setValue(key, value);
+    m_store->sync();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QSettings;
+
+enum class ThemeMode { system = 0, light = 1, dark = 2 };
+
+// The user's settings: font size, line height, theme mode, recent files (all
+// stored in the preference store) and the read-mode switch (not stored).
+// Loading starts at construction and finishes on the event loop; until then
+// the defaults are in force. Every change is announced with changed().
+class SettingsProvider : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double defaultFontSize = 22.0;
+    static constexpr double defaultLineHeight = 1.5;
+    static constexpr double minFontSize = 12.0;
+    static constexpr double maxFontSize = 48.0;
+    static constexpr double zoomStep = 2.0;
+    static constexpr int maxRecentFiles = 10;
+
+    // `settingsFile` is the INI file of the store; empty means the user's
+    // configuration folder.
+    explicit SettingsProvider(const QString& settingsFile = QString(), QObject* parent = nullptr);
+    ~SettingsProvider() override;
+
+    double fontSize() const { return m_fontSize; }
+    double lineHeight() const { return m_lineHeight; }
+    ThemeMode themeMode() const { return m_themeMode; }
+    QStringList recentFiles() const { return m_recentFiles; }
+    bool readMode() const { return m_readMode; }
+    bool isLoaded() const { return m_loaded; }
+    // The font family stored by the font picker, as read at start (empty when none).
+    QString storedFontFamily() const { return m_storedFontFamily; }
+    // Keys whose stored values were ignored at load because of a wrong type or range.
+    QStringList rejectedKeys() const { return m_rejectedKeys; }
+
+    void zoomIn();
+    void zoomOut();
+    void setFontSize(double size);
+    void setThemeMode(ThemeMode mode);
+    void toggleTheme();
+    void toggleReadMode();
+    void setFontFamily(const QString& name);
+    void addRecentFile(const QString& path);
+    void clearRecentFiles();
+
+    static QString defaultSettingsFile();
+
+signals:
+    void changed();
+    // Emitted once, after the stored values have been loaded.
+    void loaded();
+
+private:
+    void loadSettings();
+    // Writes one key of the store; failures are not reported.
+    void saveValue(const QString& key, const QVariant& value);
+
+    std::unique_ptr<QSettings> m_store;
+    double m_fontSize = defaultFontSize;
+    double m_lineHeight = defaultLineHeight;
+    ThemeMode m_themeMode = ThemeMode::system;
+    QStringList m_recentFiles;
+    bool m_readMode = false;
+    bool m_loaded = false;
+    QString m_storedFontFamily;
+    QStringList m_rejectedKeys;
+};

@@ -1,0 +1,80 @@
+#include "app/sarnel_app.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "app/providers/editor_provider.h"
+#include "app/providers/search_provider.h"
+#include "app/providers/settings_provider.h"
+#include "app/screens/home_screen.h"
+
+SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
+    : QObject(parent),
+      m_settings(std::make_unique<SettingsProvider>(settingsFile)),
+      m_editor(std::make_unique<EditorProvider>()),
+      m_search(std::make_unique<SearchProvider>()),
+      m_window(std::make_unique<QWidget>()) {
+    // The platform's own palette tells the system brightness.
+    m_systemBrightness = QApplication::palette().color(QPalette::Window).lightnessF() < 0.5 ? Brightness::dark
+                                                                                          : Brightness::light;
+    m_window->setWindowTitle(QStringLiteral("Sarnel"));
+    m_window->resize(1000, 700);
+    m_window->setMinimumSize(320, 360);
+    auto* layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_home = new HomeScreen(*m_settings, *m_editor, *m_search, m_window.get());
+    layout->addWidget(m_home);
+
+    connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
+    // The font chosen in the font picker comes back at the next start.
+    connect(m_settings.get(), &SettingsProvider::loaded, this, [this] {
+        const QString family = m_settings->storedFontFamily();
+        if (EditorProvider::standardFonts.contains(family)) m_editor->setActiveFont(family);
+    });
+    applyTheme();
+}
+
+SarnelApp::~SarnelApp() {
+    m_window.reset();
+    m_editor->dispose();
+}
+
+void SarnelApp::show() { m_window->show(); }
+
+void SarnelApp::applyTheme() {
+    Brightness target = m_systemBrightness;
+    if (m_settings->themeMode() == ThemeMode::light) target = Brightness::light;
+    if (m_settings->themeMode() == ThemeMode::dark) target = Brightness::dark;
+    if (m_themeApplied && target == m_brightness) return;
+    if (m_themeApplied) crossFade();
+    m_brightness = target;
+    m_themeApplied = true;
+    const ThemeData& theme = target == Brightness::dark ? AppTheme::dark() : AppTheme::light();
+    QApplication::setPalette(theme.palette());
+    QFont font = QApplication::font();
+    font.setFamily(theme.fontFamily);
+    QApplication::setFont(font);
+}
+
+void SarnelApp::crossFade() {
+    // Lay a picture of the old theme over the window and fade it out.
+    if (!m_window->isVisible()) return;
+    auto* snapshot = new QLabel(m_window.get());
+    snapshot->setPixmap(m_window->grab());
+    snapshot->setGeometry(m_window->rect());
+    snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* effect = new QGraphicsOpacityEffect(snapshot);
+    snapshot->setGraphicsEffect(effect);
+    snapshot->show();
+    snapshot->raise();
+    auto* fade = new QPropertyAnimation(effect, "opacity", snapshot);
+    fade->setDuration(themeFadeMs);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
+    fade->start();
+}

@@ -1,0 +1,126 @@
+#include "app/screens/home_screen.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/core/app_theme.h"
+#include "app/providers/editor_provider.h"
+#include "app/providers/search_provider.h"
+#include "app/providers/settings_provider.h"
+#include "app/views/material_icon.h"
+#include "app/views/search_panel.h"
+#include "app/views/status_bar.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
+#include "app/views/toolbar/mobile_toolbar.h"
+#include "app/views/vertical_editor.h"
+
+namespace {
+
+// A small round floating button with a Material icon.
+class ZoomButton : public QToolButton {
+public:
+    ZoomButton(const QString& icon, const QString& tag, QWidget* parent) : QToolButton(parent), m_icon(icon) {
+        setObjectName(tag);
+        setFixedSize(40, 40);
+        setCursor(Qt::PointingHandCursor);
+        setIconSize(QSize(24, 24));
+        refresh();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) refresh();
+        QToolButton::changeEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        const ColorScheme& s = themeOf(this).colorScheme;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isDown() ? s.primaryContainer.darker(110) : s.primaryContainer);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+        const QRect iconRect(QPoint(0, 0), iconSize());
+        icon().paint(&painter, iconRect.translated(rect().center() - iconRect.center()));
+    }
+
+private:
+    void refresh() { setIcon(materialIcon(m_icon, themeOf(this).colorScheme.onPrimaryContainer)); }
+
+    QString m_icon;
+};
+
+}  // namespace
+
+HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search, QWidget* parent)
+    : QWidget(parent),
+      m_settings(settings),
+      m_menuBar(new DesktopMenuBar(editor, settings, this)),
+      m_toolbar(new MobileToolbar(editor, settings, this)),
+      m_searchPanel(new SearchPanel(search, this)),
+      m_editorView(new VerticalEditor(editor, settings, search, this)),
+      m_statusBar(new StatusBar(editor, this)),
+      m_zoomButtons(new QWidget(this)) {
+    setObjectName(QStringLiteral("HomeScreen"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_menuBar);
+    column->addWidget(m_toolbar);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(m_searchPanel);
+    row->addWidget(m_editorView, 1);
+    column->addLayout(row, 1);
+    column->addWidget(m_statusBar);
+
+    auto* zoomColumn = new QVBoxLayout(m_zoomButtons);
+    zoomColumn->setContentsMargins(0, 0, 0, 0);
+    zoomColumn->setSpacing(8);
+    auto* zoomIn = new ZoomButton(QStringLiteral("add"), QStringLiteral("zoom_in"), m_zoomButtons);
+    auto* zoomOut = new ZoomButton(QStringLiteral("remove"), QStringLiteral("zoom_out"), m_zoomButtons);
+    zoomColumn->addWidget(zoomIn);
+    zoomColumn->addWidget(zoomOut);
+    m_zoomButtons->adjustSize();
+    connect(zoomIn, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomIn);
+    connect(zoomOut, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomOut);
+
+    m_editorView->installEventFilter(this);
+    connect(&m_settings, &SettingsProvider::changed, this, &HomeScreen::rebuild);
+    rebuild();
+}
+
+void HomeScreen::rebuild() {
+    const bool desktop = isDesktopLayout();
+    m_menuBar->setVisible(desktop);
+    m_toolbar->setVisible(!desktop);
+    m_zoomButtons->setVisible(!desktop && !m_settings.readMode());
+    placeZoomButtons();
+}
+
+void HomeScreen::placeZoomButtons() {
+    // Floating over the editor's bottom-right corner, above the status bar.
+    const int margin = 16;
+    const QRect editor = m_editorView->geometry();
+    const QSize size = m_zoomButtons->sizeHint();
+    m_zoomButtons->setGeometry(QRect(QPoint(editor.right() - margin - size.width() + 1,
+                                            editor.bottom() - margin - size.height() + 1),
+                                     size));
+    m_zoomButtons->raise();
+}
+
+void HomeScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    rebuild();
+}
+
+bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The zoom buttons float over the editor, so they follow its geometry.
+    if (watched == m_editorView && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeZoomButtons();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class EditorProvider;
+class SettingsProvider;
+class SearchProvider;
+class DesktopMenuBar;
+class MobileToolbar;
+class SearchPanel;
+class VerticalEditor;
+class StatusBar;
+
+// The home screen: menu bar (wide windows) or compact toolbar (narrow ones) at
+// the top, the search panel and the editor in a row, the status bar at the
+// bottom, and floating zoom buttons in the narrow layout outside read mode.
+class HomeScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Windows wider than this (in logical pixels) get the desktop layout.
+    static constexpr int desktopLayoutMinWidth = 600;
+
+    HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search,
+               QWidget* parent = nullptr);
+
+    bool isDesktopLayout() const { return width() > desktopLayoutMinWidth; }
+    DesktopMenuBar* menuBar() const { return m_menuBar; }
+    MobileToolbar* toolbar() const { return m_toolbar; }
+    QWidget* zoomButtons() const { return m_zoomButtons; }
+    VerticalEditor* editorView() const { return m_editorView; }
+    StatusBar* statusBar() const { return m_statusBar; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuild();
+    void placeZoomButtons();
+
+    SettingsProvider& m_settings;
+    DesktopMenuBar* m_menuBar;
+    MobileToolbar* m_toolbar;
+    SearchPanel* m_searchPanel;
+    VerticalEditor* m_editorView;
+    StatusBar* m_statusBar;
+    QWidget* m_zoomButtons;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <optional>
+
+#include "app/models/search_match.h"
+#include "vertical_text/editing/text_editing_controller.h"
+
+// The editor's text controller: besides the editing value it carries the
+// search matches and paints them as coloured backgrounds in its styled text.
+class HighlightTextEditingController : public TextEditingController {
+    Q_OBJECT
+public:
+    using TextEditingController::TextEditingController;
+
+    const QList<SearchMatch>& matches() const { return m_matches; }
+    int currentIndex() const { return m_currentIndex; }
+
+    void updateMatches(const QList<SearchMatch>& matches, int currentIndex);
+    void clearMatches();
+    // Stores the colours without an announcement.
+    void setHighlightColors(QColor highlight, QColor current, std::optional<QColor> text);
+
+    TextSpan buildTextSpan(const std::optional<TextStyle>& style, bool withComposing) const override;
+
+    // The runs of `text` with every match painted: the current one in
+    // `currentStyle`, the others in `matchStyle`, the rest in `style`. Matches
+    // beyond the text or overlapping the one before are skipped.
+    static TextSpan highlightedSpan(const QString& text, const QList<SearchMatch>& matches, int currentIndex,
+                                    const std::optional<TextStyle>& style, const TextStyle& matchStyle,
+                                    const TextStyle& currentStyle);
+
+private:
+    QList<SearchMatch> m_matches;
+    int m_currentIndex = -1;
+    QColor m_highlightColor = QColor::fromRgba(0x66FFEB3B);
+    QColor m_currentMatchColor = QColor::fromRgba(0xAAFF9800);
+    std::optional<QColor> m_textColor;
+};

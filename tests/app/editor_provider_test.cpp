@@ -1,0 +1,148 @@
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app/providers/editor_provider.h"
+#include "app/views/highlight_text_editing_controller.h"
+#include "vertical_text/editing/focus_node.h"
+
+namespace {
+
+// Types `text` as the field would: a new value with the caret at its end.
+void type(EditorProvider& editor, const QString& text) {
+    editor.controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
+}
+
+}  // namespace
+
+TEST(EditorProvider, FirstKeystrokeRecordsTheEmptyText) {
+    EditorProvider editor;
+    QSignalSpy changed(&editor, &EditorProvider::changed);
+    type(editor, "a");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(editor.canUndo());
+    EXPECT_TRUE(editor.document().isModified);
+    EXPECT_EQ(editor.displayTitle(), QStringLiteral("未命名文档 *"));
+    editor.undo();
+    EXPECT_EQ(editor.text(), "");
+    EXPECT_TRUE(editor.document().isModified);
+    EXPECT_TRUE(editor.canRedo());
+    editor.redo();
+    EXPECT_EQ(editor.text(), "a");
+}
+
+TEST(EditorProvider, UndoKeepsTheHundredNewestTexts) {
+    EditorProvider editor;
+    for (int i = 1; i <= 101; ++i) type(editor, QString(i, 'x'));
+    EXPECT_EQ(editor.undoCount(), 100);
+    for (int i = 100; i >= 1; --i) {
+        editor.undo();
+        EXPECT_EQ(editor.text(), QString(i, 'x'));
+    }
+    EXPECT_FALSE(editor.canUndo());  // the empty text was the oldest and is gone
+    EXPECT_EQ(editor.text(), "x");
+}
+
+TEST(EditorProvider, TypingAfterUndoEmptiesRedo) {
+    EditorProvider editor;
+    type(editor, "a");
+    type(editor, "ab");
+    editor.undo();
+    ASSERT_TRUE(editor.canRedo());
+    type(editor, "ac");
+    EXPECT_FALSE(editor.canRedo());
+    editor.redo();
+    EXPECT_EQ(editor.text(), "ac");
+}
+
+TEST(EditorProvider, CaretMovesRecordNothing) {
+    EditorProvider editor;
+    type(editor, "hello");
+    editor.undo();
+    editor.redo();
+    const int undoCount = editor.undoCount();
+    QSignalSpy changed(&editor, &EditorProvider::changed);
+    editor.controller()->setSelection(TextSelection{1, 3});
+    editor.controller()->setValue(TextEditingValue("hello", TextSelection::collapsed(2), TextRange{0, 2}));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(editor.undoCount(), undoCount);
+    EXPECT_TRUE(editor.canRedo() == false);
+}
+
+TEST(EditorProvider, MenksoftScanBounds) {
+    struct Case {
+        char16_t unit;
+        bool menksoft;
+    };
+    for (const Case c : {Case{0xDFFF, false}, Case{0xE000, true}, Case{0xE7FF, true}, Case{0xE800, false}}) {
+        EditorProvider editor;
+        type(editor, QStringLiteral("ab") + QChar(c.unit));
+        EXPECT_EQ(editor.isMenksoftCode(), c.menksoft) << std::hex << int(c.unit);
+        EXPECT_EQ(editor.effectiveFont(), c.menksoft ? "MenksoftHara" : "OyunHaraTig");
+    }
+}
+
+TEST(EditorProvider, SetTextIsOneUndoStepAndClampsTheCaret) {
+    EditorProvider editor;
+    type(editor, QString(60, 'm'));
+    editor.controller()->setSelection(TextSelection::collapsed(50));
+    editor.setText(QString(20, 'n'));
+    EXPECT_EQ(editor.controller()->selection(), TextSelection::collapsed(20));
+    EXPECT_TRUE(editor.document().isModified);
+    EXPECT_FALSE(editor.canRedo());
+    editor.undo();
+    EXPECT_EQ(editor.text(), QString(60, 'm'));
+
+    EditorProvider fresh;  // no selection yet: the caret goes to 0
+    fresh.setText("abc");
+    EXPECT_EQ(fresh.controller()->selection(), TextSelection::collapsed(0));
+}
+
+TEST(EditorProvider, NewDocumentKeepsTheFontAndEmptiesHistory) {
+    EditorProvider editor;
+    editor.setActiveFont("OyunAgulaTig");
+    editor.setActiveFont("MenksoftHara");  // not a standard font: ignored
+    type(editor, QString(QChar(0xE100)));
+    editor.newDocument();
+    EXPECT_EQ(editor.text(), "");
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_FALSE(editor.canRedo());
+    EXPECT_FALSE(editor.isMenksoftCode());
+    EXPECT_FALSE(editor.document().isModified);
+    EXPECT_EQ(editor.unicodeFont(), "OyunAgulaTig");
+    type(editor, "z");
+    EXPECT_EQ(editor.undoCount(), 1);
+}
+
+TEST(EditorProvider, RequestFocusReachesTheFocusHandle) {
+    EditorProvider editor;
+    QSignalSpy requested(editor.focusNode(), &FocusNode::focusRequested);
+    editor.requestFocus();
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_TRUE(editor.focusNode()->takePendingRequest());
+}
+
+TEST(EditorProvider, HistoryOfAMillionUnitsStaysSmall) {
+    EditorProvider editor;
+    QString text(1'000'000, QChar(0x1820));
+    editor.setText(text);
+    for (int i = 0; i < 100; ++i) {
+        text.insert(500'000, QChar(0x1821));
+        type(editor, text);
+    }
+    EXPECT_EQ(editor.undoCount(), 100);
+    EXPECT_LT(editor.historyPatchBytes(), std::size_t(1) << 20);
+    for (int i = 0; i < 100; ++i) editor.undo();
+    EXPECT_EQ(editor.text(), QString(1'000'000, QChar(0x1820)));
+}
+
+TEST(Document, FileNameAndTitle) {
+    Document doc;
+    EXPECT_EQ(doc.fileName(), QStringLiteral("未命名文档"));
+    doc.isModified = true;
+    EXPECT_EQ(doc.displayTitle(), QStringLiteral("未命名文档 *"));
+    doc.filePath = QStringLiteral("C:\\Users\\bat\\notes.txt");
+    EXPECT_EQ(doc.fileName(), "notes.txt");
+    doc.filePath = QStringLiteral("/home/bat/book.txt");
+    doc.isModified = false;
+    EXPECT_EQ(doc.displayTitle(), "book.txt");
+}
