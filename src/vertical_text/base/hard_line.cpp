@@ -1,0 +1,127 @@
+#include "vertical_text/base/hard_line.h"
+
+#include <algorithm>
+
+#include "vertical_text/base/line_breaker.h"
+#include "vertical_text/base/text_run_cache.h"
+
+namespace {
+
+struct Segment {
+    int start = 0;
+    int end = 0;
+    bool isRotatable = false;
+};
+
+bool isBreakUnit(QChar c) {
+    return c == u' ' || c == u'\n';
+}
+
+// The style pieces covering [start, end) of a text styled by `pieces`.
+std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int start, int end) {
+    std::vector<StylePiece> result;
+    int pieceStart = 0;
+    for (const StylePiece& piece : pieces) {
+        const int pieceEnd = pieceStart + piece.length;
+        const int from = std::max(start, pieceStart);
+        const int to = std::min(end, pieceEnd);
+        if (from < to) {
+            if (!result.empty() && result.back().styleId == piece.styleId) {
+                result.back().length += to - from;
+            } else {
+                result.push_back({to - from, piece.styleId});
+            }
+        }
+        pieceStart = pieceEnd;
+        if (pieceStart >= end) break;
+    }
+    if (result.empty() && !pieces.empty()) {
+        // An empty text (a lone line feed) keeps the style it was written in.
+        int pieceStart2 = 0;
+        for (const StylePiece& piece : pieces) {
+            if (start >= pieceStart2 && start < pieceStart2 + piece.length) return {{0, piece.styleId}};
+            pieceStart2 += piece.length;
+        }
+        return {{0, pieces.back().styleId}};
+    }
+    return result;
+}
+
+// Length of the text a run's layout holds: a final line feed (with the
+// carriage return before it) is not drawn.
+int drawnLength(QStringView text, int start, int end) {
+    if (end > start && text[end - 1] == u'\n') {
+        --end;
+        if (end > start && text[end - 1] == u'\r') --end;
+    }
+    return end - start;
+}
+
+}  // namespace
+
+HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, TextRunCache& cache)
+    : m_length(int(text.size())) {
+    // Each style piece is cut separately, so a segment also ends where the style changes.
+    std::vector<Segment> segments;
+    int pieceStart = 0;
+    for (const StylePiece& piece : pieces) {
+        if (piece.length > 0) {
+            LineBreaker breaker(text.mid(pieceStart, piece.length).toString());
+            while (breaker.moveNext()) {
+                segments.push_back({pieceStart + breaker.currentStart(), pieceStart + breaker.currentEnd(),
+                                    breaker.currentIsRotatable()});
+            }
+        }
+        pieceStart += piece.length;
+    }
+
+    // Segments are joined where a word continues across a style change.
+    const auto joinsNext = [&](std::size_t i) {
+        if (i + 1 >= segments.size()) return false;
+        const Segment& a = segments[i];
+        const Segment& b = segments[i + 1];
+        return !a.isRotatable && !isBreakUnit(text[a.end - 1]) && !b.isRotatable && !isBreakUnit(text[b.start]);
+    };
+    int runStart = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (joinsNext(i)) continue;
+        const int runEnd = segments[i].end;
+        const int length = drawnLength(text, runStart, runEnd);
+        const std::vector<StylePiece> runPieces = piecesBetween(pieces, runStart, runStart + std::max(length, 0));
+        HardLineRun run;
+        run.start = runStart;
+        run.end = runEnd;
+        run.isRotated = segments[i].isRotatable;
+        run.shape = cache.shape(text.mid(runStart, length), runPieces);
+        m_runs.push_back(std::move(run));
+        runStart = runEnd;
+    }
+}
+
+const std::vector<FilledLine>& HardLine::linesFor(double height) const {
+    if (height == m_filledHeight) return m_lines;
+    m_lines.clear();
+    FilledLine line;
+    const auto close = [&](int runEnd) {
+        line.runEnd = runEnd;
+        m_lines.push_back(line);
+        line = FilledLine{runEnd, runEnd, 0, 0, 0};
+    };
+    for (int i = 0; i < int(m_runs.size()); ++i) {
+        const double width = m_runs[std::size_t(i)].shape->width();
+        const double thickness = m_runs[std::size_t(i)].shape->height();
+        if (line.length + width > height && i > line.runStart) {
+            close(i);
+            line.length = width;
+            line.thickness = thickness;
+            line.longestRun = width;
+        } else {
+            line.length += width;
+            line.thickness = std::max(line.thickness, thickness);
+            line.longestRun = std::max(line.longestRun, width);
+        }
+    }
+    if (line.runStart < int(m_runs.size())) close(int(m_runs.size()));
+    m_filledHeight = height;
+    return m_lines;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QStringView>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "vertical_text/base/run_shape.h"
+#include "vertical_text/base/run_style.h"
+
+class TextRunCache;
+
+// A measured unbreakable piece of a hard line. Offsets are relative to the
+// hard line; `end` counts a final line feed that the shape's text leaves out.
+struct HardLineRun {
+    int start = 0;
+    int end = 0;
+    bool isRotated = false;  // one upright grapheme cluster
+    std::shared_ptr<const RunShape> shape;
+};
+
+// One vertical line filled from a hard line's runs, indices relative to it.
+struct FilledLine {
+    int runStart = 0;
+    int runEnd = 0;
+    double length = 0;     // sum of the run widths
+    double thickness = 0;  // greatest run height
+    double longestRun = 0; // greatest run width
+};
+
+// The text between two line feeds (the first one included), cut into break
+// segments, joined across style changes inside words, and measured into runs.
+// Immutable once built apart from the remembered line filling, so paragraphs
+// share it as long as its text and styles are unchanged.
+class HardLine {
+public:
+    HardLine(QStringView text, std::span<const StylePiece> pieces, TextRunCache& cache);
+
+    int length() const { return m_length; }
+    const std::vector<HardLineRun>& runs() const { return m_runs; }
+
+    // Greedy first-fit filling of vertical lines of length `height`; the last
+    // line is closed at the end of the hard line. Remembered for the last height.
+    const std::vector<FilledLine>& linesFor(double height) const;
+
+private:
+    int m_length = 0;
+    std::vector<HardLineRun> m_runs;
+    mutable double m_filledHeight = -1;
+    mutable std::vector<FilledLine> m_lines;
+};

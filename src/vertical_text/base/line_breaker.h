@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QTextBoundaryFinder>
+#include <optional>
+#include <vector>
+
+// An unbreakable piece of text: one or more whole grapheme clusters.
+// `isRotatable` is true exactly when the piece is one upright cluster.
+struct RotatableString {
+    QString text;
+    bool isRotatable = false;
+
+    bool operator==(const RotatableString&) const = default;
+};
+
+namespace detail {
+
+// Whether a grapheme cluster starting with `codePoint` is drawn upright
+// (CJK, Hangul, emoji) rather than rotated with the Mongolian text.
+bool isRotatable(char32_t codePoint);
+
+// Whether the grapheme cluster `cluster` is drawn upright; decided by its first code point.
+bool isRotatable(QStringView cluster);
+
+}  // namespace detail
+
+// Cuts a string into break segments: after each space and line feed, and
+// around each upright grapheme cluster. A line feed or space ends the segment
+// it belongs to.
+class LineBreaker {
+public:
+    explicit LineBreaker(QString text);
+
+    bool moveNext();
+    // The current segment; throws std::logic_error before the first moveNext()
+    // or after it returned false.
+    RotatableString current() const;
+
+    // The current segment as a range [start, end) of the source text.
+    int currentStart() const { return m_segmentStart; }
+    int currentEnd() const { return m_segmentEnd; }
+    bool currentIsRotatable() const { return m_segmentRotatable; }
+
+    static bool isBreakChar(QStringView s);
+
+private:
+    bool nextCluster();  // advances m_clusterStart/m_clusterEnd; false at the end
+
+    QString m_text;
+    QTextBoundaryFinder m_finder;
+    int m_clusterStart = 0;
+    int m_clusterEnd = 0;
+    bool m_hasCurrent = false;
+    int m_segmentStart = 0;
+    int m_segmentEnd = 0;
+    bool m_segmentRotatable = false;
+    bool m_hasPending = false;
+    int m_pendingStart = 0;
+    int m_pendingEnd = 0;
+    bool m_finished = false;
+};
+
+// The break segments of one string; every iteration starts a fresh LineBreaker.
+class BreakSegments {
+public:
+    explicit BreakSegments(QString text) : m_text(std::move(text)) {}
+
+    LineBreaker lineBreaker() const { return LineBreaker(m_text); }
+    std::vector<RotatableString> toVector() const;
+
+private:
+    QString m_text;
+};

@@ -1,0 +1,433 @@
+#include "vertical_text/base/mongol_paragraph.h"
+
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "vertical_text/base/hard_line.h"
+#include "vertical_text/base/text_run_cache.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The part of the painter's surface that can show anything, in its current
+// logical coordinates; unbounded when the device has no size.
+QRectF visibleArea(const QPainter& painter) {
+    QRectF area(-kInfinity / 4, -kInfinity / 4, kInfinity, kInfinity);
+    const QPaintDevice* device = painter.device();
+    bool invertible = false;
+    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    if (device && device->width() > 0 && device->height() > 0 && invertible) {
+        area = toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
+    }
+    if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect());
+    return area;
+}
+
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
+MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
+                                 std::vector<std::shared_ptr<const HardLine>> hardLines,
+                                 std::shared_ptr<const RunShape> ellipsisShape, std::optional<int> maxLines,
+                                 MongolTextAlign textAlign)
+    : m_text(std::move(text)),
+      m_cache(std::move(cache)),
+      m_hardLines(std::move(hardLines)),
+      m_ellipsisShape(std::move(ellipsisShape)),
+      m_maxLines(maxLines),
+      m_textAlign(textAlign) {
+    std::size_t runCount = 0;
+    for (const auto& hardLine : m_hardLines) runCount += hardLine->runs().size();
+    m_runs.reserve(runCount);
+    m_hardLineRunStart.reserve(m_hardLines.size());
+    int textStart = 0;
+    for (const auto& hardLine : m_hardLines) {
+        m_hardLineRunStart.push_back(int(m_runs.size()));
+        for (const HardLineRun& run : hardLine->runs()) {
+            m_runs.push_back({textStart + run.start, textStart + run.end, run.isRotated, run.shape.get()});
+        }
+        textStart += hardLine->length();
+    }
+    if (m_ellipsisShape) m_ellipsisRun = detail::TextRun{-1, -1, false, m_ellipsisShape.get()};
+}
+
+MongolParagraph::~MongolParagraph() = default;
+
+double MongolParagraph::alphabeticBaseline() const {
+    return m_runs.empty() ? 0.0 : m_runs.front().shape->ascent();
+}
+
+double MongolParagraph::ideographicBaseline() const {
+    return m_runs.empty() ? 0.0 : m_runs.front().shape->ascent() + m_runs.front().shape->descent();
+}
+
+bool MongolParagraph::endsWithLineFeed(const detail::TextRun& run) const {
+    return run.end > 0 && run.end <= m_text.size() && m_text[run.end - 1] == u'\n';
+}
+
+void MongolParagraph::layout(MongolParagraphConstraints constraints) {
+    const double height = constraints.height;
+    if (m_height && *m_height == height) return;
+    calculateLineBreaks(height);
+    m_width = 0;
+    m_lineLefts.clear();
+    m_lineLefts.reserve(m_lines.size());
+    for (const LineInfo& line : m_lines) {
+        m_lineLefts.push_back(m_width);
+        m_width += line.thickness;
+    }
+    m_height = height;
+    calculateIntrinsicHeight();
+}
+
+bool MongolParagraph::addLine(const LineInfo& line) {
+    if (m_maxLines && int(m_lines.size()) >= *m_maxLines) {
+        m_didExceedMaxLines = true;
+        return false;
+    }
+    m_didExceedMaxLines = false;
+    m_lines.push_back(line);
+    return true;
+}
+
+void MongolParagraph::calculateLineBreaks(double height) {
+    if (m_runs.empty()) return;
+    m_lines.clear();
+    m_didExceedMaxLines = false;
+    // Line feeds always end a line, so each hard line fills its own lines.
+    for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
+        const int runBase = m_hardLineRunStart[h];
+        for (const FilledLine& filled : m_hardLines[h]->linesFor(height)) {
+            const LineInfo line{runBase + filled.runStart, runBase + filled.runEnd, filled.length, filled.thickness,
+                                filled.longestRun};
+            if (!addLine(line)) return;
+        }
+    }
+    if (endsWithLineFeed(m_runs.back()) && !m_lines.empty()) {
+        addLine(LineInfo{-1, -1, 0, m_lines.back().thickness, 0});
+    }
+}
+
+void MongolParagraph::calculateIntrinsicHeight() {
+    double longestRun = 0;
+    double maxHardLength = 0;
+    double minSoftLength = kInfinity;
+    for (std::size_t k = 0; k < m_lines.size(); ++k) {
+        const LineInfo& line = m_lines[k];
+        longestRun = std::max(longestRun, line.longestRun);
+        const bool isLast = k + 1 == m_lines.size();
+        const bool hardEnd = line.textRunEnd > 0 && endsWithLineFeed(m_runs[std::size_t(line.textRunEnd - 1)]);
+        if (isLast || hardEnd || line.textRunEnd < 0 || line.textRunEnd >= int(m_runs.size())) {
+            maxHardLength = std::max(maxHardLength, line.length);
+        } else {
+            minSoftLength = std::min(minSoftLength, line.length + m_runs[std::size_t(line.textRunEnd)].width());
+        }
+    }
+    m_minIntrinsicHeight = longestRun;
+    m_maxIntrinsicHeight = std::max(maxHardLength, std::isinf(minSoftLength) ? 0.0 : minSoftLength);
+}
+
+double MongolParagraph::alignmentShift(const LineInfo& line) const {
+    const double free = m_height.value_or(0) - line.length;
+    switch (m_textAlign) {
+        case MongolTextAlign::bottom: return free;
+        case MongolTextAlign::center: return free / 2;
+        case MongolTextAlign::top:
+        case MongolTextAlign::justify: return 0;
+    }
+    return 0;
+}
+
+void MongolParagraph::draw(QPainter& painter, QPointF offset) const {
+    if (m_lines.empty()) return;
+    const bool drawEllipsis = m_didExceedMaxLines && m_ellipsisRun;
+    const QRectF area = visibleArea(painter).translated(-offset);
+    // The first line whose right edge reaches the visible area.
+    const auto first = std::upper_bound(m_lineLefts.begin(), m_lineLefts.end(), area.left()) - m_lineLefts.begin();
+    int k = std::max(0, int(first) - 1);
+    if (m_lineLefts[std::size_t(k)] + m_lines[std::size_t(k)].thickness < area.left()) ++k;
+
+    painter.save();
+    painter.translate(offset);
+    painter.rotate(90);
+    if (k < int(m_lines.size())) painter.translate(0, -m_lineLefts[std::size_t(k)]);
+    for (; k < int(m_lines.size()) && m_lineLefts[std::size_t(k)] <= area.right(); ++k) {
+        painter.translate(0, -m_lines[std::size_t(k)].thickness);
+        drawLine(painter, k, drawEllipsis, area.top(), area.bottom());
+    }
+    painter.restore();
+}
+
+void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllipsis, double visibleTop,
+                               double visibleBottom) const {
+    const LineInfo& line = m_lines[std::size_t(lineIndex)];
+    if (line.textRunStart < 0) return;
+    const bool isLastLine = lineIndex + 1 == int(m_lines.size());
+    const int runCount = line.textRunEnd - line.textRunStart;
+    double gap = 0;
+    if (m_textAlign == MongolTextAlign::justify && runCount > 1 && !isLastLine) {
+        gap = finiteOrZero((m_height.value_or(0) - line.length) / (runCount - 1));
+    }
+    double position = finiteOrZero(alignmentShift(line));
+    // Upright runs reach up to a line thickness beyond their advance.
+    const double margin = line.thickness;
+    const auto visible = [&](double from, double length) {
+        return from + length + margin >= visibleTop && from - margin <= visibleBottom;
+    };
+    const auto drawRun = [&](const detail::TextRun& run) {
+        if (visible(position, run.width())) {
+            QPointF runOffset(position, 0);
+            if (run.isRotated) {
+                runOffset += QPointF(-run.shape->descent() / 2, (line.thickness - run.width()) / 2);
+            }
+            run.draw(painter, runOffset, *m_cache);
+        }
+        position += run.width();
+    };
+    for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
+        const detail::TextRun& run = m_runs[std::size_t(i)];
+        if (drawEllipsis && isLastLine && i == line.textRunEnd - 1) {
+            if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run);
+            if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), *m_cache);
+        } else {
+            drawRun(run);
+        }
+        position += gap;
+        if (position - margin > visibleBottom) break;
+    }
+}
+
+QList<QRectF> MongolParagraph::getBoxesForRange(int start, int end) const {
+    QList<QRectF> boxes;
+    const int length = int(m_text.size());
+    if (start < 0 || start > length) return boxes;
+    const int clampedEnd = std::min(end, length);
+    // Lines ending before `start` give nothing; skip them by binary search.
+    std::size_t k = 0;
+    {
+        std::size_t lo = 0;
+        std::size_t hi = m_lines.size();
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            const LineInfo& line = m_lines[mid];
+            if (line.textRunStart >= 0 && m_runs[std::size_t(line.textRunEnd - 1)].end - 1 < start) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        k = lo;
+    }
+    for (; k < m_lines.size(); ++k) {
+        const LineInfo& line = m_lines[k];
+        const double x = m_lineLefts[k];
+        if (line.textRunStart < 0) {
+            if (end > length) boxes << QRectF(QPointF(x, 0), QPointF(x + line.thickness, 0));
+            continue;
+        }
+        const int lastUnit = m_runs[std::size_t(line.textRunEnd - 1)].end - 1;
+        if (lastUnit < start) continue;
+        if (m_runs[std::size_t(line.textRunStart)].start >= start && lastUnit < clampedEnd) {
+            boxes << QRectF(QPointF(x, 0), QPointF(x + line.thickness, line.length));
+            continue;
+        }
+        const QRectF box = boxFromLine(line, x, start, clampedEnd);
+        if (!box.isNull()) boxes << box;
+        if (lastUnit >= clampedEnd - 1) break;
+    }
+    return boxes;
+}
+
+QRectF MongolParagraph::boxFromLine(const LineInfo& line, double x, int start, int end) const {
+    double position = 0;
+    double length = 0;
+    double thickness = 0;
+    for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
+        const detail::TextRun& run = m_runs[std::size_t(i)];
+        if (run.start >= end) break;
+        if (run.end <= start) {
+            position += run.width();
+            continue;
+        }
+        if (start <= run.start && run.end <= end) {
+            length += run.width();
+            thickness = std::max(thickness, run.height());
+            if (run.end == end) break;
+            continue;
+        }
+        const auto extent =
+            run.extentOfRange(std::max(start, run.start) - run.start, std::min(end, run.end) - run.start, *m_cache);
+        if (!extent) {
+            if (end > run.end) {
+                position += run.width();
+                continue;
+            }
+            break;
+        }
+        position += extent->first;
+        length += extent->second - extent->first;
+        thickness = std::max(thickness, run.height());
+        if (end <= run.end) break;
+    }
+    if (thickness == 0 || length == 0) return QRectF();
+    return QRectF(QPointF(x, position), QPointF(x + thickness, position + length));
+}
+
+TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
+    if (m_lines.empty()) return {0, TextAffinity::downstream};
+    // The first line whose right edge is at or beyond the point, else the last.
+    std::size_t k = 0;
+    if (m_lines.size() > 1) {
+        const auto right = [&](std::size_t i) { return m_lineLefts[i] + m_lines[i].thickness; };
+        std::size_t lo = 0;
+        std::size_t hi = m_lines.size() - 1;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (right(mid) >= offset.x()) hi = mid; else lo = mid + 1;
+        }
+        k = lo;
+    }
+    const LineInfo& line = m_lines[k];
+    const detail::TextRun* run = nullptr;
+    double runStart = 0;
+    if (line.textRunStart < 0) {
+        run = &m_runs.back();
+    } else {
+        double along = 0;
+        for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
+            const detail::TextRun& candidate = m_runs[std::size_t(i)];
+            if (along + candidate.width() >= offset.y() || i == line.textRunEnd - 1) {
+                run = &candidate;
+                runStart = along;
+                break;
+            }
+            along += candidate.width();
+        }
+    }
+    const int textOffset = run->start + run->offsetAt(offset.y() - runStart, *m_cache);
+    return {textOffset, textOffset == run->end ? TextAffinity::upstream : TextAffinity::downstream};
+}
+
+int MongolParagraph::runIndexAt(int offset) const {
+    if (offset < 0 || m_runs.empty()) return -1;
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), offset,
+                                        [](int value, const detail::TextRun& run) { return value < run.start; });
+    if (after == m_runs.begin()) return -1;
+    const auto index = int(after - m_runs.begin()) - 1;
+    return offset < m_runs[std::size_t(index)].end ? index : -1;
+}
+
+TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
+    const int offset = position.offset;
+    const int length = int(m_text.size());
+    if (offset >= length) return {length, offset};
+    const int index = runIndexAt(offset);
+    if (index < 0) return TextRange::empty();
+    const detail::TextRun& run = m_runs[std::size_t(index)];
+    const QChar last = m_text[run.end - 1];
+    if (last == u' ' || last == u'\n') {
+        if (offset == run.end - 1) return {run.end - 1, run.end};
+        return {run.start, run.end - 1};
+    }
+    return {run.start, run.end};
+}
+
+TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
+    const int offset = position.offset;
+    const int length = int(m_text.size());
+    if (offset > length || m_lines.empty()) return TextRange::empty();
+    const auto span = [&](const LineInfo& line) -> TextRange {
+        if (line.textRunStart < 0) return {length, length};
+        return {m_runs[std::size_t(line.textRunStart)].start, m_runs[std::size_t(line.textRunEnd - 1)].end};
+    };
+    int lo = 0;
+    int hi = int(m_lines.size()) - 1;
+    int examined = 0;
+    while (lo <= hi) {
+        examined = (lo + hi) / 2;
+        const TextRange candidate = span(m_lines[std::size_t(examined)]);
+        if (offset < candidate.start) {
+            hi = examined - 1;
+        } else if (offset >= candidate.end) {
+            lo = examined + 1;
+        } else {
+            break;
+        }
+    }
+    TextRange result = span(m_lines[std::size_t(examined)]);
+    if (result.end > result.start && m_text[result.end - 1] == u'\n') --result.end;
+    return result;
+}
+
+std::vector<MongolLineMetrics> MongolParagraph::computeLineMetrics() const {
+    std::vector<MongolLineMetrics> result;
+    result.reserve(m_lines.size());
+    const double available = m_height.value_or(0);
+    const auto top = [&](double lineLength) {
+        switch (m_textAlign) {
+            case MongolTextAlign::center: return (available - lineLength) / 2;
+            case MongolTextAlign::bottom: return available - lineLength;
+            default: return 0.0;
+        }
+    };
+    for (std::size_t k = 0; k < m_lines.size(); ++k) {
+        const LineInfo& line = m_lines[k];
+        MongolLineMetrics metrics;
+        metrics.lineNumber = int(k);
+        if (line.textRunStart < 0) {
+            const MongolLineMetrics& previous = result.back();
+            metrics.ascent = previous.ascent;
+            metrics.descent = previous.descent;
+            metrics.unscaledAscent = previous.unscaledAscent;
+            metrics.width = previous.width;
+            metrics.height = previous.height;
+            metrics.hardBreak = true;
+            metrics.baseline = previous.baseline + previous.ascent + previous.descent;
+        } else {
+            for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
+                const RunShape& shape = *m_runs[std::size_t(i)].shape;
+                metrics.ascent = std::max(metrics.ascent, shape.ascent());
+                metrics.descent = std::max(metrics.descent, shape.descent());
+                metrics.unscaledAscent = std::max(metrics.unscaledAscent, shape.unscaledAscent());
+                metrics.width = std::max(metrics.width, shape.height());
+                metrics.height += shape.width();
+            }
+            metrics.hardBreak = endsWithLineFeed(m_runs[std::size_t(line.textRunEnd - 1)]);
+            metrics.baseline = k == 0 ? metrics.descent
+                                      : result.back().baseline + result.back().ascent + metrics.descent;
+        }
+        metrics.top = top(metrics.height);
+        result.push_back(metrics);
+    }
+    return result;
+}
+
+std::vector<MongolLineSummary> MongolParagraph::lineSummaries() const {
+    std::vector<MongolLineSummary> result;
+    result.reserve(m_lines.size());
+    for (const LineInfo& line : m_lines) {
+        if (line.textRunStart < 0) {
+            result.push_back({-1, -1, line.thickness, line.length});
+        } else {
+            result.push_back({m_runs[std::size_t(line.textRunStart)].start,
+                              m_runs[std::size_t(line.textRunEnd - 1)].end, line.thickness, line.length});
+        }
+    }
+    return result;
+}
+
+void MongolParagraph::dispose() {
+    m_runs.clear();
+    m_hardLineRunStart.clear();
+    m_hardLines.clear();
+    m_ellipsisRun.reset();
+    m_ellipsisShape.reset();
+    m_lines.clear();
+    m_lineLefts.clear();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vertical_text/base/mongol_line_metrics.h"
+#include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_run.h"
+#include "vertical_text/editing/text_editing_value.h"
+
+class HardLine;
+class TextRunCache;
+
+// Where a vertical line starts and ends in the text, for inspection and export.
+// The empty line after a final line feed has start and end -1.
+struct MongolLineSummary {
+    int start = -1;
+    int end = -1;
+    double thickness = 0;
+    double length = 0;
+};
+
+// A vertical paragraph: measured runs stacked top to bottom into vertical
+// lines of a given length, the lines following one another left to right.
+// x grows to the right across lines, y downward along a line.
+// Built by MongolParagraphBuilder; lay it out before drawing or asking.
+class MongolParagraph {
+public:
+    MongolParagraph(const MongolParagraph&) = delete;
+    MongolParagraph& operator=(const MongolParagraph&) = delete;
+    ~MongolParagraph();
+
+    void layout(MongolParagraphConstraints constraints);
+
+    double width() const { return m_width; }
+    std::optional<double> height() const { return m_height; }
+    double minIntrinsicHeight() const { return m_minIntrinsicHeight; }
+    double maxIntrinsicHeight() const { return m_maxIntrinsicHeight; }
+    bool didExceedMaxLines() const { return m_didExceedMaxLines; }
+    double alphabeticBaseline() const;
+    double ideographicBaseline() const;
+    const QString& plainText() const { return m_text; }
+
+    // Draws the lines that meet the painter's visible area, top-left corner at `offset`.
+    void draw(QPainter& painter, QPointF offset) const;
+
+    QList<QRectF> getBoxesForRange(int start, int end) const;
+    TextPosition getPositionForOffset(QPointF offset) const;
+    TextRange getWordBoundary(TextPosition position) const;
+    TextRange getLineBoundary(TextPosition position) const;
+    std::vector<MongolLineMetrics> computeLineMetrics() const;
+    std::vector<MongolLineSummary> lineSummaries() const;
+
+    // Releases the runs and their layouts.
+    void dispose();
+
+private:
+    friend class MongolParagraphBuilder;
+
+    // One vertical line; textRunStart = textRunEnd = -1 for the empty line after a final line feed.
+    struct LineInfo {
+        int textRunStart = -1;
+        int textRunEnd = -1;
+        double length = 0;
+        double thickness = 0;
+        double longestRun = 0;
+    };
+
+    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
+                    std::vector<std::shared_ptr<const HardLine>> hardLines,
+                    std::shared_ptr<const RunShape> ellipsisShape, std::optional<int> maxLines,
+                    MongolTextAlign textAlign);
+
+    bool addLine(const LineInfo& line);
+    void calculateLineBreaks(double height);
+    void calculateIntrinsicHeight();
+    bool endsWithLineFeed(const detail::TextRun& run) const;
+    double alignmentShift(const LineInfo& line) const;
+    void drawLine(QPainter& painter, int lineIndex, bool drawEllipsis, double visibleTop, double visibleBottom) const;
+    QRectF boxFromLine(const LineInfo& line, double x, int start, int end) const;
+    int runIndexAt(int offset) const;
+
+    QString m_text;
+    std::shared_ptr<TextRunCache> m_cache;
+    std::vector<std::shared_ptr<const HardLine>> m_hardLines;  // keep the shapes of m_runs alive
+    std::vector<int> m_hardLineRunStart;                       // index of each hard line's first run
+    std::vector<detail::TextRun> m_runs;
+    std::shared_ptr<const RunShape> m_ellipsisShape;
+    std::optional<detail::TextRun> m_ellipsisRun;
+    std::optional<int> m_maxLines;
+    MongolTextAlign m_textAlign;
+
+    std::vector<LineInfo> m_lines;
+    std::vector<double> m_lineLefts;  // x of each line's left edge
+    double m_width = 0;
+    std::optional<double> m_height;
+    double m_minIntrinsicHeight = 0;
+    double m_maxIntrinsicHeight = 0;
+    bool m_didExceedMaxLines = false;
+};

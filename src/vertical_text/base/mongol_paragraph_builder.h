@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vertical_text/base/mongol_paragraph.h"
+#include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_style.h"
+
+class TextRunCache;
+
+// Collects styled text and builds a MongolParagraph from it.
+// `paragraphStyle` gives every run the fields its own style leaves out (its
+// sizes already scaled); the styles pushed here are scaled by
+// `textScaleFactor`. Runs are measured through `cache`, which a caller keeps
+// across builds to reuse what did not change; a fresh one is made when absent.
+class MongolParagraphBuilder {
+public:
+    explicit MongolParagraphBuilder(TextStyle paragraphStyle, MongolTextAlign textAlign = MongolTextAlign::top,
+                                    double textScaleFactor = 1.0, std::optional<int> maxLines = std::nullopt,
+                                    std::optional<QString> ellipsis = std::nullopt,
+                                    std::shared_ptr<TextRunCache> cache = nullptr);
+
+    void pushStyle(const TextStyle& style);
+    void pop();
+    void addText(const QString& text);
+
+    // Builds the runs (each distinct one measured once) and returns the
+    // paragraph, not laid out yet.
+    std::unique_ptr<MongolParagraph> build();
+
+private:
+    struct Piece {
+        QString text;
+        std::optional<TextStyle> style;
+    };
+
+    int styleIdFor(const std::optional<TextStyle>& style);
+
+    TextStyle m_paragraphStyle;
+    MongolTextAlign m_textAlign;
+    double m_textScaleFactor;
+    std::optional<int> m_maxLines;
+    std::optional<QString> m_ellipsis;
+    std::shared_ptr<TextRunCache> m_cache;
+    std::vector<TextStyle> m_styleStack;
+    std::vector<Piece> m_pieces;
+    QString m_plainText;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Placement of a vertical line's text along the line.
+enum class MongolTextAlign { top, bottom, center, justify };

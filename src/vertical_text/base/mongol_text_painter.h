@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "vertical_text/base/mongol_line_metrics.h"
+#include "vertical_text/base/mongol_paragraph.h"
+#include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_span.h"
+#include "vertical_text/editing/text_editing_value.h"
+
+class TextRunCache;
+
+enum class TextBaseline { alphabetic, ideographic };
+
+// The single entry to vertical text layout: builds a MongolParagraph from a
+// styled-text tree, lays it out between a minimum and a maximum height (the
+// line length), keeps it while new bounds cannot change its line breaking,
+// places it inside the content height by the alignment, paints it and
+// answers caret, selection, hit-test and boundary questions in its own
+// coordinates (the paragraph's moved by the paint offset).
+class MongolTextPainter {
+public:
+    static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+    explicit MongolTextPainter(std::optional<TextSpan> text = std::nullopt,
+                               MongolTextAlign textAlign = MongolTextAlign::top, double textScaleFactor = 1.0,
+                               std::optional<int> maxLines = std::nullopt,
+                               std::optional<QString> ellipsis = std::nullopt);
+    ~MongolTextPainter();
+    MongolTextPainter(const MongolTextPainter&) = delete;
+    MongolTextPainter& operator=(const MongolTextPainter&) = delete;
+
+    const std::optional<TextSpan>& text() const { return m_text; }
+    void setText(std::optional<TextSpan> text);
+    MongolTextAlign textAlign() const { return m_textAlign; }
+    void setTextAlign(MongolTextAlign textAlign);
+    double textScaleFactor() const { return m_textScaleFactor; }
+    void setTextScaleFactor(double factor);
+    std::optional<int> maxLines() const { return m_maxLines; }
+    void setMaxLines(std::optional<int> maxLines);
+    const std::optional<QString>& ellipsis() const { return m_ellipsis; }
+    void setEllipsis(std::optional<QString> ellipsis);
+
+    // Throws std::logic_error when no text is set.
+    void layout(double minHeight = 0, double maxHeight = kUnbounded);
+
+    // After layout (zero or empty before):
+    QSizeF size() const;
+    double width() const;
+    double height() const;
+    double minIntrinsicHeight() const;
+    double maxIntrinsicHeight() const;
+    bool didExceedMaxLines() const;
+    double computeDistanceToActualBaseline(TextBaseline baseline) const;
+    // The same list object until the layout changes, as long as the paint offset is (0, 0).
+    std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
+    std::vector<MongolLineSummary> lineSummaries() const;
+
+    // The thickness of one line of the root style; needs no layout.
+    double preferredLineWidth();
+    const QString& plainText() const;
+
+    // Throws std::logic_error before the first layout.
+    void paint(QPainter& painter, QPointF offset);
+
+    // Where the caret for `position` starts: the left edge of its line, at the
+    // along-line position of the character boundary.
+    QPointF getOffsetForCaret(TextPosition position);
+    QList<QRectF> getBoxesForSelection(const TextSelection& selection) const;
+    TextPosition getPositionForOffset(QPointF offset) const;
+    TextRange getWordBoundary(TextPosition position) const;
+    TextRange getLineBoundary(TextPosition position) const;
+    // Neighbouring caret offsets that never split a surrogate pair; absent at the ends.
+    std::optional<int> getOffsetAfter(int offset) const;
+    std::optional<int> getOffsetBefore(int offset) const;
+
+    void markNeedsLayout();
+    void dispose();
+
+private:
+    struct LineCaretMetrics {
+        QPointF offset;
+    };
+    struct EmptyLineCaretMetrics {
+        double lineHorizontalOffset = 0;
+    };
+    using CaretMetrics = std::variant<LineCaretMetrics, EmptyLineCaretMetrics>;
+
+    struct LayoutCache {
+        std::unique_ptr<MongolParagraph> paragraph;
+        double contentHeight = 0;
+        double paintOffsetAlignment = 0;
+        std::shared_ptr<const std::vector<MongolLineMetrics>> lineMetrics;
+        std::optional<TextPosition> caretPosition;
+        CaretMetrics caretMetrics = EmptyLineCaretMetrics{};
+    };
+
+    TextStyle createParagraphStyle() const;
+    std::unique_ptr<MongolParagraph> createParagraph();
+    bool resizeToFit(double minHeight, double maxHeight);
+    double contentHeightFor(double minHeight, double maxHeight) const;
+    QPointF paintOffset() const;
+    CaretMetrics computeCaretMetrics(TextPosition position);
+    std::optional<CaretMetrics> metricsFromDownstream(int offset) const;
+    std::optional<CaretMetrics> metricsFromUpstream(int offset) const;
+    void dropLayoutTemplate();
+
+    std::optional<TextSpan> m_text;
+    MongolTextAlign m_textAlign;
+    double m_textScaleFactor;
+    std::optional<int> m_maxLines;
+    std::optional<QString> m_ellipsis;
+    std::shared_ptr<TextRunCache> m_runCache;
+    std::optional<LayoutCache> m_layoutCache;
+    double m_inputHeight = std::numeric_limits<double>::quiet_NaN();
+    bool m_rebuildParagraphForPaint = true;
+    mutable std::optional<QString> m_plainText;
+    std::unique_ptr<MongolParagraph> m_layoutTemplate;
+};

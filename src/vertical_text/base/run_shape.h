@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+#include "vertical_text/base/run_style.h"
+
+// The measured shape of one distinct run text in its styles: a single
+// unwrapped horizontal line. Runs with equal text and styles share one shape.
+// Along the vertical line the shape is `width` long and `height` thick.
+class RunShape {
+public:
+    // Measures `text` (line feed already removed), styled by `pieces` in order.
+    RunShape(QString text, std::vector<StylePiece> pieces, const RunStyleTable& styles);
+
+    const QString& text() const { return m_text; }
+    const std::vector<StylePiece>& pieces() const { return m_pieces; }
+
+    double width() const { return m_width; }
+    double height() const { return m_ascent + m_descent; }
+    // Ascent and descent with the style's height multiplier applied.
+    double ascent() const { return m_ascent; }
+    double descent() const { return m_descent; }
+    double unscaledAscent() const { return m_unscaledAscent; }
+
+    // A single-line horizontal layout of the text with fonts and colours, for
+    // drawing and for positions inside the run. Built on demand by the cache.
+    std::unique_ptr<QTextLayout> createLayout(const RunStyleTable& styles) const;
+
+private:
+    QString m_text;
+    std::vector<StylePiece> m_pieces;
+    double m_width = 0;
+    double m_ascent = 0;
+    double m_descent = 0;
+    double m_unscaledAscent = 0;
+};

@@ -1,0 +1,81 @@
+#include "vertical_text/base/text_run.h"
+
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "vertical_text/base/text_run_cache.h"
+
+namespace detail {
+
+namespace {
+
+// Fills the background of every style piece that has one, in the run's own frame.
+void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, const QTextLine& line,
+                     const RunStyleTable& styles) {
+    int start = 0;
+    for (const StylePiece& piece : shape.pieces()) {
+        const RunStyle& style = styles.at(piece.styleId);
+        if (style.style.backgroundColor && piece.length > 0) {
+            const double left = line.cursorToX(start);
+            const double right = line.cursorToX(start + piece.length);
+            painter.fillRect(QRectF(origin.x() + std::min(left, right), origin.y(), std::abs(right - left),
+                                    shape.height()),
+                             *style.style.backgroundColor);
+        }
+        start += piece.length;
+    }
+}
+
+}  // namespace
+
+void TextRun::draw(QPainter& painter, QPointF offset, TextRunCache& cache) const {
+    const QTextLayout& layout = cache.layoutFor(*shape);
+    if (layout.lineCount() == 0) return;
+    const QTextLine line = layout.lineAt(0);
+    // The layout puts its baseline at its own ascent; the run's ascent may be
+    // larger when the style sets a line height.
+    const double baselineShift = shape->ascent() - line.ascent();
+    if (!isRotated) {
+        drawBackgrounds(painter, offset, *shape, line, cache.styles());
+        layout.draw(&painter, offset + QPointF(0, baselineShift));
+        return;
+    }
+    painter.save();
+    painter.translate(offset);
+    painter.rotate(-90);
+    painter.translate(-width(), 0);
+    drawBackgrounds(painter, QPointF(0, 0), *shape, line, cache.styles());
+    layout.draw(&painter, QPointF(0, baselineShift));
+    painter.restore();
+}
+
+std::optional<std::pair<double, double>> TextRun::extentOfRange(int localStart, int localEnd,
+                                                                TextRunCache& cache) const {
+    const QString& text = shape->text();
+    const int length = int(text.size());
+    localStart = std::clamp(localStart, 0, length);
+    localEnd = std::clamp(localEnd, 0, length);
+    if (localStart >= localEnd) return std::nullopt;
+    const auto splitsPair = [&](int at) {
+        return at > 0 && at < length && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
+    };
+    if (splitsPair(localStart) || splitsPair(localEnd)) return std::nullopt;
+    const QTextLayout& layout = cache.layoutFor(*shape);
+    if (layout.lineCount() == 0) return std::nullopt;
+    const QTextLine line = layout.lineAt(0);
+    const double a = line.cursorToX(localStart);
+    const double b = line.cursorToX(localEnd);
+    if (a == b) return std::nullopt;
+    return std::make_pair(std::min(a, b), std::max(a, b));
+}
+
+int TextRun::offsetAt(double along, TextRunCache& cache) const {
+    if (std::isnan(along) || along <= 0) return 0;
+    if (std::isinf(along)) return int(shape->text().size());
+    const QTextLayout& layout = cache.layoutFor(*shape);
+    if (layout.lineCount() == 0) return 0;
+    return layout.lineAt(0).xToCursor(along, QTextLine::CursorBetweenCharacters);
+}
+
+}  // namespace detail

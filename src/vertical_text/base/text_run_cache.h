@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QTextLayout>
+#include <deque>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "vertical_text/base/run_shape.h"
+#include "vertical_text/base/run_style.h"
+
+class HardLine;
+
+// Everything measured for vertical text that outlives one paragraph: the
+// interned styles, the shape of every distinct run text (each measured once),
+// the cut and measured hard lines (text between line feeds), and a bounded set
+// of horizontal layouts for drawing and for positions inside runs.
+// A painter keeps one cache across rebuilds, so an edit re-measures only what it touched.
+class TextRunCache {
+public:
+    TextRunCache() = default;
+    TextRunCache(const TextRunCache&) = delete;
+    TextRunCache& operator=(const TextRunCache&) = delete;
+
+    RunStyleTable& styles() { return m_styles; }
+    const RunStyleTable& styles() const { return m_styles; }
+
+    // The shape of `text` styled by `pieces`, measured on first request.
+    std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces);
+
+    // The hard line `text` styled by `pieces` (piece boundaries matter: the text
+    // breaks differently at them), cut and measured on first request.
+    std::shared_ptr<const HardLine> hardLine(QStringView text, std::span<const StylePiece> pieces);
+
+    // The single-line horizontal layout of `shape`; rebuilt on demand, only
+    // recently used ones are kept.
+    const QTextLayout& layoutFor(const RunShape& shape);
+
+    // Forgets shapes and hard lines no paragraph uses any more. Cheap on
+    // average: it only sweeps after the cache has doubled since the last sweep.
+    void prune();
+
+    std::size_t shapeCount() const { return m_shapes.size(); }
+    std::size_t hardLineCount() const { return m_hardLines.size(); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const QString& key) const noexcept { return qHash(key); }
+    };
+    const QString& makeKey(QStringView text, std::span<const StylePiece> pieces);
+
+    static constexpr std::size_t kLayoutBudget = 4096;
+
+    RunStyleTable m_styles;
+    QString m_scratchKey;
+    std::unordered_map<QString, std::shared_ptr<const RunShape>, KeyHash> m_shapes;
+    std::unordered_map<QString, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
+    std::unordered_map<const RunShape*, std::unique_ptr<QTextLayout>> m_layouts;
+    std::deque<const RunShape*> m_layoutOrder;
+    std::size_t m_sizeAfterSweep = 0;
+};
