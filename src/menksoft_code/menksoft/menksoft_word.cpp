@@ -1,0 +1,166 @@
+#include "menksoft/menksoft_word.h"
+
+#include <algorithm>
+
+#include "menksoft/fixed_words_inverse.h"
+#include "menksoft/menksoft_glyphs.h"
+#include "menksoft/punctuation_glyphs.h"
+#include "shared/gender.h"
+#include "shared/mongol.h"
+#include "shared/mongolian_letters.h"
+
+using namespace Menksoft;
+
+namespace {
+
+// The glyphs of a tooth-shaped I or of YA that, after a vowel, continue a
+// double tooth.
+constexpr bool continuesDoubleTooth(char16_t u) { return u == 0xE27E || u == 0xE27F || u == 0xE280 || u == 0xE321; }
+
+}  // namespace
+
+MenksoftWord::MenksoftWord(std::u16string_view inputWord) : m_inputWord(inputWord) {}
+
+std::u16string MenksoftWord::convertToUnicode() {
+    std::u16string output;
+    appendUnicodeTo(output);
+    return output;
+}
+
+void MenksoftWord::appendUnicodeTo(std::u16string& output) {
+    if (m_inputWord.empty()) return;
+    if (const auto fixed = checkFixedSequenceMenkToUni(m_inputWord)) {
+        output.append(*fixed);
+        return;
+    }
+    m_output = &output;
+    m_outputStart = output.size();
+    const std::size_t last = m_inputWord.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const char16_t previous = i > 0 ? m_inputWord[i - 1] : 0;
+        const char16_t next = i < last ? m_inputWord[i + 1] : 0;
+        updateLocation(previous, next);
+        convertGlyph(m_inputWord[i], previous, next);
+    }
+    m_output = nullptr;
+}
+
+void MenksoftWord::updateLocation(char16_t previous, char16_t next) {
+    const bool joinsAbove = isLetterGlyph(previous);
+    const bool joinsBelow = isLetterGlyph(next);
+    if (joinsAbove) {
+        m_location = joinsBelow ? Location::medi : Location::fina;
+    } else {
+        m_location = joinsBelow ? Location::init : Location::isol;
+    }
+}
+
+void MenksoftWord::convertGlyph(char16_t glyph, char16_t previous, char16_t next) {
+    if (isLetterGlyph(glyph)) {
+        handleLetter(glyph, previous, next);
+    } else if (glyph == kNarrowSpaceGlyph) {
+        // Before a suffix the narrow space is the vowel separator; alone it is a space.
+        append(isLetterGlyph(next) ? letter::MVS : u' ');
+    } else if (glyph == kSpaceGlyph) {
+        append(u' ');
+    } else if (isPunctuationGlyph(glyph)) {
+        m_output->append(punctuationGlyphToUnicode(glyph));
+    } else {
+        append(glyph);
+    }
+}
+
+void MenksoftWord::handleLetter(char16_t glyph, char16_t previous, char16_t next) {
+    const GlyphDecoding& decoding = glyphDecoding(glyph);
+    const GlyphForm& form = decoding.at(m_location);
+    if (form.rule == ContextRule::none) {
+        m_output->append(form.units.data(), form.length);
+    } else {
+        applyContextRule(form.rule, glyph, decoding.letter, previous, next);
+    }
+}
+
+void MenksoftWord::applyContextRule(ContextRule rule, char16_t glyph, char16_t letter, char16_t previous,
+                                    char16_t next) {
+    using namespace letter;
+    switch (rule) {
+    case ContextRule::none:
+        break;
+    case ContextRule::medialToothIOrYa:
+        // After a vowel, a tooth followed by another tooth glyph gives nothing:
+        // the two teeth are one letter, written by the glyph that follows.
+        if (isVowelGlyph(previous) && continuesDoubleTooth(next)) break;
+        append(letter);
+        if (letter == YA) {
+            append(FVS1);
+        } else if (isAGlyph(previous) && isMaGlyph(next)) {
+            append(FVS3);
+        }
+        break;
+    case ContextRule::medialDottedNa:
+        append(NA);
+        if (isConsonantGlyph(next)) append(FVS1);
+        break;
+    case ContextRule::medialUndottedNa:
+        append(NA);
+        if (isVowelGlyph(previous) && isVowelGlyph(next)) append(FVS2);
+        break;
+    case ContextRule::medialDaBeforeConsonant:
+        append(DA);
+        if (isConsonantGlyph(next)) append(FVS1);
+        break;
+    case ContextRule::medialDaBeforeVowel:
+        append(DA);
+        if (isVowelGlyph(next)) append(FVS1);
+        break;
+    case ContextRule::medialQaOrGa:
+        append(isConsonantGlyph(next) ? GA : QA);
+        break;
+    case ContextRule::medialQaOrMasculineGa:
+        if (isConsonantGlyph(next) && inputWordContainsMasculineVowel()) {
+            append(GA);
+            append(FVS2);
+        } else {
+            append(QA);
+        }
+        break;
+    case ContextRule::finalGa: {
+        append(GA);
+        const bool masculine = genderOf(outputSoFar()) == Gender::masculine;
+        if (glyph == 0xE2E7 && !masculine) append(FVS1);
+        if (glyph == 0xE2E8 && masculine) append(FVS2);
+        break;
+    }
+    case ContextRule::medialGa:
+        append(GA);
+        if (isNotFeminineOrI(next) && inputWordContainsMasculineVowel() &&
+            (isVowelGlyph(previous) || isVowelGlyph(next))) {
+            append(FVS2);
+        }
+        break;
+    case ContextRule::medialNonInitialSyllableVowel: {
+        // Outside the first syllable the vowel keeps the form of this glyph only
+        // with the selector.
+        append(letter);
+        const std::u16string_view output = outputSoFar();
+        if (!Mongol::needsLongToothU(output, std::ptrdiff_t(output.size()) - 1)) append(FVS1);
+        break;
+    }
+    case ContextRule::finalRoundedVowel:
+        // The last vowel of a two-glyph word takes that short word's own final form.
+        append(letter);
+        if (m_inputWord.size() == 2) append(letter == O || letter == U ? FVS2 : FVS3);
+        break;
+    }
+}
+
+bool MenksoftWord::inputWordContainsMasculineVowel() {
+    if (!m_containsMasculineVowel) {
+        m_containsMasculineVowel = std::any_of(m_inputWord.begin(), m_inputWord.end(), isMasculineVowelGlyph);
+    }
+    return *m_containsMasculineVowel;
+}
+
+std::u16string_view MenksoftWord::outputSoFar() const {
+    return std::u16string_view(*m_output).substr(m_outputStart);
+}
