@@ -150,8 +150,8 @@ public:
     double preferredLineWidth();
     QString plainText() const;
     QRectF getLocalRectForCaret(TextPosition position);
-    // The caret of the current selection as painted (local, before cursorOffset
-    // snapping is undone); empty unless the selection is collapsed.
+    // The caret of the current selection as painted (local coordinates); empty
+    // unless the selection is collapsed.
     QRectF caretRect();
     std::vector<TextSelectionPoint> getEndpointsForSelection(const TextSelection& selection);
     QList<QRectF> getBoxesForSelection(const TextSelection& selection);
@@ -187,8 +187,9 @@ private:
     void computeTextMetricsIfNeeded();
     double preferredWidth(double height);
     int countHardLineBreaks();
+    bool hasVisualOverflow() const;
     void paintContents(QPainter& painter, QPointF offset);
-    void updateSelectionExtentsVisibility(QPointF effectiveOffset);
+    void updateSelectionExtentsVisibility();
     void updateHandleAnchors();
     TextSelection getWordAtOffset(TextPosition position);
     void setSelectionFromUser(TextSelection selection, SelectionChangedCause cause);
@@ -196,8 +197,10 @@ private:
     void requestLayout();
     void requestPaint(std::optional<QRectF> rect = std::nullopt);
     void requestSemanticsUpdate();
+    QRectF caretRepaintRect();
     void repaintCaret();
 
+    std::optional<TextSpan> m_text;
     std::unique_ptr<MongolTextPainter> m_textPainter;
     std::unique_ptr<detail::CaretPainter> m_caretPainter;
     std::unique_ptr<detail::TextHighlightPainter> m_highlightPainter;
