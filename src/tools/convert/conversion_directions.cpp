@@ -1,0 +1,28 @@
+#include "conversion_directions.h"
+
+#include <algorithm>
+
+#include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
+
+namespace {
+
+constexpr ConversionDirection kDirections[] = {
+    {"--to-menksoft", "convert standard Unicode Mongolian to the Menksoft code",
+     &convertUnicodeToMenksoft},
+};
+
+}  // namespace
+
+std::span<const ConversionDirection> conversionDirections() { return kDirections; }
+
+const ConversionDirection* findConversionDirection(const QString& flag) {
+    const auto found = std::find_if(std::begin(kDirections), std::end(kDirections),
+                                    [&flag](const ConversionDirection& d) { return flag == QLatin1String(d.flag); });
+    return found == std::end(kDirections) ? nullptr : found;
+}
+
+QString convertText(const ConversionDirection& direction, const QString& text) {
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+    const std::u16string converted = direction.convert(units);
+    return QString::fromUtf16(converted.data(), qsizetype(converted.size()));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <span>
+#include <string>
+#include <string_view>
+
+// A direction of conversion the command offers: its flag, a line of help, and
+// the converter over UTF-16 code units.
+struct ConversionDirection {
+    const char* flag;
+    const char* description;
+    std::u16string (*convert)(std::u16string_view text);
+};
+
+std::span<const ConversionDirection> conversionDirections();
+
+// The direction whose flag is `flag`, or nullptr.
+const ConversionDirection* findConversionDirection(const QString& flag);
+
+// Runs `direction` over a QString.
+QString convertText(const ConversionDirection& direction, const QString& text);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ConversionDirection;
+
+// What the command line of sarnel-convert asks for.
+struct ConvertArguments {
+    enum class Request { convert, help, invalid };
+
+    Request request = Request::invalid;
+    QString error;  // why the arguments are invalid
+    const ConversionDirection* direction = nullptr;
+    QString inputPath;   // empty: standard input
+    QString outputPath;  // empty: standard output
+};
+
+// Reads the arguments after the program name.
+ConvertArguments parseConvertArguments(const QStringList& arguments);
+
+// The usage lines, and the full help text of --help.
+QString convertUsage();
+QString convertHelp();
