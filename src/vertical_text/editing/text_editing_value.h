@@ -71,8 +71,12 @@ struct TextSelection {
     TextPosition extent() const;
 
     TextSelection copyWith(int base, int extent) const { return {base, extent, affinity, isDirectional}; }
+    // Grows the selection to reach `position` (unchanged when it lies within):
+    // with `extentAtIndex` the extent goes there and the base to the far end,
+    // otherwise the nearer end moves there and the direction stays.
     TextSelection expandTo(TextPosition position, bool extentAtIndex = false) const;
-    TextSelection extendTo(TextPosition position) const { return copyWith(baseOffset, position.offset); }
+    // Keeps the base and moves the extent to `position`, taking its affinity.
+    TextSelection extendTo(TextPosition position) const;
 
     bool operator==(const TextSelection&) const = default;
 };

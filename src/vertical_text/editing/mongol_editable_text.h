@@ -1,0 +1,230 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vertical_text/base/text_style.h"
+#include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/text_editing_controller.h"
+#include "vertical_text/editing/text_editing_value.h"
+#include "vertical_text/editing/text_selection_delegate.h"
+
+class CaretBlink;
+class CaretReveal;
+class MongolRenderEditable;
+class TextEditingActions;
+class ViewportOffset;
+struct Intent;
+struct TextSpan;
+
+namespace detail {
+class TextEditingHistory;
+}
+
+// The input method's action button.
+enum class TextInputAction {
+    none,
+    unspecified,
+    done,
+    go,
+    search,
+    send,
+    next,
+    previous,
+    continueAction,
+    join,
+    route,
+    emergencyCall,
+    newline,
+};
+
+// Whether the clipboard holds text.
+enum class ClipboardStatus { unknown, pasteable, notPasteable };
+
+// The bare editable vertical text view. It edits the value of a text
+// controller that its owner passes in: keys become intents answered by the
+// action table, typed and composed text comes through Qt's input method,
+// and every user edit goes through userUpdateTextEditingValue. It keeps its
+// own undo history, blinks the caret, keeps it in view, and hands text,
+// selection and caret to a MongolRenderEditable that lays the text out in
+// vertical lines and paints it. Always multi-line, without a line limit.
+class MongolEditableText : public QWidget, public TextSelectionDelegate {
+    Q_OBJECT
+public:
+    // Given the old and the proposed value, returns the value to use.
+    using InputFormatter = std::function<TextEditingValue(const TextEditingValue&, const TextEditingValue&)>;
+
+    MongolEditableText(TextEditingController* controller, FocusNode* focusNode, TextStyle style = {},
+                       QWidget* parent = nullptr);
+    ~MongolEditableText() override;
+
+    // ---- Options.
+    TextEditingController* controller() const { return m_controller; }
+    void setController(TextEditingController* controller);
+    FocusNode* focusNode() const { return m_focusNode; }
+    void setFocusNode(FocusNode* focusNode);
+    const TextStyle& style() const { return m_style; }
+    void setStyle(const TextStyle& style);
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    // Absent means: shown unless read-only.
+    void setShowCursor(std::optional<bool> show);
+    bool showCursor() const { return m_showCursor.value_or(!m_readOnly); }
+    void setAutofocus(bool autofocus) { m_autofocus = autofocus; }
+    void setShowSelectionHandles(bool show) { m_showSelectionHandles = show; }
+    QColor cursorColor() const { return m_cursorColor; }
+    void setCursorColor(QColor color);
+    void setCursorRadius(std::optional<double> radius);
+    void setCursorOffset(std::optional<QPointF> offset);
+    void setCursorOpacityAnimates(bool animates);
+    void setSelectionColor(std::optional<QColor> color);
+    void setInputMethodHints(Qt::InputMethodHints hints) { m_inputMethodHints = hints; }
+    void setInputFormatters(std::vector<InputFormatter> formatters) { m_inputFormatters = std::move(formatters); }
+    void setOnChanged(std::function<void(const QString&)> onChanged) { m_onChanged = std::move(onChanged); }
+    void setOnSelectionChanged(std::function<void(const TextSelection&, SelectionChangedCause)> callback) {
+        m_onSelectionChanged = std::move(callback);
+    }
+    // Whether the arrow keys take their vertical meanings (MongolTextEditingShortcuts);
+    // without them the desktop's usual bindings apply.
+    void setVerticalKeyBindings(bool enabled) { m_verticalKeyBindings = enabled; }
+
+    // ---- State.
+    MongolRenderEditable& renderEditable() { return *m_renderEditable; }
+    ViewportOffset& scrollOffset() { return *m_scrollOffset; }
+    const detail::TextEditingHistory& history() const { return *m_history; }
+    ClipboardStatus clipboardStatus() const { return m_clipboardStatus; }
+    bool isCursorBlinkActive() const;
+    double cursorOpacity() const;
+    // The value the current layout was made from.
+    const TextEditingValue& textEditingValueForTextLayoutMetrics() const { return m_layoutValue; }
+    // The width the text needs when laid out at `height`.
+    double preferredWidthForHeight(double height);
+    QSize sizeHint() const override;
+
+    // ---- Operations.
+    // Performs `intent` with the action table; false when it was not handled.
+    bool invokeIntent(const Intent& intent);
+    void requestKeyboard();
+    // The styled text: the controller's, with the composing range marked unless read-only.
+    TextSpan buildTextSpan() const;
+    bool showToolbar();
+    void toggleToolbar();
+
+    // ---- TextSelectionDelegate.
+    TextEditingValue textEditingValue() const override;
+    void userUpdateTextEditingValue(const TextEditingValue& value, SelectionChangedCause cause) override;
+    void bringIntoView(TextPosition position) override;
+    void hideToolbar(bool hideHandles = true) override;
+    bool cutEnabled() const override { return !m_readOnly; }
+    bool copyEnabled() const override { return true; }
+    bool pasteEnabled() const override { return !m_readOnly; }
+    bool selectAllEnabled() const override { return true; }
+    void copySelection(SelectionChangedCause cause) override;
+    void cutSelection(SelectionChangedCause cause) override;
+    void pasteText(SelectionChangedCause cause) override;
+    void selectAll(SelectionChangedCause cause) override;
+
+    // ---- The input method's side (what Qt's input method events feed).
+    const TextEditingValue& currentTextEditingValue() const;
+    void updateEditingValue(const TextEditingValue& value);
+    void performAction(TextInputAction action);
+    void connectionClosed();
+    bool hasInputConnection() const { return m_inputConnectionOpen; }
+    void beginBatchEdit();
+    void endBatchEdit();
+
+    // ---- What the action table calls besides the operations above.
+    // The work after every controller change: input method, blink, layout, movement run.
+    void didChangeTextEditingValue();
+    // Dismiss: hides a shown toolbar; false when there was none to hide.
+    bool hideToolbarIfVisible();
+    // Moves the extent (or the caret) by one visible width of vertical lines.
+    bool extendSelectionByPage(bool forward, bool collapseSelection);
+    // Page scrolling and jumping to the document ends; the selection stays.
+    bool scrollByPage(bool forward);
+    void scrollToDocumentBoundary(bool forward);
+    bool moveFocus(bool forward);
+    void undo();
+    void redo();
+
+signals:
+    // The text width the view needs changed (a new layout).
+    void preferredWidthChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void formatAndSetValue(TextEditingValue value, SelectionChangedCause cause, bool userInteraction = false);
+    void handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause);
+    void handleFocusChanged(bool focused);
+    void updateRenderObject();
+    void ensureLayout();
+    void updateRemoteEditingValueIfNeeded();
+    void updateInputMethodGeometry();
+    void openInputConnection();
+    void closeInputConnectionIfNeeded();
+    void finalizeEditing(TextInputAction action);
+    void onCursorColorTick();
+    void startOrStopCursorTimerIfNeeded();
+    void restartCursorBlink();
+    void scheduleShowCaretOnScreen(bool withAnimation);
+    void refreshClipboardStatus();
+    void showRectOnScreen(const QRectF& rect);
+    // The text typed by a key press, inserted as the input method would.
+    void insertTypedText(const QString& text);
+    // The part of the text reported to the input method around the caret.
+    TextRange surroundingRange() const;
+    std::unique_ptr<Intent> intentFor(const QKeyEvent& event) const;
+
+    QPointer<TextEditingController> m_controller;
+    QPointer<FocusNode> m_focusNode;
+    TextStyle m_style;
+    bool m_readOnly = false;
+    std::optional<bool> m_showCursor;
+    bool m_autofocus = false;
+    bool m_showSelectionHandles = false;
+    QColor m_cursorColor = Qt::black;
+    std::optional<QColor> m_selectionColor;
+    Qt::InputMethodHints m_inputMethodHints = Qt::ImhMultiLine;
+    std::vector<InputFormatter> m_inputFormatters;
+    std::function<void(const QString&)> m_onChanged;
+    std::function<void(const TextSelection&, SelectionChangedCause)> m_onSelectionChanged;
+    bool m_verticalKeyBindings = true;
+
+    std::unique_ptr<MongolRenderEditable> m_renderEditable;
+    ViewportOffset* m_scrollOffset;
+    CaretBlink* m_caretBlink;
+    CaretReveal* m_caretReveal;
+    detail::TextEditingHistory* m_history;
+    std::unique_ptr<TextEditingActions> m_actions;
+    QMetaObject::Connection m_controllerConnection;
+    std::vector<QMetaObject::Connection> m_focusNodeConnections;
+
+    TextEditingValue m_layoutValue;
+    ClipboardStatus m_clipboardStatus = ClipboardStatus::unknown;
+    bool m_inputConnectionOpen = false;
+    std::optional<TextEditingValue> m_lastKnownRemoteTextEditingValue;
+    int m_batchEditDepth = 0;
+    bool m_didAutofocus = false;
+    bool m_needsLayout = true;
+    bool m_watchingOutsideTaps = false;
+    QPointF m_dragStartGlobal;
+};
