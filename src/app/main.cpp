@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 
 #include "app/core/font_setup.h"
 #include "app/sarnel_app.h"
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     setUpFonts();
 
     SarnelApp app;
+    // "sarnel FILE", as desktop environments start it for "open with".
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) app.openPath(QFileInfo(arguments.at(1)).absoluteFilePath());
     app.show();
     return application.exec();
 }

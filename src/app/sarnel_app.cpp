@@ -1,6 +1,9 @@
 #include "app/sarnel_app.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QLoggingCategory>
+#include <QMimeData>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -11,6 +14,21 @@
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/screens/home_screen.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "sarnel.app")
+
+// The first local file among dropped or dragged data; empty when there is none.
+QString droppedFilePath(const QMimeData* data) {
+    if (!data) return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return {};
+}
+
+}  // namespace
 
 SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
     : QObject(parent),
@@ -36,6 +54,10 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
         if (EditorProvider::standardFonts.contains(family)) m_editor->setActiveFont(family);
     });
     applyTheme();
+
+    m_unsavedChangesGuard = [this] { return !m_editor->document().isModified; };
+    m_window->setAcceptDrops(true);
+    m_window->installEventFilter(this);
 }
 
 SarnelApp::~SarnelApp() {
@@ -44,6 +66,41 @@ SarnelApp::~SarnelApp() {
 }
 
 void SarnelApp::show() { m_window->show(); }
+
+bool SarnelApp::openPath(const QString& path) {
+    if (!m_unsavedChangesGuard()) {
+        qCInfo(lcApp).noquote() << QStringLiteral("SarnelApp.openPath: 当前文档有未保存的更改，未打开 ") + path;
+        return false;
+    }
+    if (!m_editor->openFilePath(path)) return false;
+    // Before the stored settings are loaded, adding would replace the stored list.
+    if (m_settings->isLoaded()) {
+        m_settings->addRecentFile(path);
+    } else {
+        connect(m_settings.get(), &SettingsProvider::loaded, this, [this, path] { m_settings->addRecentFile(path); },
+                Qt::SingleShotConnection);
+    }
+    return true;
+}
+
+bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window.get()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!droppedFilePath(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = droppedFilePath(drop->mimeData());
+            if (path.isEmpty()) return false;
+            drop->acceptProposedAction();
+            openPath(path);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void SarnelApp::applyTheme() {
     Brightness target = m_systemBrightness;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "app/core/app_theme.h"
@@ -33,6 +34,17 @@ public:
 
     void show();
 
+    // Opens the file at `path` as a recent file is opened, after the
+    // unsaved-changes guard agreed, and adds it to the recent files on success.
+    // Used for a file named on the command line and for files dropped on the window.
+    bool openPath(const QString& path);
+    // Decides whether the open document may be replaced. By default a document
+    // with unsaved changes is kept.
+    void setUnsavedChangesGuard(std::function<bool()> guard) { m_unsavedChangesGuard = std::move(guard); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyTheme();
     void crossFade();
@@ -45,4 +57,5 @@ private:
     Brightness m_systemBrightness;
     Brightness m_brightness = Brightness::light;
     bool m_themeApplied = false;
+    std::function<bool()> m_unsavedChangesGuard;
 };

@@ -1,12 +1,22 @@
 #include "app/providers/editor_provider.h"
 
+#include <QDir>
 #include <algorithm>
 
+#include "app/services/desktop_share_service.h"
+#include "app/services/file_service.h"
+#include "app/services/files_logging.h"
+#include "app/services/native_file_io.h"
+#include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "vertical_text/editing/focus_node.h"
 
 EditorProvider::EditorProvider(QObject* parent)
-    : QObject(parent), m_controller(new HighlightTextEditingController({}, this)), m_focusNode(new FocusNode(this)) {
+    : QObject(parent),
+      m_controller(new HighlightTextEditingController({}, this)),
+      m_focusNode(new FocusNode(this)),
+      m_fileDialogs(std::make_unique<QtFileDialogService>()),
+      m_share(std::make_unique<DesktopShareService>()) {
     connect(m_controller, &TextEditingController::changed, this, &EditorProvider::onTextChanged);
 }
 
@@ -109,4 +119,67 @@ void EditorProvider::dispose() {
     m_controller = nullptr;
     delete m_focusNode;
     m_focusNode = nullptr;
+}
+
+// Opening, saving and sharing
+
+void EditorProvider::setFileDialogService(std::unique_ptr<FileDialogService> dialogs) {
+    m_fileDialogs = std::move(dialogs);
+}
+
+void EditorProvider::setShareService(std::unique_ptr<ShareService> share) { m_share = std::move(share); }
+
+bool EditorProvider::openFile() { return adoptOpenedFile(FileService(*m_fileDialogs).openFile()); }
+
+bool EditorProvider::openFilePath(const QString& path) { return adoptOpenedFile(FileService::readFile(path)); }
+
+bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result) {
+    if (!result) return false;
+    withoutChangeHandling([&] {
+        m_document = Document{result->content, result->filePath, result->encoding, false};
+        m_controller->setText(result->content);
+        m_isMenksoftCode = containsMenksoftCode(result->content);
+        m_lastText = result->content;
+        m_undoStack.clear();
+        m_redoStack.clear();
+    });
+    emit changed();
+    return true;
+}
+
+bool EditorProvider::save() {
+    const QString written = text();
+    return finishSave(FileService(*m_fileDialogs).save(written, m_document.filePath), written);
+}
+
+bool EditorProvider::saveAs() {
+    const QString written = text();
+    return finishSave(FileService(*m_fileDialogs).saveAs(written), written);
+}
+
+bool EditorProvider::finishSave(const SaveResult& result, const QString& writtenText) {
+    if (!result.success) return false;
+    if (result.filePath) m_document.filePath = result.filePath;
+    // Text typed while the dialog was open is not in the file.
+    m_document.isModified = text() != writtenText;
+    m_document.encoding = QStringLiteral("UTF-8");
+    emit changed();
+    return true;
+}
+
+void EditorProvider::shareAsFile() {
+    const QString content = text();
+    if (content.isEmpty()) return;
+    try {
+        // An unusable temporary folder comes back as an empty path, which must
+        // not become the root folder.
+        const QString folder = QDir::tempPath();
+        if (folder.isEmpty()) throw FileError("no temporary folder");
+        const QString name = m_document.filePath ? m_document.fileName() : sharedFileName;
+        const QString path = folder + QLatin1Char('/') + name;
+        NativeFileIO::writeBytes(path, content.toUtf8());
+        m_share->shareFile(path, name);
+    } catch (const std::exception& e) {
+        qCWarning(lcFiles).noquote() << QStringLiteral("Share failed: ") + QString::fromUtf8(e.what());
+    }
 }

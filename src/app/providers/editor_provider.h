@@ -3,12 +3,18 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 #include "app/models/document.h"
 #include "vertical_text/editing/text_history_stack.h"
 
+class FileDialogService;
 class FocusNode;
 class HighlightTextEditingController;
+class ShareService;
+struct FileOpenResult;
+struct SaveResult;
 
 // Owns the open document and what the editor needs around it: the text
 // controller and focus handle of the editor field, the application-level undo
@@ -55,6 +61,30 @@ public:
     // True when at least one code unit lies in U+E000..U+E7FF.
     static bool containsMenksoftCode(const QString& text);
 
+    // Opening, saving and sharing. Open replaces the document and empties the
+    // history; a failed open changes nothing. Save keeps the history and clears
+    // the modified mark only when the text written is still the document's text.
+
+    // Name of the shared copy of a document that has no file ("text").
+    static inline const QString sharedFileName = QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D\u180C.txt");
+
+    // The dialogs and the sharing used by the operations below; by default
+    // QFileDialog and the desktop's mail program.
+    void setFileDialogService(std::unique_ptr<FileDialogService> dialogs);
+    void setShareService(std::unique_ptr<ShareService> share);
+
+    // Runs the open dialog; false when cancelled or the file could not be read.
+    bool openFile();
+    // Opens the file at `path`; false when it could not be read.
+    bool openFilePath(const QString& path);
+    // Writes the text to the document's file, or through the save dialog.
+    bool save();
+    // Writes the text to a file chosen in the save dialog.
+    bool saveAs();
+    // Writes the text to a temporary file named after the document and hands
+    // it to the platform's sharing; failures are logged only.
+    void shareAsFile();
+
 signals:
     void changed();
 
@@ -66,6 +96,8 @@ private:
     void onTextChanged();
     void pushUndo(const QString& text);
     void applyText(const QString& text);
+    bool adoptOpenedFile(const std::optional<FileOpenResult>& result);
+    bool finishSave(const SaveResult& result, const QString& writtenText);
 
     HighlightTextEditingController* m_controller;
     FocusNode* m_focusNode;
@@ -76,4 +108,6 @@ private:
     bool m_isMenksoftCode = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_listening = true;
+    std::unique_ptr<FileDialogService> m_fileDialogs;
+    std::unique_ptr<ShareService> m_share;
 };

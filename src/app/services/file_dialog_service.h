@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A file the user picked in the open dialog, with its complete contents.
+struct PickedFile {
+    QString path;
+    QByteArray bytes;
+};
+
+// The platform's open and save dialogs. Failures (a file that cannot be read
+// or written) are thrown as std::exception; a cancelled dialog is not a failure.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+
+    // Lets the user pick one file whose extension is one of `extensions`;
+    // nothing when the dialog is cancelled.
+    virtual std::optional<PickedFile> pickFile(const QStringList& extensions) = 0;
+    // Lets the user choose where to save, proposing `fileName`, with no
+    // restriction of file types, and writes `bytes` to the chosen file. Returns
+    // the chosen path; nothing when the dialog is cancelled.
+    virtual std::optional<QString> saveFile(const QString& title, const QString& fileName,
+                                            const QByteArray& bytes) = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class FileDialogService;
+
+// A file that was read and decoded.
+struct FileOpenResult {
+    QString content;
+    QString filePath;
+    QString encoding;  // the label given by decodeBytes
+};
+
+struct SaveResult {
+    bool success = false;
+    std::optional<QString> filePath;  // the path written to; absent on failure
+};
+
+// Opens, decodes and saves text files. Reads any of the encodings decodeBytes
+// knows and always writes UTF-8 without a byte-order mark. Paths in temporary
+// or inbox folders are never written in place: saving there goes through the
+// save dialog. No operation throws; failures are logged and give nothing or an
+// unsuccessful SaveResult.
+class FileService {
+public:
+    // Proposed name in the save dialog for a document that has none.
+    static inline const QString untitledFileName = QStringLiteral(u"\u1828\u1821\u1837\u1821\u1822\u1833\u1826\u182F_\u1826\u182D\u1821\u1822.txt");
+    // Title of the save dialog ("save").
+    static inline const QString saveDialogTitle = QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824");
+
+    explicit FileService(FileDialogService& dialogs);
+
+    // Lets the user pick a ".txt" file and decodes it; nothing when cancelled or failed.
+    std::optional<FileOpenResult> openFile() const;
+    // Reads and decodes the file at `path`; nothing when it is missing or failed.
+    static std::optional<FileOpenResult> readFile(const QString& path);
+    // Writes `content` to `path` in place, or goes through the save dialog when
+    // the document has no path, the path is temporary or the direct write failed.
+    SaveResult save(const QString& content, const std::optional<QString>& path) const;
+    // Writes `content` to a file the user chooses in the save dialog, proposing
+    // the last piece of `suggestedName` (or the untitled name) as file name.
+    SaveResult saveAs(const QString& content, const std::optional<QString>& suggestedName = std::nullopt) const;
+
+    // True for paths inside "/Inbox/", "/tmp/" or "/cache/" folders, which may vanish.
+    static bool isTemporaryPath(const QString& path);
+
+private:
+    FileDialogService& m_dialogs;
+};

@@ -1,0 +1,3 @@
+#include "app/services/files_logging.h"
+
+Q_LOGGING_CATEGORY(lcFiles, "sarnel.files")

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/services/file_dialog_service.h"
+
+// The open and save dialogs of QFileDialog; reads and writes the chosen file
+// through NativeFileIO.
+class QtFileDialogService : public FileDialogService {
+public:
+    std::optional<PickedFile> pickFile(const QStringList& extensions) override;
+    std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override;
+};

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/services/file_service.h"
+#include "file_test_support.h"
+
+namespace {
+
+class FileServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_FALSE(FileService::isTemporaryPath(m_dir.path() + "/"));
+    }
+
+    WorkFolder m_dir;
+    FakeFileDialogService m_dialogs;
+    FileService m_files{m_dialogs};
+    FilesLogCapture m_log;
+};
+
+const QString mongolianText = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F \u00E9\n");
+
+}  // namespace
+
+TEST(FileServicePaths, TemporaryFoldersAreRecognisedCaseSensitively) {
+    const std::pair<const char*, bool> cases[] = {
+        {"/tmp/notes.txt", true},
+        {"/var/mobile/Containers/Data/Inbox/notes.txt", true},
+        {"/home/u/.cache/x/notes.txt", false},
+        {"/data/user/0/app/cache/notes.txt", true},
+        {"/home/u/inbox/notes.txt", false},
+        {"/home/u/TMP/notes.txt", false},
+        {"tmp/notes.txt", false},
+        {"/home/u/notes.txt", false},
+    };
+    for (const auto& [path, temporary] : cases) EXPECT_EQ(FileService::isTemporaryPath(path), temporary) << path;
+}
+
+TEST_F(FileServiceTest, SaveWritesInPlaceAsUtf8WithoutByteOrderMark) {
+    const QString path = m_dir.write("notes.txt", "old contents that are longer than the new ones");
+    const SaveResult result = m_files.save(mongolianText, path);
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.filePath, path);
+    EXPECT_EQ(WorkFolder::read(path), mongolianText.toUtf8());
+    EXPECT_FALSE(m_dialogs.saveRequest);
+    EXPECT_TRUE(m_log.contains("NativeFileIO: 正在写入文件 " + path));
+    EXPECT_TRUE(m_log.contains("NativeFileIO: 写入完成 " + path));
+}
+
+TEST_F(FileServiceTest, FailedDirectWriteFallsBackToTheSaveDialog) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.txt"));
+    const QString chosen = m_dir.filePath("chosen.txt");
+    const std::pair<QString, QString> cases[] = {
+        {m_dir.filePath("missing/notes.txt"), "notes.txt"},  // the folder vanished
+        {m_dir.filePath("folder.txt"), "folder.txt"},        // a folder where the file was
+    };
+    for (const auto& [path, proposedName] : cases) {
+        m_dialogs.chosenPath = chosen;
+        const SaveResult result = m_files.save("abc", path);
+        EXPECT_TRUE(result.success) << path.toStdString();
+        EXPECT_EQ(result.filePath, chosen);
+        ASSERT_TRUE(m_dialogs.saveRequest);
+        EXPECT_EQ(m_dialogs.saveRequest->fileName, proposedName);
+        EXPECT_EQ(WorkFolder::read(chosen), "abc");
+        EXPECT_TRUE(m_log.hasLineStartingWith("NativeFileIO.writeFile 错误 (Path: " + path + "): ")) << path.toStdString();
+        EXPECT_FALSE(m_log.contains("NativeFileIO: 写入完成 " + path));
+        EXPECT_TRUE(m_log.contains("FileService.saveAs: Picker完成保存: " + chosen));
+    }
+}
+
+TEST_F(FileServiceTest, TemporaryPathIsNeverWrittenInPlace) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("tmp"));
+    const QString path = m_dir.write("tmp/notes.txt", "old");
+    m_dialogs.chosenPath = m_dir.filePath("kept.txt");
+    const SaveResult result = m_files.save("new", path);
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.filePath, m_dir.filePath("kept.txt"));
+    EXPECT_EQ(WorkFolder::read(path), "old");
+    ASSERT_TRUE(m_dialogs.saveRequest);
+    EXPECT_EQ(m_dialogs.saveRequest->fileName, "notes.txt");
+    EXPECT_TRUE(m_log.contains("FileService.save: 临时路径 " + path + "，转为另存为以确保持久化"));
+    EXPECT_FALSE(m_log.hasLineStartingWith("NativeFileIO: 正在写入文件 " + path));
+}
+
+TEST_F(FileServiceTest, SaveDialogProposesTheLastPieceOfTheName) {
+    const std::pair<std::optional<QString>, QString> cases[] = {
+        {std::nullopt, FileService::untitledFileName},
+        {QString(), FileService::untitledFileName},
+        {QStringLiteral("/home/u/notes.txt"), QStringLiteral("notes.txt")},
+        {QStringLiteral("C:\\Users\\u\\notes.txt"), QStringLiteral("notes.txt")},
+        {QStringLiteral("/home/u/old\\name.txt"), QStringLiteral("name.txt")},
+    };
+    m_dialogs.chosenPath = m_dir.filePath("out.txt");
+    for (const auto& [suggested, proposed] : cases) {
+        EXPECT_TRUE(m_files.saveAs(mongolianText, suggested).success);
+        ASSERT_TRUE(m_dialogs.saveRequest);
+        EXPECT_EQ(m_dialogs.saveRequest->fileName, proposed);
+        EXPECT_EQ(m_dialogs.saveRequest->title, FileService::saveDialogTitle);
+        EXPECT_EQ(m_dialogs.saveRequest->bytes, mongolianText.toUtf8());
+    }
+    EXPECT_EQ(FileService::untitledFileName, QStringLiteral("ᠨᠡᠷᠡᠢᠳᠦᠯ_ᠦᠭᠡᠢ.txt"));
+    EXPECT_EQ(FileService::saveDialogTitle, QStringLiteral("ᠬᠠᠳᠠᠭᠠᠯᠠᠬᠤ"));
+}
+
+TEST_F(FileServiceTest, NewDocumentGoesToTheSaveDialog) {
+    m_dialogs.chosenPath = m_dir.filePath("new.txt");
+    const SaveResult result = m_files.save("text", std::nullopt);
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.filePath, m_dir.filePath("new.txt"));
+    ASSERT_TRUE(m_dialogs.saveRequest);
+    EXPECT_EQ(m_dialogs.saveRequest->fileName, FileService::untitledFileName);
+}
+
+TEST_F(FileServiceTest, CancelledOrFailedSaveDialogGivesFailure) {
+    const SaveResult cancelled = m_files.save("text", std::nullopt);
+    EXPECT_FALSE(cancelled.success);
+    EXPECT_FALSE(cancelled.filePath);
+    EXPECT_TRUE(m_log.contains("FileService.saveAs: 用户取消了保存对话框"));
+
+    m_dialogs.chosenPath = m_dir.filePath("missing/new.txt");
+    const SaveResult unwritable = m_files.saveAs("text");
+    EXPECT_FALSE(unwritable.success);
+    EXPECT_FALSE(unwritable.filePath);
+    EXPECT_TRUE(m_log.hasLineStartingWith("FileService.saveAs 错误: "));
+}
+
+TEST_F(FileServiceTest, OpenDialogOffersTextFilesAndDecodes) {
+    m_dialogs.picked = PickedFile{"/books/a.txt", QByteArray("\xFE\xFF\x18\x2E\x00\x41\x00", 7)};
+    const std::optional<FileOpenResult> result = m_files.openFile();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(m_dialogs.pickedExtensions, QStringList{"txt"});
+    EXPECT_EQ(result->content, QStringLiteral(u"\u182EA"));
+    EXPECT_EQ(result->filePath, "/books/a.txt");
+    EXPECT_EQ(result->encoding, "UTF-16 BE");
+}
+
+TEST_F(FileServiceTest, OpenDialogCancelledOrFailedGivesNothing) {
+    EXPECT_FALSE(m_files.openFile());
+    EXPECT_TRUE(m_log.lines().isEmpty());
+
+    m_dialogs.picked = PickedFile{"/books/bad.txt", QByteArray("\xEF\xBB\xBF\xC3\x28")};
+    EXPECT_FALSE(m_files.openFile());
+    EXPECT_TRUE(m_log.hasLineStartingWith("FileService.openFile 错误: "));
+
+    m_dialogs.error = "Permission denied";
+    EXPECT_FALSE(m_files.openFile());
+    EXPECT_TRUE(m_log.contains("FileService.openFile 错误: Permission denied"));
+}
+
+TEST_F(FileServiceTest, ReadFileDecodesWhatIsOnDisk) {
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b) everyByte.append(char(b));
+    everyByte.append('\0');
+    const struct {
+        QByteArray bytes;
+        QString content;
+        QString encoding;
+    } cases[] = {
+        {QByteArray(), "", "UTF-8"},
+        {QByteArray("\xFF\xFE\x41\x00\x42", 5), "A", "UTF-16 LE"},
+        {QByteArray("\xFE\xFF\x00\x41\x00", 5), "A", "UTF-16 BE"},
+        {QByteArray("\xEF\xBB\xBF\x41"), "A", "UTF-8 (BOM)"},
+        {mongolianText.toUtf8(), mongolianText, "UTF-8"},
+        {everyByte, QString::fromLatin1(everyByte), "Latin-1"},  // a binary file
+    };
+    for (const auto& c : cases) {
+        const QString path = m_dir.write("read.txt", c.bytes);
+        const std::optional<FileOpenResult> result = FileService::readFile(path);
+        ASSERT_TRUE(result) << c.bytes.toHex().constData();
+        EXPECT_EQ(result->content, c.content) << c.bytes.toHex().constData();
+        EXPECT_EQ(result->encoding, c.encoding);
+        EXPECT_EQ(result->filePath, path);
+    }
+}
+
+TEST_F(FileServiceTest, UnreadablePathsGiveNothingAndALogLine) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.txt"));
+    const QString malformed = m_dir.write("malformed.txt", QByteArray("\xEF\xBB\xBF\xFF"));
+    const std::pair<QString, QString> cases[] = {
+        {m_dir.filePath("vanished.txt"), "FileService.readFile 错误: "},
+        {m_dir.filePath("folder.txt"), "NativeFileIO.readFileBytes 错误: "},
+        {malformed, "FileService.readFile 错误: "},
+    };
+    for (const auto& [path, logPrefix] : cases) {
+        EXPECT_FALSE(FileService::readFile(path)) << path.toStdString();
+        EXPECT_TRUE(m_log.hasLineStartingWith(logPrefix)) << path.toStdString();
+        FilesLogCapture::lines().clear();
+    }
+}
+
+TEST_F(FileServiceTest, ReadsALargeUtf8File) {
+    const QString line = mongolianText + QStringLiteral("a line of Latin text, 中文\n");
+    const QByteArray lineBytes = line.toUtf8();
+    const qsizetype lines = 50 * 1024 * 1024 / lineBytes.size();
+    const std::optional<FileOpenResult> result =
+        FileService::readFile(m_dir.write("large.txt", lineBytes.repeated(lines)));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->encoding, "UTF-8");
+    EXPECT_EQ(result->content.size(), line.size() * lines);
+    EXPECT_TRUE(result->content.startsWith(line));
+    EXPECT_TRUE(result->content.endsWith(line));
+}
+
+// A write that fails halfway (the file size limit is reached) leaves the old
+// file exactly as it was and no temporary file behind.
+TEST_F(FileServiceTest, FailedWriteLeavesTheOldFileIntact) {
+    const QString path = m_dir.write("keep.txt", "the old text");
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = NativeFileIO::writeFile(path, QString(100000, QChar('x')));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(WorkFolder::read(path), "the old text");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
+    EXPECT_TRUE(m_log.hasLineStartingWith("NativeFileIO.writeFile 错误 (Path: " + path + "): "));
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "app/services/file_dialog_service.h"
+#include "app/services/native_file_io.h"
+#include "app/services/share_service.h"
+
+// Open and save dialogs answered by the test. The save dialog writes the bytes
+// to `chosenPath`, as the real one writes them to the chosen file.
+class FakeFileDialogService : public FileDialogService {
+public:
+    struct SaveRequest {
+        QString title;
+        QString fileName;
+        QByteArray bytes;
+    };
+
+    std::optional<PickedFile> picked;   // the open dialog's answer
+    std::optional<QString> chosenPath;  // the save dialog's answer
+    QString error;                      // when set, either dialog fails with it
+    std::function<void()> whileShown;   // what the user does while a dialog is shown
+
+    int pickCount = 0;
+    QStringList pickedExtensions;
+    std::optional<SaveRequest> saveRequest;  // the last save dialog shown
+
+    std::optional<PickedFile> pickFile(const QStringList& extensions) override {
+        ++pickCount;
+        pickedExtensions = extensions;
+        if (whileShown) whileShown();
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        return picked;
+    }
+
+    std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override {
+        saveRequest = SaveRequest{title, fileName, bytes};
+        if (whileShown) whileShown();
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        if (chosenPath) NativeFileIO::writeBytes(*chosenPath, bytes);
+        return chosenPath;
+    }
+};
+
+// Records what is handed to the platform's sharing.
+class FakeShareService : public ShareService {
+public:
+    QString error;  // when set, sharing fails with it
+    std::optional<QString> sharedPath;
+    QString subject;
+
+    void shareFile(const QString& path, const QString& shareSubject) override {
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        sharedPath = path;
+        subject = shareSubject;
+    }
+};
+
+// Collects the lines written to the "sarnel.files" debug log while alive.
+class FilesLogCapture {
+public:
+    FilesLogCapture() {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&handle);
+    }
+    ~FilesLogCapture() { qInstallMessageHandler(m_previous); }
+
+    static QStringList& lines() {
+        static QStringList collected;
+        return collected;
+    }
+    bool contains(const QString& line) const { return lines().contains(line); }
+    bool hasLineStartingWith(const QString& prefix) const {
+        return std::any_of(lines().cbegin(), lines().cend(), [&](const QString& l) { return l.startsWith(prefix); });
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (context.category && QByteArray(context.category) == "sarnel.files") lines() << message;
+    }
+
+    QtMessageHandler m_previous;
+};
+
+// A folder for test files in the working folder, which is not a temporary
+// path: files there are written in place.
+class WorkFolder {
+public:
+    WorkFolder() : m_dir(QDir::currentPath() + QStringLiteral("/files-test-XXXXXX")) {}
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString path = filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+        return path;
+    }
+
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,97 @@
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "app/providers/editor_provider.h"
+#include "app/providers/settings_provider.h"
+#include "app/sarnel_app.h"
+#include "app/views/highlight_text_editing_controller.h"
+#include "file_test_support.h"
+
+namespace {
+
+class SarnelAppFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    std::unique_ptr<SarnelApp> loadedApp() {
+        auto app = std::make_unique<SarnelApp>(settingsFile());
+        QSignalSpy loaded(&app->settings(), &SettingsProvider::loaded);
+        EXPECT_TRUE(loaded.wait(2000));
+        return app;
+    }
+
+    QString settingsFile() const { return m_dir.filePath("settings.ini"); }
+
+    // Drops the file at `path` on the window; true when the drop was taken.
+    static bool drop(SarnelApp& app, const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(app.window(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(app.window(), &drop);
+        return drop.isAccepted();
+    }
+
+    WorkFolder m_dir;
+};
+
+void type(EditorProvider& editor, const QString& text) {
+    editor.controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
+}
+
+}  // namespace
+
+TEST_F(SarnelAppFilesTest, OpenPathOpensAndAddsTheRecentFile) {
+    auto app = loadedApp();
+    const QString path = m_dir.write("notes.txt", "abc");
+    ASSERT_TRUE(app->openPath(path));
+    EXPECT_EQ(app->editor().text(), "abc");
+    EXPECT_EQ(app->editor().document().filePath, path);
+    EXPECT_EQ(app->settings().recentFiles().value(0), path);
+
+    EXPECT_FALSE(app->openPath(m_dir.filePath("vanished.txt")));
+    EXPECT_EQ(app->editor().text(), "abc");
+    EXPECT_EQ(app->settings().recentFiles(), QStringList{path});
+}
+
+// A file named on the command line is opened before the stored settings have
+// loaded; the stored recent files are kept and the file comes first.
+TEST_F(SarnelAppFilesTest, OpeningBeforeTheSettingsLoadKeepsTheStoredRecentFiles) {
+    QSettings(settingsFile(), QSettings::IniFormat).setValue("recent_files", QStringList{"/a.txt", "/b.txt"});
+    const QString path = m_dir.write("notes.txt", "abc");
+    SarnelApp app(settingsFile());
+    QSignalSpy loaded(&app.settings(), &SettingsProvider::loaded);
+    ASSERT_TRUE(app.openPath(path));
+    ASSERT_TRUE(loaded.wait(2000));
+    EXPECT_EQ(app.settings().recentFiles(), (QStringList{path, "/a.txt", "/b.txt"}));
+}
+
+TEST_F(SarnelAppFilesTest, ADroppedFileIsOpenedAsARecentFile) {
+    auto app = loadedApp();
+    const QString path = m_dir.write("dropped.txt", QByteArray("\xFF\xFE\x41\x00", 4));
+    ASSERT_TRUE(drop(*app, path));
+    EXPECT_EQ(app->editor().text(), "A");
+    EXPECT_EQ(app->editor().document().encoding, "UTF-16 LE");
+    EXPECT_EQ(app->settings().recentFiles().value(0), path);
+}
+
+TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedText) {
+    auto app = loadedApp();
+    const QString path = m_dir.write("dropped.txt", "dropped");
+    type(app->editor(), "unsaved");
+    drop(*app, path);
+    EXPECT_EQ(app->editor().text(), "unsaved");
+    EXPECT_TRUE(app->settings().recentFiles().isEmpty());
+
+    // A guard that lets the document go (the user chose to discard) opens it.
+    app->setUnsavedChangesGuard([] { return true; });
+    ASSERT_TRUE(drop(*app, path));
+    EXPECT_EQ(app->editor().text(), "dropped");
+}
