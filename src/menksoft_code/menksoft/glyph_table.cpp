@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "menksoft/menksoft_glyphs.h"
 #include "shared/mongolian_letters.h"
 
 namespace {
@@ -320,13 +319,20 @@ constexpr Row kRows[] = {
     bare(0xE34F, CHI),
 };
 
-constexpr std::size_t kGlyphCount = Menksoft::kLastLetterGlyph - Menksoft::kFirstLetterGlyph + 1;
+using Menksoft::kFirstLetterGlyph;
+using Menksoft::kLetterGlyphCount;
 
-// The rows list every glyph of the range once, in order, so a glyph indexes its row.
+constexpr std::array<GlyphDecoding, kLetterGlyphCount> byGlyph() {
+    std::array<GlyphDecoding, kLetterGlyphCount> decodings{};
+    for (const Row& r : kRows) decodings[r.glyph - kFirstLetterGlyph] = r.decoding;
+    return decodings;
+}
+
+// The rows list every glyph of the range once, in order.
 constexpr bool rowsFollowTheGlyphs() {
-    if (std::size(kRows) != kGlyphCount) return false;
-    for (std::size_t i = 0; i < kGlyphCount; ++i) {
-        if (kRows[i].glyph != Menksoft::kFirstLetterGlyph + i) return false;
+    if (std::size(kRows) != kLetterGlyphCount) return false;
+    for (std::size_t i = 0; i < kLetterGlyphCount; ++i) {
+        if (kRows[i].glyph != kFirstLetterGlyph + i) return false;
     }
     return true;
 }
@@ -334,4 +340,4 @@ static_assert(rowsFollowTheGlyphs());
 
 }  // namespace
 
-const GlyphDecoding& glyphDecoding(char16_t glyph) { return kRows[glyph - Menksoft::kFirstLetterGlyph].decoding; }
+constexpr std::array<GlyphDecoding, kLetterGlyphCount> kGlyphDecodings = byGlyph();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "menksoft/menksoft_glyphs.h"
 #include "shared/location.h"
 
 // How each Menksoft letter glyph (U+E264..U+E34F) decodes to Unicode. A glyph
@@ -43,5 +44,10 @@ struct GlyphDecoding {
     const GlyphForm& at(Location location) const { return forms[static_cast<std::size_t>(location)]; }
 };
 
+// One entry per letter glyph, indexed from U+E264.
+extern const std::array<GlyphDecoding, Menksoft::kLetterGlyphCount> kGlyphDecodings;
+
 // The decoding of a letter glyph; `glyph` must lie in U+E264..U+E34F.
-const GlyphDecoding& glyphDecoding(char16_t glyph);
+inline const GlyphDecoding& glyphDecoding(char16_t glyph) {
+    return kGlyphDecodings[glyph - Menksoft::kFirstLetterGlyph];
+}

@@ -4,17 +4,17 @@
 #include <cstddef>
 #include <initializer_list>
 
+namespace Menksoft {
+
 namespace {
-
-constexpr std::size_t kLetterGlyphCount = Menksoft::kLastLetterGlyph - Menksoft::kFirstLetterGlyph + 1;
-
-using LetterGlyphSet = std::array<bool, kLetterGlyphCount>;
 
 constexpr LetterGlyphSet letterGlyphSet(std::initializer_list<char16_t> glyphs) {
     LetterGlyphSet set{};
-    for (char16_t glyph : glyphs) set[glyph - Menksoft::kFirstLetterGlyph] = true;
+    for (char16_t glyph : glyphs) set[glyph - kFirstLetterGlyph] = true;
     return set;
 }
+
+}  // namespace
 
 constexpr LetterGlyphSet kWordEndingGlyphs = letterGlyphSet({
     0xE264, 0xE265, 0xE268, 0xE269, 0xE26A, 0xE26B, 0xE270, 0xE273, 0xE274, 0xE275, 0xE279, 0xE27B,
@@ -34,17 +34,5 @@ constexpr LetterGlyphSet kWordStartingGlyphs = letterGlyphSet({
     0xE319, 0xE31A, 0xE31E, 0xE321, 0xE322, 0xE323, 0xE329, 0xE32D, 0xE32E, 0xE332, 0xE333, 0xE334,
     0xE339, 0xE33A, 0xE33F, 0xE342, 0xE345, 0xE348, 0xE34B
 });
-
-bool contains(const LetterGlyphSet& set, char16_t u) {
-    return Menksoft::isLetterGlyph(u) && set[u - Menksoft::kFirstLetterGlyph];
-}
-
-}  // namespace
-
-namespace Menksoft {
-
-bool isWordEndingGlyph(char16_t u) { return contains(kWordEndingGlyphs, u); }
-
-bool isInitialIsolateGlyph(char16_t u) { return contains(kWordStartingGlyphs, u); }
 
 }  // namespace Menksoft

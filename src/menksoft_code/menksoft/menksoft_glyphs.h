@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 // Classes of Menksoft code units (all in the Private Use Area) and of the
 // letter glyphs, as the Menksoft to Unicode conversion tests them. 0 stands
 // for a missing neighbour and belongs to no class.
@@ -11,6 +14,7 @@ inline constexpr char16_t kSpaceGlyph = 0xE262;
 inline constexpr char16_t kNarrowSpaceGlyph = 0xE263;  // stands before a suffix
 inline constexpr char16_t kFirstLetterGlyph = 0xE264;
 inline constexpr char16_t kLastLetterGlyph = 0xE34F;
+inline constexpr std::size_t kLetterGlyphCount = kLastLetterGlyph - kFirstLetterGlyph + 1;
 
 constexpr bool isPunctuationGlyph(char16_t u) { return u >= kFirstPunctuationGlyph && u <= kLastPunctuationGlyph; }
 constexpr bool isLetterGlyph(char16_t u) { return u >= kFirstLetterGlyph && u <= kLastLetterGlyph; }
@@ -30,12 +34,21 @@ constexpr bool isNotFeminineOrI(char16_t u) {
     return !eOrI && !oeUeOrEe;
 }
 
-// A final or isolate form: no glyph of the same word follows it. When one is
+// Membership of each letter glyph, indexed from U+E264.
+using LetterGlyphSet = std::array<bool, kLetterGlyphCount>;
+
+// Final and isolate forms: no glyph of the same word follows one. When one is
 // directly followed by a word-starting glyph, two words were written without a
 // space between them.
-bool isWordEndingGlyph(char16_t u);
+extern const LetterGlyphSet kWordEndingGlyphs;
 
-// An initial or isolate form: no glyph of the same word precedes it.
-bool isInitialIsolateGlyph(char16_t u);
+// Initial and isolate forms: no glyph of the same word precedes one.
+extern const LetterGlyphSet kWordStartingGlyphs;
+
+inline bool isWordEndingGlyph(char16_t u) { return isLetterGlyph(u) && kWordEndingGlyphs[u - kFirstLetterGlyph]; }
+
+inline bool isInitialIsolateGlyph(char16_t u) {
+    return isLetterGlyph(u) && kWordStartingGlyphs[u - kFirstLetterGlyph];
+}
 
 }  // namespace Menksoft

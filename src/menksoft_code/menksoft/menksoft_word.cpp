@@ -74,7 +74,7 @@ void MenksoftWord::handleLetter(char16_t glyph, char16_t previous, char16_t next
     const GlyphDecoding& decoding = glyphDecoding(glyph);
     const GlyphForm& form = decoding.at(m_location);
     if (form.rule == ContextRule::none) {
-        m_output->append(form.units.data(), form.length);
+        for (std::size_t i = 0; i < form.length; ++i) append(form.units[i]);
     } else {
         applyContextRule(form.rule, glyph, decoding.letter, previous, next);
     }
