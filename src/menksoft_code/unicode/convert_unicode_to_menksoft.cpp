@@ -10,20 +10,41 @@
 
 namespace {
 
+constexpr bool inRange(char16_t c, char16_t first, char16_t last) {
+    return unsigned(c - first) <= unsigned(last - first);
+}
+
 // BIRGA, NIRUGU through FVS4, and the letters A through CHI.
 constexpr bool isMongolianWordCharacter(char16_t c) {
-    return c == letter::BIRGA || (c >= letter::NIRUGU && c <= letter::FVS4) ||
-           (c >= letter::A && c <= letter::CHI);
+    return inRange(c, letter::A, letter::CHI) || c == letter::BIRGA ||
+           inRange(c, letter::NIRUGU, letter::FVS4);
 }
 
-constexpr bool isTodoSibeManchu(char16_t c) { return c >= 0x1843 && c <= 0x18AA; }
+constexpr bool isTodoSibeManchu(char16_t c) { return inRange(c, 0x1843, 0x18AA); }
 
+// The letters and the Todo, Sibe and Manchu range are tested together first,
+// as they make up most of a Mongolian text.
 constexpr bool isSegmentCodeUnit(char16_t c) {
-    return isMongolianWordCharacter(c) || isTodoSibeManchu(c) || c == letter::NNBSP;
+    return inRange(c, letter::A, 0x18AA) || c == letter::BIRGA ||
+           inRange(c, letter::NIRUGU, letter::FVS4) || c == letter::NNBSP;
 }
 
-bool containsTodoSibeManchu(std::u16string_view units) {
-    return std::any_of(units.begin(), units.end(), isTodoSibeManchu);
+// A maximal run of segment code units, with what the scan that found it saw.
+struct Segment {
+    std::u16string_view units;
+    bool containsTodoSibeManchu = false;
+    bool containsNarrowNoBreakSpace = false;
+};
+
+Segment scanSegment(std::u16string_view text, std::size_t begin) {
+    Segment segment;
+    std::size_t end = begin;
+    for (; end < text.size() && isSegmentCodeUnit(text[end]); ++end) {
+        segment.containsTodoSibeManchu |= isTodoSibeManchu(text[end]);
+        segment.containsNarrowNoBreakSpace |= text[end] == letter::NNBSP;
+    }
+    segment.units = text.substr(begin, end - begin);
+    return segment;
 }
 
 void appendWord(std::u16string_view word, std::u16string& out) {
@@ -38,18 +59,18 @@ void appendWord(std::u16string_view word, std::u16string& out) {
 // are copied as they are. Elsewhere a narrow no-break space is read as a vowel
 // separator, so the suffix after it becomes a word of its own. `scratch` is
 // reused between segments to avoid an allocation per word.
-void processMongolianSegment(std::u16string_view segment, std::u16string& out,
-                             std::u16string& scratch) {
-    if (containsTodoSibeManchu(segment)) {
-        out.append(segment);
+void processMongolianSegment(const Segment& segment, std::u16string& out, std::u16string& scratch) {
+    if (segment.containsTodoSibeManchu) {
+        out.append(segment.units);
         return;
     }
-    if (segment.find(letter::NNBSP) != std::u16string_view::npos) {
-        scratch.assign(segment);
+    std::u16string_view units = segment.units;
+    if (segment.containsNarrowNoBreakSpace) {
+        scratch.assign(units);
         std::replace(scratch.begin(), scratch.end(), letter::NNBSP, letter::MVS);
-        segment = scratch;
+        units = scratch;
     }
-    detail::splitByMvsWords(segment, [&out](std::u16string_view word) { appendWord(word, out); });
+    detail::splitByMvsWords(units, [&out](std::u16string_view word) { appendWord(word, out); });
 }
 
 }  // namespace
@@ -60,15 +81,14 @@ std::u16string convertUnicodeToMenksoft(std::u16string_view text) {
     std::u16string scratch;
     std::size_t position = 0;
     while (position < text.size()) {
-        if (!isSegmentCodeUnit(text[position])) {
+        if (isSegmentCodeUnit(text[position])) {
+            const Segment segment = scanSegment(text, position);
+            processMongolianSegment(segment, out, scratch);
+            position += segment.units.size();
+        } else {
             out.push_back(punctuationToMenksoft(text[position]));
             ++position;
-            continue;
         }
-        std::size_t end = position + 1;
-        while (end < text.size() && isSegmentCodeUnit(text[end])) ++end;
-        processMongolianSegment(text.substr(position, end - position), out, scratch);
-        position = end;
     }
     return out;
 }

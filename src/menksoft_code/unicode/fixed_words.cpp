@@ -227,20 +227,37 @@ constexpr FixedWord kDoubleVowelWords[] = {
     {u"\u182A\u1826\u1826", u"\uE2C2\uE2AC\uE2A3"},  // BA UE UE
 };
 
-constexpr std::size_t longestKey() {
+// Length of the longest key, of all keys or only of those that do not start
+// with a vowel separator.
+constexpr std::size_t longestKey(bool withSeparator) {
     std::size_t longest = 0;
     for (std::span<const FixedWord> table : {std::span<const FixedWord>(kTwoLetterWords),
                                              std::span<const FixedWord>(kSuffixWords),
                                              std::span<const FixedWord>(kDoubleVowelWords)}) {
-        for (const FixedWord& entry : table) longest = std::max(longest, entry.unicode.size());
+        for (const FixedWord& entry : table) {
+            if (withSeparator || entry.unicode.front() != u'\u180E') {
+                longest = std::max(longest, entry.unicode.size());
+            }
+        }
     }
     return longest;
 }
 
 // Longer words cannot be in any table, so they skip the hashing.
-constexpr std::size_t kLongestKey = longestKey();
+constexpr std::size_t kLongestKey = longestKey(true);
+constexpr std::size_t kLongestKeyWithoutSeparator = longestKey(false);
 
-using FixedWordMap = std::unordered_map<std::u16string_view, std::u16string_view>;
+// Keys are a few code units long: a multiplicative hash over them is enough
+// and cheaper than hashing their bytes.
+struct WordHash {
+    std::size_t operator()(std::u16string_view word) const noexcept {
+        std::size_t hash = word.size();
+        for (char16_t unit : word) hash = hash * 0x100000001B3ull + unit;
+        return hash ^ (hash >> 29);
+    }
+};
+
+using FixedWordMap = std::unordered_map<std::u16string_view, std::u16string_view, WordHash>;
 
 const FixedWordMap& fixedWordMap() {
     static const FixedWordMap map = [] {
@@ -263,6 +280,7 @@ std::span<const FixedWord> doubleVowelFixedWords() { return kDoubleVowelWords; }
 
 std::optional<std::u16string_view> checkFixedSequenceUniToMenk(std::u16string_view word) {
     if (word.size() < 2 || word.size() > kLongestKey) return std::nullopt;
+    if (word.size() > kLongestKeyWithoutSeparator && word.front() != u'\u180E') return std::nullopt;
     const FixedWordMap& map = fixedWordMap();
     const auto found = map.find(word);
     if (found == map.end()) return std::nullopt;

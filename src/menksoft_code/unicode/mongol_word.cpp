@@ -19,12 +19,11 @@ MongolWord::MongolWord(std::u16string_view word)
 }
 
 void MongolWord::prepareLocationInfo() {
-    for (std::ptrdiff_t i = 0; i < m_length; ++i) {
-        if (!isSelectorOrSeparator(m_inputWord[i])) {
-            if (m_firstLetterIndex < 0) m_firstLetterIndex = i;
-            m_lastLetterIndex = i;
-        }
-    }
+    const auto isLetter = [](char16_t c) { return !isSelectorOrSeparator(c); };
+    const auto first = std::find_if(m_inputWord.begin(), m_inputWord.end(), isLetter);
+    if (first == m_inputWord.end()) return;
+    m_firstLetterIndex = first - m_inputWord.begin();
+    m_lastLetterIndex = m_inputWord.rend() - std::find_if(m_inputWord.rbegin(), m_inputWord.rend(), isLetter) - 1;
 }
 
 std::u16string MongolWord::convertToMenksoftCode() {
@@ -37,6 +36,8 @@ void MongolWord::appendMenksoftCode(std::u16string& out) {
     if (m_firstLetterIndex < 0 || m_lastLetterIndex < 0) return;
     m_output = &out;
     m_outputStart = out.size();
+    out.resize(m_outputStart + std::size_t(m_length));
+    m_cursor = out.size();
     m_next = 0;
     for (std::ptrdiff_t i = m_length - 1; i >= 0; --i) {
         const char16_t c = m_inputWord[i];
@@ -59,7 +60,7 @@ void MongolWord::appendMenksoftCode(std::u16string& out) {
         m_fvs = 0;
         m_next = c;
     }
-    std::reverse(out.begin() + std::ptrdiff_t(m_outputStart), out.end());
+    out.erase(m_outputStart, m_cursor - m_outputStart);
     m_output = nullptr;
 }
 
@@ -117,10 +118,10 @@ char16_t MongolWord::previousCodeUnit(std::ptrdiff_t index) const {
     return index >= 2 ? m_inputWord[index - 2] : 0;
 }
 
-void MongolWord::put(char16_t glyph) { m_output->push_back(glyph); }
+void MongolWord::put(char16_t glyph) { (*m_output)[--m_cursor] = glyph; }
 
 void MongolWord::put(char16_t glyph, Shape shapeForAbove) {
-    m_output->push_back(glyph);
+    put(glyph);
     m_glyphShapeBelow = shapeForAbove;
 }
 
@@ -128,9 +129,12 @@ char16_t MongolWord::byShapeBelow(char16_t onStem, char16_t otherwise) const {
     return m_glyphShapeBelow == Shape::STEM ? onStem : otherwise;
 }
 
-std::size_t MongolWord::outputSize() const { return m_output->size() - m_outputStart; }
+std::size_t MongolWord::outputSize() const { return m_output->size() - m_cursor; }
 
-char16_t MongolWord::lastGlyph() const { return outputSize() > 0 ? m_output->back() : 0; }
+char16_t MongolWord::lastGlyph() const { return outputSize() > 0 ? (*m_output)[m_cursor] : 0; }
+
+// The glyph emitted before the last one: that of the letter below.
+char16_t& MongolWord::glyphBelowLast() { return (*m_output)[m_cursor + 1]; }
 
 bool MongolWord::lastGlyphIsFinalNasalOrLiquid() const {
     const char16_t glyph = lastGlyph();

@@ -39,6 +39,7 @@ private:
     char16_t byShapeBelow(char16_t onStem, char16_t otherwise) const;
     std::size_t outputSize() const;
     char16_t lastGlyph() const;
+    char16_t& glyphBelowLast();
     bool lastGlyphIsFinalNasalOrLiquid() const;
 
     // Word gender: the value stored last, or computed from the vowels at or
@@ -110,10 +111,13 @@ private:
     char16_t m_previous = 0;
     char16_t m_next = 0;
 
-    // Glyphs are appended, in reverse reading order, to m_output from
-    // m_outputStart on, and put in reading order at the end.
+    // The walk emits at most one glyph per code unit, so room for the whole
+    // word is made at the end of m_output and filled from its back, glyph
+    // m_cursor first: the glyphs stand in reading order without a reversal.
+    // The room left unused (selectors, separators) is removed at the end.
     std::u16string* m_output = nullptr;
     std::size_t m_outputStart = 0;
+    std::size_t m_cursor = 0;
 
     // The last gender scan: it started at m_genderScanFrom and found the
     // gendered vowel at m_genderVowelIndex (-1 for none). The walk asks for

@@ -297,7 +297,7 @@ void MongolWord::handleGA() {
 // consonant.
 void MongolWord::adjustMaLaAfterRoundedGa() {
     if (m_glyphShapeBelow != Shape::ROUND || outputSize() < 2) return;
-    char16_t& below = (*m_output)[m_output->size() - 2];
+    char16_t& below = glyphBelowLast();
     if (below == 0xE2F4 || below == 0xE2F5) {
         below = 0xE2F6;
     } else if (below == 0xE2FA || below == 0xE2FB) {

@@ -62,8 +62,14 @@ static_assert(std::is_sorted(kPunctuation.begin(), kPunctuation.end(),
 
 }  // namespace
 
-char16_t punctuationToMenksoft(char16_t c) {
-    if (c < kPunctuation.front().unicode) return c;  // ASCII and Latin-1 letters
+// The header answers the gaps below U+00B7, from U+181A to U+203A and from
+// U+300C to U+FE0F itself.
+static_assert(kPunctuation.front().unicode == 0x00B7);
+static_assert(std::none_of(kPunctuation.begin(), kPunctuation.end(), [](const PunctuationImage& e) {
+    return (e.unicode > 0x1819 && e.unicode < 0x203B) || (e.unicode > 0x300B && e.unicode < 0xFE10);
+}));
+
+char16_t detail::punctuationTableLookup(char16_t c) {
     const auto found = std::lower_bound(
         kPunctuation.begin(), kPunctuation.end(), c,
         [](const PunctuationImage& entry, char16_t unit) { return entry.unicode < unit; });
