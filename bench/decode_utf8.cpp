@@ -1,0 +1,36 @@
+// Decoding a 50 MB UTF-8 file, as opening it does: strict UTF-8 after the
+// byte-order mark tests.
+#include <QString>
+#include <algorithm>
+
+#include "app/services/text_decoder.h"
+#include "common/bench_timer.h"
+#include "common/corpus_generator.h"
+
+namespace {
+
+// `size` bytes of Mongolian corpus text in UTF-8, cut at a character boundary.
+QByteArray utf8Corpus(qsizetype size) {
+    const std::u16string corpus = generateMongolianCorpus(1 << 20);
+    const QByteArray chunk = QString::fromStdU16String(corpus).toUtf8();
+    QByteArray bytes = chunk.repeated(size / chunk.size() + 1);
+    qsizetype end = size;
+    while ((uchar(bytes.at(end)) & 0xC0) == 0x80) --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
+}  // namespace
+
+int main() {
+    const QByteArray bytes = utf8Corpus(50 * 1024 * 1024);
+    double best = 0;
+    for (int run = 0; run < 5; ++run) {
+        QString content;
+        const double ms = measureMs([&] { content = decodeBytes(bytes).content; });
+        if (content.isEmpty()) return 1;
+        best = run == 0 ? ms : std::min(best, ms);
+    }
+    printFigure("decode_utf8_50MB", best, "ms");
+    return 0;
+}
