@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menksoft_code/menksoft/convert_menksoft_to_unicode.h"
 #include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr ConversionDirection kDirections[] = {
     {"--to-menksoft", "convert standard Unicode Mongolian to the Menksoft code",
      &convertUnicodeToMenksoft},
+    {"--to-unicode", "convert the Menksoft code to standard Unicode Mongolian", &convertMenksoftToUnicode},
 };
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "convert_tool_runner.h"
+
+namespace {
+
+// NA A, a space, the Menksoft full stop and a Latin letter.
+const QString kMenksoftText = QString::fromUtf16(u"\uE2B3\uE268 \uE237x");
+const QString kUnicodeText = QString::fromUtf16(u"\u1828\u1820 \u1803x");
+
+QByteArray utf16LittleEndianWithMark(const QString& text) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+class ConvertToUnicodeToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo(convertProgram()).isExecutable()) << convertProgram().toStdString();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ConvertToUnicodeToolTest, ConvertsStandardInputToStandardOutput) {
+    const ConvertRunResult result = runConvertProgram({"--to-unicode"}, kMenksoftText.toUtf8());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardOutput, kUnicodeText.toUtf8());
+    EXPECT_TRUE(result.standardError.isEmpty());
+}
+
+TEST_F(ConvertToUnicodeToolTest, ConvertsAFileInAnyEncodingToUtf8) {
+    for (const QByteArray& bytes : {kMenksoftText.toUtf8(), utf16LittleEndianWithMark(kMenksoftText)}) {
+        ASSERT_TRUE(writeWholeFile(path("in.txt"), bytes));
+        const ConvertRunResult result = runConvertProgram({"--to-unicode", path("in.txt"), "-o", path("out.txt")});
+        EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
+        EXPECT_EQ(readWholeFile(path("out.txt")), kUnicodeText.toUtf8());
+        EXPECT_TRUE(result.standardOutput.isEmpty());
+    }
+}
+
+TEST_F(ConvertToUnicodeToolTest, TakesExactlyOneDirection) {
+    const ConvertRunResult result = runConvertProgram({"--to-unicode", "--to-menksoft"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.standardError.contains("usage: sarnel-convert --to-unicode"));
+    EXPECT_TRUE(result.standardOutput.isEmpty());
+}
+
+TEST_F(ConvertToUnicodeToolTest, HelpNamesTheDirection) {
+    const ConvertRunResult result = runConvertProgram({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.standardOutput.contains("--to-unicode"));
+}
+
+TEST_F(ConvertToUnicodeToolTest, UnreadableInputWritesNothing) {
+    const ConvertRunResult result =
+        runConvertProgram({"--to-unicode", path("missing.txt"), "-o", path("out.txt")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.standardError.contains(path("missing.txt").toLocal8Bit()));
+    EXPECT_FALSE(QFile::exists(path("out.txt")));
+}
+
+}  // namespace
