@@ -1,0 +1,66 @@
+#include "vertical_text/text/mongol_rich_text.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <cmath>
+
+MongolRichText::MongolRichText(TextSpan text, QWidget* parent)
+    : QWidget(parent), m_render(std::move(text)) {
+    m_render.onNeedsLayout = [this] {
+        updateGeometry();
+        m_render.performLayout(BoxConstraints::tight(size()));
+        update();
+    };
+    m_render.onNeedsPaint = [this] { update(); };
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+void MongolRichText::setText(const TextSpan& text) {
+    m_render.setText(text);
+}
+
+void MongolRichText::setTextAlign(MongolTextAlign align) {
+    m_render.setTextAlign(align);
+}
+
+void MongolRichText::setOverflow(TextOverflow overflow) {
+    m_render.setOverflow(overflow);
+}
+
+void MongolRichText::setTextScaleFactor(double factor) {
+    m_render.setTextScaleFactor(factor);
+}
+
+void MongolRichText::setMaxLines(std::optional<int> maxLines) {
+    m_render.setMaxLines(maxLines);
+}
+
+double MongolRichText::widthForHeight(double height) {
+    return m_render.computeMaxIntrinsicWidth(height);
+}
+
+QSize MongolRichText::sizeHint() const {
+    const double lineLength = height() > 0 ? height() : std::ceil(m_render.computeMaxIntrinsicHeight());
+    return {int(std::ceil(m_render.computeMaxIntrinsicWidth(lineLength))), int(lineLength)};
+}
+
+QSize MongolRichText::minimumSizeHint() const {
+    return {0, int(std::ceil(m_render.computeMinIntrinsicHeight()))};
+}
+
+void MongolRichText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_render.performLayout(BoxConstraints::tight(size()));
+}
+
+void MongolRichText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_render.performLayout(BoxConstraints::tight(size()));
+    m_render.paint(painter, {0, 0});
+}
+
+void MongolRichText::mousePressEvent(QMouseEvent* event) {
+    // No node of the text reacts to taps; the position is only looked up.
+    m_render.positionAt(event->position());
+    QWidget::mousePressEvent(event);
+}

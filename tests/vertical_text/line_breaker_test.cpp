@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "vertical_text/base/line_breaker.h"
+
+namespace {
+
+struct SegmentCase {
+    const char* name;
+    QString text;
+    std::vector<RotatableString> expected;
+};
+
+std::vector<RotatableString> segmentsOf(const QString& text) {
+    return BreakSegments(text).toVector();
+}
+
+RotatableString rotated(const QString& text) {
+    return {text, false};
+}
+
+RotatableString upright(const QString& text) {
+    return {text, true};
+}
+
+}  // namespace
+
+TEST(LineBreaker, CutsTextIntoSegments) {
+    const QString flag = QString::fromUtf8("\U0001F1F2\U0001F1F3");
+    const QString thumbsUpDark = QString::fromUtf8("\U0001F44D\U0001F3FF");
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString mongolian = QString::fromUtf16(u"\u182E\u1823\u1829\u182D\u1823\u1837");
+    const std::vector<SegmentCase> cases = {
+        {"empty", "", {}},
+        {"example", QString::fromUtf16(u"ab cd\n\u4E2De"),
+         {rotated("ab "), rotated("cd\n"), upright(QString::fromUtf16(u"\u4E2D")), rotated("e")}},
+        {"two spaces", "  ", {rotated(" "), rotated(" ")}},
+        {"two line feeds", "\n\n", {rotated("\n"), rotated("\n")}},
+        {"two ideographs", QString::fromUtf16(u"\u4E2D\u6587"),
+         {upright(QString::fromUtf16(u"\u4E2D")), upright(QString::fromUtf16(u"\u6587"))}},
+        {"ideograph inside a word", QString::fromUtf16(u"a\u4E2Db"),
+         {rotated("a"), upright(QString::fromUtf16(u"\u4E2D")), rotated("b")}},
+        // A carriage return and line feed end a hard line just like a line feed.
+        {"CR LF", "a\r\nb", {rotated("a\r\n"), rotated("b")}},
+        {"tab and no-break space do not break", QString::fromUtf16(u"a\tb\u00A0c"),
+         {rotated(QString::fromUtf16(u"a\tb\u00A0c"))}},
+        {"flag", flag + "x", {upright(flag), rotated("x")}},
+        {"emoji with modifier", thumbsUpDark, {upright(thumbsUpDark)}},
+        {"joiner sequence", family, {upright(family)}},
+        {"symbol below U+1F000 is rotated", QString::fromUtf16(u"\u2600a"), {rotated(QString::fromUtf16(u"\u2600a"))}},
+        {"Mongolian joiners and spaces stay in the word",
+         mongolian + QString::fromUtf16(u"\u180E\u1820\u202F\u1824\u200C\u1828\u200D\u1822 "),
+         {rotated(mongolian + QString::fromUtf16(u"\u180E\u1820\u202F\u1824\u200C\u1828\u200D\u1822 "))}},
+        {"CJK punctuation", QString::fromUtf16(u"\u3001\u3002\u301D"),
+         {rotated(QString::fromUtf16(u"\u3001\u3002")), upright(QString::fromUtf16(u"\u301D"))}},
+    };
+    for (const SegmentCase& c : cases) {
+        EXPECT_EQ(segmentsOf(c.text), c.expected) << c.name;
+    }
+}
+
+TEST(LineBreaker, UprightRuleByFirstCodePoint) {
+    const std::vector<std::pair<char32_t, bool>> cases = {
+        {0x0041, false},  {0x0030, false},  {0x10FF, false},  {0x1100, true},   {0x11FF, true},
+        {0x1800, false},  {0x1820, false},  {0x205F, false},  {0x2060, false},  {0x2E7F, false},
+        {0x2E80, true},   {0x3000, false},  {0x301C, false},  {0x301D, true},   {0x3042, true},
+        {0x3250, true},   {0x3251, false},  {0x325F, false},  {0x3260, true},   {0x32B0, true},
+        {0x32B1, false},  {0x32BF, false},  {0x4E2D, true},   {0x9FFF, true},   {0xA000, false},
+        {0xAC00, true},   {0xD7FF, true},   {0xE000, false},  {0xF900, true},   {0xFAFF, true},
+        {0xFB00, false},  {0xFF01, false},  {0x10000, false}, {0x1F000, false}, {0x1F001, true},
+        {0x1F600, true},  {0x20000, true},
+    };
+    for (const auto& [codePoint, upright] : cases) {
+        EXPECT_EQ(detail::isRotatable(codePoint), upright) << std::hex << uint32_t(codePoint);
+    }
+}
+
+TEST(LineBreaker, BreakCharactersAreSpaceAndLineFeedOnly) {
+    EXPECT_TRUE(LineBreaker::isBreakChar(u" "));
+    EXPECT_TRUE(LineBreaker::isBreakChar(u"\n"));
+    for (const char16_t* s : {u"\t", u"\u00A0", u"\u3000", u"\r", u"\r\n", u"  ", u""}) {
+        EXPECT_FALSE(LineBreaker::isBreakChar(QStringView(s))) << QString::fromUtf16(s).toStdString();
+    }
+}
+
+TEST(LineBreaker, CurrentIsUndefinedOutsideIteration) {
+    LineBreaker breaker("ab");
+    const auto expectUndefined = [&] {
+        try {
+            breaker.current();
+            FAIL() << "expected an error";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "Current is undefined before moveNext is called or after last element.");
+        }
+    };
+    expectUndefined();
+    ASSERT_TRUE(breaker.moveNext());
+    EXPECT_EQ(breaker.current(), rotated("ab"));
+    EXPECT_FALSE(breaker.moveNext());
+    expectUndefined();
+    EXPECT_FALSE(breaker.moveNext());
+}

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "paragraph_test_support.h"
+
+namespace {
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+struct Line {
+    int start;
+    int end;
+    double thickness;
+    double length;
+};
+
+std::vector<Line> linesOf(const MongolParagraph& paragraph) {
+    std::vector<Line> lines;
+    for (const MongolLineSummary& s : paragraph.lineSummaries()) lines.push_back({s.start, s.end, s.thickness, s.length});
+    return lines;
+}
+
+void expectLines(const MongolParagraph& paragraph, const std::vector<Line>& expected) {
+    const std::vector<Line> actual = linesOf(paragraph);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].start, expected[i].start) << "line " << i;
+        EXPECT_EQ(actual[i].end, expected[i].end) << "line " << i;
+        EXPECT_DOUBLE_EQ(actual[i].thickness, expected[i].thickness) << "line " << i;
+        EXPECT_NEAR(actual[i].length, expected[i].length, 1e-9) << "line " << i;
+    }
+}
+
+// Mongolian words: "mongol", "bichig", "sain".
+const QString kMongol = QString::fromUtf16(u"\u182E\u1823\u1829\u182D\u1823\u1837");
+const QString kBichig = QString::fromUtf16(u"\u182A\u1822\u1834\u1822\u182D");
+const QString kSain = QString::fromUtf16(u"\u1830\u1820\u1822\u1828");
+
+}  // namespace
+
+TEST(MongolParagraph, EmptyParagraphHasNoLines) {
+    auto paragraph = layOut("", 100);
+    EXPECT_TRUE(paragraph->lineSummaries().empty());
+    EXPECT_EQ(paragraph->width(), 0);
+    EXPECT_EQ(paragraph->minIntrinsicHeight(), 0);
+    EXPECT_EQ(paragraph->maxIntrinsicHeight(), 0);
+    EXPECT_TRUE(paragraph->getBoxesForRange(0, 1).isEmpty());
+    for (QPointF point : {QPointF(0, 0), QPointF(50, 50), QPointF(-5, 300)}) {
+        EXPECT_EQ(paragraph->getPositionForOffset(point), (TextPosition{0, TextAffinity::downstream}));
+    }
+    EXPECT_TRUE(paragraph->computeLineMetrics().empty());
+    EXPECT_EQ(paragraph->getLineBoundary({0}), TextRange::empty());
+}
+
+TEST(MongolParagraph, RunsJoinAcrossStyleChangesInsideWords) {
+    TextStyle bold = testStyle();
+    bold.fontWeight = 700;
+    // "ab" + "cd" under two styles is one run; "ab" + " cd" breaks before the space.
+    auto joined = buildParagraph({{"ab"}, {"cd", bold}});
+    joined->layout({kUnbounded});
+    EXPECT_EQ(joined->getWordBoundary({1}), (TextRange{0, 4}));
+    EXPECT_EQ(joined->getWordBoundary({3}), (TextRange{0, 4}));
+
+    auto split = buildParagraph({{"ab"}, {" cd", bold}});
+    split->layout({kUnbounded});
+    EXPECT_EQ(split->getWordBoundary({0}), (TextRange{0, 2}));
+    EXPECT_EQ(split->getWordBoundary({2}), (TextRange{2, 3}));
+    EXPECT_EQ(split->getWordBoundary({4}), (TextRange{3, 5}));
+    // Both pieces' widths add up along one unbroken line.
+    const double expected = advanceOf("ab") + advanceOf(" cd", bold);
+    expectLines(*split, {{0, 5, kTestThickness, expected}});
+}
+
+TEST(MongolParagraph, LineFeedRunsCountTheLineFeedButDoNotDrawIt) {
+    auto paragraph = layOut("abc\n", kUnbounded);
+    // The run covers four code units, its layout only "abc"; an empty line follows.
+    expectLines(*paragraph, {{0, 4, kTestThickness, advanceOf("abc")}, {-1, -1, kTestThickness, 0}});
+    EXPECT_DOUBLE_EQ(paragraph->width(), 2 * kTestThickness);
+
+    auto onlyLineFeed = layOut("\n", 100);
+    expectLines(*onlyLineFeed, {{0, 1, kTestThickness, 0}, {-1, -1, kTestThickness, 0}});
+    EXPECT_DOUBLE_EQ(onlyLineFeed->width(), 2 * kTestThickness);
+}
+
+TEST(MongolParagraph, FillsLinesGreedilyAndNeverSplitsARun) {
+    const QString w1 = kMongol + " ";
+    const QString w2 = kBichig + " ";
+    const QString text = w1 + w2 + kSain;
+    const double a = advanceOf(w1), b = advanceOf(w2), c = advanceOf(kSain);
+    const int s2 = int(w1.size()), s3 = s2 + int(w2.size()), end = int(text.size());
+
+    // Exactly the first two runs fit: a line may be filled to the last pixel.
+    auto exact = layOut(text, a + b);
+    expectLines(*exact, {{0, s3, kTestThickness, a + b}, {s3, end, kTestThickness, c}});
+    EXPECT_DOUBLE_EQ(exact->width(), 2 * kTestThickness);
+
+    // Shorter than every run: one run per line, overflowing.
+    auto narrow = layOut(text, 1);
+    expectLines(*narrow, {{0, s2, kTestThickness, a}, {s2, s3, kTestThickness, b}, {s3, end, kTestThickness, c}});
+    EXPECT_DOUBLE_EQ(narrow->minIntrinsicHeight(), std::max({a, b, c}));
+
+    // Soft-ended lines count with the run that did not fit.
+    EXPECT_NEAR(exact->maxIntrinsicHeight(), a + b + c, 1e-9);
+    auto unbounded = layOut(text, kUnbounded);
+    EXPECT_NEAR(unbounded->maxIntrinsicHeight(), a + b + c, 1e-9);
+    EXPECT_EQ(unbounded->lineSummaries().size(), 1u);
+}
+
+TEST(MongolParagraph, LineFeedsForceLineEnds) {
+    const QString text = "ab\n\ncd";
+    auto paragraph = layOut(text, kUnbounded);
+    expectLines(*paragraph, {{0, 3, kTestThickness, advanceOf("ab")},
+                             {3, 4, kTestThickness, 0},
+                             {4, 6, kTestThickness, advanceOf("cd")}});
+    EXPECT_DOUBLE_EQ(paragraph->maxIntrinsicHeight(), std::max(advanceOf("ab"), advanceOf("cd")));
+}
+
+TEST(MongolParagraph, MaxLinesKeepsTheFirstLinesAndTellsWhetherALineWasRefused) {
+    struct Case {
+        QString text;
+        int maxLines;
+        std::size_t lines;
+        bool exceeded;
+    };
+    const std::vector<Case> cases = {
+        {"a\nb\nc\nd\ne", 2, 2, true},
+        {"a\nb", 2, 2, false},
+        {"a\nb\n", 2, 2, true},  // the refused empty last line counts
+        {"a\nb\n", 3, 3, false},
+        {"a b c d e", 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        auto paragraph = layOut(c.text, c.text.contains('\n') ? kUnbounded : 1.0, {.maxLines = c.maxLines});
+        EXPECT_EQ(paragraph->lineSummaries().size(), c.lines) << c.text.toStdString();
+        EXPECT_EQ(paragraph->didExceedMaxLines(), c.exceeded) << c.text.toStdString();
+    }
+}
+
+TEST(MongolParagraph, BoxesCoverWholeAndPartialLines) {
+    const QString w1 = "ab ";
+    const QString text = w1 + "cd\nef";
+    const double a = advanceOf(w1), cd = advanceOf("cd");
+    for (MongolTextAlign align : {MongolTextAlign::top, MongolTextAlign::center}) {
+        // Alignment moves drawing only; boxes answer as for the top.
+        auto paragraph = layOut(text, 400, {.align = align});
+        const QList<QRectF> whole = paragraph->getBoxesForRange(0, 6);
+        ASSERT_EQ(whole.size(), 1);
+        EXPECT_EQ(whole[0], QRectF(QPointF(0, 0), QPointF(kTestThickness, a + cd)));
+
+        const QList<QRectF> middle = paragraph->getBoxesForRange(3, 8);
+        ASSERT_EQ(middle.size(), 2);
+        EXPECT_EQ(middle[0], QRectF(QPointF(0, a), QPointF(kTestThickness, a + cd)));
+        EXPECT_EQ(middle[1], QRectF(QPointF(kTestThickness, 0), QPointF(2 * kTestThickness, advanceOf("ef"))));
+
+        const QList<QRectF> inside = paragraph->getBoxesForRange(1, 2);
+        ASSERT_EQ(inside.size(), 1);
+        EXPECT_NEAR(inside[0].top(), advanceOf("a"), 0.5);
+        EXPECT_NEAR(inside[0].height(), advanceOf("b"), 0.5);
+
+        EXPECT_TRUE(paragraph->getBoxesForRange(-1, 2).isEmpty());
+        EXPECT_TRUE(paragraph->getBoxesForRange(9, 10).isEmpty());
+    }
+}
+
+TEST(MongolParagraph, FinalLineFeedGivesAZeroLengthBoxAtTheTopOfTheEmptyLine) {
+    auto paragraph = layOut("ab\n", 400);
+    const QList<QRectF> boxes = paragraph->getBoxesForRange(3, 4);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].topLeft(), QPointF(kTestThickness, 0));
+    EXPECT_EQ(boxes[0].height(), 0);
+    EXPECT_EQ(boxes[0].width(), kTestThickness);
+    EXPECT_EQ(paragraph->getLineBoundary({3}), (TextRange{3, 3}));
+}
+
+TEST(MongolParagraph, PositionForAPointFindsLineThenRun) {
+    const QString text = "ab cd\nef";
+    const double ab = advanceOf("ab "), cd = advanceOf("cd");
+    for (MongolTextAlign align : {MongolTextAlign::top, MongolTextAlign::center}) {
+        auto paragraph = layOut(text, 400, {.align = align});
+        struct Case {
+            QPointF point;
+            TextPosition expected;
+        };
+        const std::vector<Case> cases = {
+            {{5, -10}, {0, TextAffinity::downstream}},
+            {{5, ab + 1}, {3, TextAffinity::downstream}},
+            {{5, ab + cd + 50}, {5, TextAffinity::downstream}},  // before the line feed
+            {{45, 1}, {6, TextAffinity::downstream}},
+            {{45, 300}, {8, TextAffinity::upstream}},
+            {{500, 300}, {8, TextAffinity::upstream}},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(paragraph->getPositionForOffset(c.point), c.expected)
+                << c.point.x() << "," << c.point.y();
+        }
+    }
+    // The empty line after a final line feed resolves inside the last run.
+    auto trailing = layOut("ab\n", 400);
+    EXPECT_EQ(trailing->getPositionForOffset({45, 0}), (TextPosition{0, TextAffinity::downstream}));
+    EXPECT_EQ(trailing->getPositionForOffset({45, 300}), (TextPosition{2, TextAffinity::downstream}));
+}
+
+TEST(MongolParagraph, WordAndLineBoundaries) {
+    const QString text = QString::fromUtf16(u"ab cd\u4E2Def\ngh");
+    auto paragraph = layOut(text, 400);
+    struct Case {
+        int offset;
+        TextRange word;
+        TextRange line;
+    };
+    const std::vector<Case> cases = {
+        {0, {0, 2}, {0, 8}},    {1, {0, 2}, {0, 8}},  {2, {2, 3}, {0, 8}},  {3, {3, 5}, {0, 8}},
+        {5, {5, 6}, {0, 8}},    {6, {6, 8}, {0, 8}},  {8, {8, 9}, {0, 8}},  {9, {9, 11}, {9, 11}},
+        {11, {11, 11}, {9, 11}}, {14, {11, 14}, TextRange::empty()}, {-1, TextRange::empty(), {0, 8}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paragraph->getWordBoundary({c.offset}), c.word) << c.offset;
+        EXPECT_EQ(paragraph->getLineBoundary({c.offset}), c.line) << c.offset;
+    }
+}
+
+TEST(MongolParagraph, LineMetricsStackBaselinesAndAlignTops) {
+    const QString text = "ab\ncd\n";
+    auto top = layOut(text, 200);
+    auto center = layOut(text, 200, {.align = MongolTextAlign::center});
+    const std::vector<MongolLineMetrics> metrics = top->computeLineMetrics();
+    const std::vector<MongolLineMetrics> centred = center->computeLineMetrics();
+    ASSERT_EQ(metrics.size(), 3u);
+    ASSERT_EQ(centred.size(), 3u);
+    for (std::size_t k = 0; k < metrics.size(); ++k) {
+        const MongolLineMetrics& m = metrics[k];
+        EXPECT_EQ(m.lineNumber, int(k));
+        EXPECT_TRUE(m.hardBreak);
+        EXPECT_DOUBLE_EQ(m.width, kTestThickness);
+        EXPECT_NEAR(m.ascent + m.descent, kTestThickness, 1e-9);
+        EXPECT_EQ(m.top, 0);
+        EXPECT_NEAR(centred[k].top, (200 - m.height) / 2, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(metrics[0].baseline, metrics[0].descent);
+    EXPECT_NEAR(metrics[1].baseline, metrics[0].baseline + metrics[0].ascent + metrics[1].descent, 1e-9);
+    EXPECT_NEAR(metrics[2].baseline, metrics[1].baseline + metrics[1].ascent + metrics[1].descent, 1e-9);
+    EXPECT_NEAR(metrics[0].height, advanceOf("ab"), 1e-9);
+    EXPECT_EQ(metrics[2].height, metrics[1].height);  // the empty last line copies the one before
+    EXPECT_FALSE(layOut("ab", 200)->computeLineMetrics()[0].hardBreak);
+}
+
+TEST(MongolParagraph, LayoutAtAnUnchangedHeightIsSkippedAndDisposeReleasesRuns) {
+    auto paragraph = layOut("ab cd ef", 1);
+    EXPECT_EQ(paragraph->lineSummaries().size(), 3u);
+    paragraph->layout({1});
+    EXPECT_EQ(paragraph->height(), 1.0);
+    paragraph->layout({kUnbounded});
+    EXPECT_EQ(paragraph->lineSummaries().size(), 1u);
+    paragraph->dispose();
+    EXPECT_TRUE(paragraph->lineSummaries().empty());
+    EXPECT_TRUE(paragraph->getBoxesForRange(0, 2).isEmpty());
+}
+
+TEST(MongolParagraph, UnlaidParagraphHasNoHeight) {
+    auto paragraph = buildParagraph({{"ab"}});
+    EXPECT_FALSE(paragraph->height().has_value());
+    EXPECT_TRUE(paragraph->lineSummaries().empty());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vertical_text/base/mongol_paragraph.h"
+#include "vertical_text/base/mongol_paragraph_builder.h"
+#include "vertical_text/base/text_style.h"
+
+// A style whose lines are exactly 30 thick: 20 px Noto Sans Mongolian, line height 1.5.
+inline TextStyle testStyle() {
+    TextStyle style;
+    style.fontFamily = QStringLiteral("Noto Sans Mongolian");
+    style.fontSize = 20;
+    style.height = 1.5;
+    style.color = QColor(Qt::black);
+    return style;
+}
+
+inline constexpr double kTestThickness = 30.0;
+
+// The advance of `text` in the test style, as one horizontal line.
+inline double advanceOf(const QString& text, const TextStyle& style = testStyle()) {
+    return QFontMetricsF(style.toFont()).horizontalAdvance(text);
+}
+
+struct StyledPiece {
+    QString text;
+    std::optional<TextStyle> style = testStyle();
+};
+
+struct ParagraphOptions {
+    MongolTextAlign align = MongolTextAlign::top;
+    std::optional<int> maxLines;
+    std::optional<QString> ellipsis;
+};
+
+inline std::unique_ptr<MongolParagraph> buildParagraph(const std::vector<StyledPiece>& pieces,
+                                                       const ParagraphOptions& options = {}) {
+    MongolParagraphBuilder builder(testStyle(), options.align, 1.0, options.maxLines, options.ellipsis);
+    for (const StyledPiece& piece : pieces) {
+        if (piece.style) builder.pushStyle(*piece.style);
+        builder.addText(piece.text);
+        if (piece.style) builder.pop();
+    }
+    return builder.build();
+}
+
+inline std::unique_ptr<MongolParagraph> layOut(const QString& text, double height,
+                                               const ParagraphOptions& options = {}) {
+    auto paragraph = buildParagraph({{text}}, options);
+    paragraph->layout({height});
+    return paragraph;
+}
