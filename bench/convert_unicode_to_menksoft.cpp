@@ -26,14 +26,7 @@ std::u16string mapPunctuation(std::u16string_view text) {
 // The shortest of kRuns runs of `convert` over `text`, in milliseconds.
 template <typename Convert>
 double bestMs(const std::u16string& text, Convert convert) {
-    double best = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        std::u16string output;
-        const double ms = measureMs([&] { output = convert(text); });
-        benchmark::DoNotOptimize(output.data());
-        best = run == 0 ? ms : std::min(best, ms);
-    }
-    return best;
+    return bestOfMs(kRuns, [&] { benchmark::DoNotOptimize(convert(text).data()); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,4 +18,12 @@ double measureMs(F&& work) {
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The shortest of `runs` runs of `work`, in milliseconds.
+template <typename F>
+double bestOfMs(int runs, F&& work) {
+    double best = measureMs(work);
+    for (int run = 1; run < runs; ++run) best = std::min(best, measureMs(work));
+    return best;
 }
