@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QLoggingCategory>
-#include <QMimeData>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QMimeData>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 #include <QWidget>

@@ -10,10 +10,7 @@ namespace {
 
 class FileServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_FALSE(FileService::isTemporaryPath(m_dir.path() + "/"));
-    }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
     WorkFolder m_dir;
     FakeFileDialogService m_dialogs;

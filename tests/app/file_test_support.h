@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "app/services/file_dialog_service.h"
+#include "app/services/file_service.h"
 #include "app/services/native_file_io.h"
 #include "app/services/share_service.h"
 
@@ -90,13 +91,13 @@ private:
     QtMessageHandler m_previous;
 };
 
-// A folder for test files in the working folder, which is not a temporary
-// path: files there are written in place.
+// A folder for test files in the working folder, where files are written in
+// place; it is not valid when the working folder is itself a temporary path.
 class WorkFolder {
 public:
     WorkFolder() : m_dir(QDir::currentPath() + QStringLiteral("/files-test-XXXXXX")) {}
 
-    bool isValid() const { return m_dir.isValid(); }
+    bool isValid() const { return m_dir.isValid() && !FileService::isTemporaryPath(path() + QLatin1Char('/')); }
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
