@@ -1,7 +1,6 @@
 // Decoding a 50 MB UTF-8 file, as opening it does: strict UTF-8 after the
 // byte-order mark tests.
 #include <QString>
-#include <algorithm>
 
 #include "app/services/text_decoder.h"
 #include "common/bench_timer.h"
@@ -24,13 +23,9 @@ QByteArray utf8Corpus(qsizetype size) {
 
 int main() {
     const QByteArray bytes = utf8Corpus(50 * 1024 * 1024);
-    double best = 0;
-    for (int run = 0; run < 5; ++run) {
-        QString content;
-        const double ms = measureMs([&] { content = decodeBytes(bytes).content; });
-        if (content.isEmpty()) return 1;
-        best = run == 0 ? ms : std::min(best, ms);
-    }
-    printFigure("decode_utf8_50MB", best, "ms");
+    bool decoded = true;
+    const double ms = bestOfMs(5, [&] { decoded = decoded && !decodeBytes(bytes).content.isEmpty(); });
+    if (!decoded) return 1;
+    printFigure("decode_utf8_50MB", ms, "ms");
     return 0;
 }
