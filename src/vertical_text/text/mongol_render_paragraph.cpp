@@ -75,7 +75,10 @@ QSizeF MongolRenderParagraph::performLayout(const BoxConstraints& constraints) {
     const bool exceededMaxLines = m_textPainter.didExceedMaxLines();
     m_size = constraints.constrain(textSize);
     const bool widthOverflow = m_size.width() < textSize.width() || exceededMaxLines;
-    const bool heightOverflow = m_size.height() < textSize.height();
+    // The painter's height is clamped to the constraints, so a run longer
+    // than the box (never broken) shows only in the longest run.
+    const bool heightOverflow =
+        m_size.height() < textSize.height() || m_size.height() < m_textPainter.minIntrinsicHeight();
     m_fadeShader.reset();
     m_needsClipping = false;
     if (!widthOverflow && !heightOverflow) return m_size;
