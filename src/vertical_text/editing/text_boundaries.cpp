@@ -77,7 +77,10 @@ TextPosition WordBoundary::getLeadingTextBoundaryAt(TextPosition position) const
 }
 
 TextPosition WordBoundary::getTrailingTextBoundaryAt(TextPosition position) const {
-    return {m_editable->getWordBoundary(position).end, TextAffinity::downstream};
+    // The word that ends here is the one holding the code unit before the
+    // position; the word range at the position itself would be the space after it.
+    const int before = std::max(position.offset - 1, 0);
+    return {m_editable->getWordBoundary({before, position.affinity}).end, TextAffinity::downstream};
 }
 
 TextPosition LineBreak::getLeadingTextBoundaryAt(TextPosition position) const {

@@ -61,7 +61,8 @@ private:
     TextEditingValue m_value;
 };
 
-// The render object's word ranges.
+// The render object's word ranges: leading is the start of the word at the
+// position, trailing the end of the word that holds the code unit before it.
 class WordBoundary : public TextBoundary {
 public:
     WordBoundary(MongolRenderEditable& editable, TextEditingValue value)

@@ -64,6 +64,12 @@ const std::vector<StandardBinding>& standardBindings() {
 }  // namespace
 
 std::unique_ptr<Intent> standardTextEditingIntentFor(const QKeyEvent& event) {
+    // Backspace is not a standard key sequence everywhere (Qt's own editors
+    // handle it by key); with or without Shift it deletes backwards.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (event.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+        return std::make_unique<DeleteCharacterIntent>(false);
+    }
     for (const StandardBinding& binding : standardBindings()) {
         if (event.matches(binding.key)) return binding.intent();
     }

@@ -1,0 +1,208 @@
+// The editable vertical text state: focus, the input method, the clipboard,
+// the field's undo keys and robustness against odd input.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "editable_text_fixture.h"
+#include "vertical_text/editing/text_editing_history.h"
+
+namespace {
+
+using EditableTextTest = EditableTextFixture;
+
+void sendInputMethodEvent(QWidget* target, const QString& preedit, const QString& commit,
+                          int replacementStart = 0, int replacementLength = 0,
+                          const QList<QInputMethodEvent::Attribute>& attributes = {}) {
+    QInputMethodEvent event(preedit, attributes);
+    event.setCommitString(commit, replacementStart, replacementLength);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+TEST_F(EditableTextTest, FocusGainPlacesTheCaretAtTheEndAndOpensTheInputConnection) {
+    view->clearFocus();
+    controller.setText(QStringLiteral("abc"));
+    ASSERT_FALSE(selection().isValid());
+    view->setFocus();
+    EXPECT_EQ(selection(), TextSelection::collapsed(3));
+    EXPECT_TRUE(view->hasInputConnection());
+    EXPECT_TRUE(focusNode.hasFocus());
+    EXPECT_TRUE(view->isCursorBlinkActive());
+    EXPECT_EQ(view->cursorOpacity(), 1.0);
+}
+
+TEST_F(EditableTextTest, FocusHandleRequestsMoveTheKeyboardFocus) {
+    focusNode.unfocus();
+    EXPECT_FALSE(view->hasFocus());
+    EXPECT_FALSE(focusNode.hasFocus());
+    focusNode.requestFocus();
+    EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(EditableTextTest, APressOutsideTheFieldRemovesFocus) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* field = new MongolEditableText(&controller, &focusNode, {}, &window);
+    field->setGeometry(0, 0, 200, 300);
+    auto* outside = new QWidget(&window);
+    outside->setGeometry(200, 0, 200, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(field->hasFocus());
+    QTest::mousePress(outside, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_FALSE(focusNode.hasFocus());
+}
+
+TEST_F(EditableTextTest, TypedKeysInsertTextAtTheCaretAndReplaceTheSelection) {
+    setValue(QStringLiteral("ad"), 1);
+    QTest::keyClicks(view.get(), QStringLiteral("bc"));
+    EXPECT_EQ(value().text, QStringLiteral("abcd"));
+    EXPECT_EQ(selection(), TextSelection::collapsed(3));
+    setValue(QStringLiteral("abcd"), 1, 3);
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    EXPECT_EQ(value().text, QStringLiteral("a\nd"));
+    EXPECT_EQ(selection(), TextSelection::collapsed(2));
+}
+
+TEST_F(EditableTextTest, CompositionShowsAsTheComposingRangeUntilCommitted) {
+    setValue(QStringLiteral("ab"), 1);
+    sendInputMethodEvent(view.get(), QStringLiteral(u"\u1820\u1821"), QString());
+    EXPECT_EQ(value().text, QStringLiteral(u"a\u1820\u1821b"));
+    EXPECT_EQ(value().composing, (TextRange{1, 3}));
+    EXPECT_EQ(selection(), TextSelection::collapsed(3));
+    // The next preedit replaces the previous one.
+    sendInputMethodEvent(view.get(), QStringLiteral(u"\u1822"), QString());
+    EXPECT_EQ(value().text, QStringLiteral(u"a\u1822b"));
+    EXPECT_EQ(value().composing, (TextRange{1, 2}));
+    sendInputMethodEvent(view.get(), QString(), QStringLiteral(u"\u1823\u1824"));
+    EXPECT_EQ(value().text, QStringLiteral(u"a\u1823\u1824b"));
+    EXPECT_TRUE(value().composing.isCollapsed());
+    EXPECT_EQ(selection(), TextSelection::collapsed(3));
+}
+
+TEST_F(EditableTextTest, CompositionIsNotRecordedInTheHistoryUntilCommitted) {
+    setValue(QStringLiteral("ab"), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->history().isPushPending(); }, 5000));
+    const int before = view->history().stack().size();
+    sendInputMethodEvent(view.get(), QStringLiteral("xy"), QString());
+    EXPECT_FALSE(view->history().isPushPending());
+    sendInputMethodEvent(view.get(), QString(), QStringLiteral("xy"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->history().isPushPending(); }, 5000));
+    EXPECT_EQ(view->history().stack().size(), before + 1);
+    EXPECT_EQ(view->history().stack().currentValue()->text, QStringLiteral("abxy"));
+}
+
+TEST_F(EditableTextTest, UndoAndRedoKeysUseTheFieldHistory) {
+    setValue(QStringLiteral("x"), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->history().isPushPending(); }, 5000));
+    QTest::keyClicks(view.get(), QStringLiteral("abc"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->history().isPushPending(); }, 5000));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("x"));
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(value().text, QStringLiteral("xabc"));
+}
+
+TEST_F(EditableTextTest, InputMethodQueriesDescribeTheCaretAndItsSurroundings) {
+    setValue(QStringLiteral("first\nsecond line\nthird"), 9, 13);
+    EXPECT_TRUE(view->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_TRUE(view->inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhMultiLine);
+    EXPECT_EQ(view->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("second line"));
+    EXPECT_EQ(view->inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
+    EXPECT_EQ(view->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 3);
+    EXPECT_EQ(view->inputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("ond "));
+    const QRectF caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_EQ(caret, view->renderEditable().getLocalRectForCaret(selection().extent()));
+    EXPECT_GT(caret.width(), caret.height());  // a bar across the vertical line
+
+    // A selection the input method asks for is relative to the surrounding text.
+    QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::Selection, 0, 6, QVariant()}};
+    sendInputMethodEvent(view.get(), QString(), QString(), 0, 0, attributes);
+    EXPECT_EQ(selection().baseOffset, 6);
+    EXPECT_EQ(selection().extentOffset, 12);
+}
+
+TEST_F(EditableTextTest, NewLineActionChangesNothingAndNextMovesFocus) {
+    QWidget window;
+    auto* first = new MongolEditableText(&controller, &focusNode, {}, &window);
+    auto* second = new QWidget(&window);
+    second->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    setValue(QStringLiteral("ab"), 1);
+    first->performAction(TextInputAction::newline);
+    EXPECT_EQ(value().text, QStringLiteral("ab"));
+    EXPECT_TRUE(first->hasFocus());
+    first->performAction(TextInputAction::next);
+    EXPECT_TRUE(second->hasFocus());
+}
+
+TEST_F(EditableTextTest, PasteOverARangeKeepsLineBreaksAndPutsTheCaretAfter) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    setValue(QStringLiteral("abcd"), 3, 1);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("ax\nyd"));
+    EXPECT_EQ(selection(), TextSelection::collapsed(4));
+}
+
+TEST_F(EditableTextTest, CutOnAReadOnlyViewChangesNothingButCopyWorks) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep"));
+    setValue(QStringLiteral("abcd"), 0, 2);
+    view->setReadOnly(true);
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("abcd"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep"));
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ab"));
+    EXPECT_EQ(view->clipboardStatus(), ClipboardStatus::pasteable);
+}
+
+TEST_F(EditableTextTest, CutRemovesTheRangeIntoTheClipboard) {
+    setValue(QStringLiteral("abcd"), 1, 3);
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("ad"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc"));
+    EXPECT_EQ(selection(), TextSelection::collapsed(1));
+}
+
+TEST_F(EditableTextTest, OnChangedErrorsAreReportedAndTheValueStays) {
+    int calls = 0;
+    view->setOnChanged([&](const QString&) {
+        ++calls;
+        throw std::runtime_error("listener failed");
+    });
+    setValue(QStringLiteral("a"), 1);
+    QTest::keyClicks(view.get(), QStringLiteral("b"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(value().text, QStringLiteral("ab"));
+}
+
+TEST_F(EditableTextTest, OddInputMethodEventsAndHugePastesKeepTheText) {
+    setValue(QStringLiteral("abc"), 1);
+    sendInputMethodEvent(view.get(), QString(), QStringLiteral("X"), -1'000'000, 2'000'000'000);
+    EXPECT_EQ(value().text, QStringLiteral("X"));  // the replacement is clamped to the text
+    setValue(QStringLiteral("abc"), 1);
+    QList<QInputMethodEvent::Attribute> wild{{QInputMethodEvent::Selection, -50, 900, QVariant()},
+                                             {QInputMethodEvent::Cursor, 99, 1, QVariant()}};
+    sendInputMethodEvent(view.get(), QString(), QString(), 5, -7, wild);
+    EXPECT_EQ(value().text, QStringLiteral("abc"));
+    EXPECT_TRUE(selection().isValid() && selection().end() <= 3);
+
+    const QString huge(2'000'000, QChar(u'\u1820'));
+    QGuiApplication::clipboard()->setText(huge);
+    setValue(QStringLiteral("ab"), 1);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value().text.size(), huge.size() + 2);
+    EXPECT_EQ(selection(), TextSelection::collapsed(int(huge.size()) + 1));
+}
+
+}  // namespace
