@@ -110,6 +110,7 @@ public:
     void setShowOnScreenCallback(std::function<void(QRectF, int durationMs)> callback);
     // The global position of the box's top-left corner; (0, 0) when not given.
     void setGlobalOriginProvider(std::function<QPointF()> provider);
+    QPointF globalOrigin() const;
 
     // ---- Box protocol.
     QSizeF layout(const BoxConstraints& constraints);
@@ -193,7 +194,6 @@ private:
     void updateHandleAnchors();
     TextSelection getWordAtOffset(TextPosition position);
     void setSelectionFromUser(TextSelection selection, SelectionChangedCause cause);
-    QPointF globalOrigin() const;
     void requestLayout();
     void requestPaint(std::optional<QRectF> rect = std::nullopt);
     void requestSemanticsUpdate();
