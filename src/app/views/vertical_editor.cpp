@@ -1,21 +1,104 @@
 #include "app/views/vertical_editor.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/views/highlight_text_editing_controller.h"
+#include "vertical_text/editing/mongol_editable_text.h"
+
+namespace {
+
+// Insets of the scrolling area around the field.
+constexpr int kInsetX = 16;
+constexpr int kInsetY = 12;
+constexpr int kMinFieldWidth = 100;
+
+}  // namespace
 
 VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search,
                                QWidget* parent)
-    : QWidget(parent), m_editor(editor), m_settings(settings), m_search(search) {
+    : QWidget(parent),
+      m_editor(editor),
+      m_settings(settings),
+      m_search(search),
+      m_scrollArea(new QScrollArea(this)),
+      m_content(new QWidget),
+      m_field(new MongolEditableText(editor.controller(), editor.focusNode(), {}, m_content)) {
     setObjectName(QStringLiteral("VerticalEditor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto repaint = [this] { update(); };
-    connect(&m_editor, &EditorProvider::changed, this, repaint);
-    connect(&m_settings, &SettingsProvider::changed, this, repaint);
-    connect(&m_search, &SearchProvider::changed, this, repaint);
+
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setWidget(m_content);
+    // Let the editor background show through.
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_content->setAutoFillBackground(false);
+    m_scrollArea->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollArea);
+
+    m_field->setObjectName(QStringLiteral("EditorTextField"));
+    m_field->setAutofocus(true);
+    m_field->setInputMethodHints(Qt::ImhMultiLine);
+    m_field->setVerticalKeyBindings(true);
+    connect(m_field, &MongolEditableText::preferredWidthChanged, this, &VerticalEditor::layoutField);
+
+    auto refreshView = [this] { refresh(); };
+    connect(&m_editor, &EditorProvider::changed, this, refreshView);
+    connect(&m_settings, &SettingsProvider::changed, this, refreshView);
+    connect(&m_search, &SearchProvider::changed, this, refreshView);
+    refresh();
+}
+
+TextStyle VerticalEditor::editorTextStyle() const {
+    TextStyle style;
+    style.fontFamily = m_editor.effectiveFont();
+    style.fontFamilyFallback = {QStringLiteral("PingFang SC"), QStringLiteral("Microsoft YaHei"),
+                                QStringLiteral("SimSun"), QStringLiteral("sans-serif")};
+    style.fontSize = m_settings.fontSize();
+    style.height = m_settings.lineHeight();
+    style.color = AppTheme::editorTextColor(themeOf(this).brightness);
+    return style;
+}
+
+void VerticalEditor::refresh() {
+    const ThemeData& theme = themeOf(this);
+    m_field->setStyle(editorTextStyle());
+    QColor primary = theme.colorScheme.primary;
+    m_field->setCursorColor(primary);
+    primary.setAlphaF(0.4f);
+    m_field->setSelectionColor(primary);
+    m_field->setReadOnly(m_settings.readMode());
+    update();
+}
+
+void VerticalEditor::layoutField() {
+    const QSize viewport = m_scrollArea->viewport()->size();
+    const int fieldHeight = std::max(0, viewport.height() - 2 * kInsetY);
+    const int fieldWidth = std::max(kMinFieldWidth, int(m_field->preferredWidthForHeight(fieldHeight)));
+    m_field->setGeometry(kInsetX, kInsetY, fieldWidth, fieldHeight);
+    m_content->resize(std::max(viewport.width(), fieldWidth + 2 * kInsetX), viewport.height());
+}
+
+bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize) layoutField();
+    return QWidget::eventFilter(watched, event);
+}
+
+void VerticalEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) refresh();
 }
 
 void VerticalEditor::paintEvent(QPaintEvent*) {
