@@ -24,7 +24,9 @@ inline constexpr double kTestThickness = 30.0;
 
 // The advance of `text` in the test style, as one horizontal line.
 inline double advanceOf(const QString& text, const TextStyle& style = testStyle()) {
-    return QFontMetricsF(style.toFont()).horizontalAdvance(text);
+    QFont font = style.toFont();
+    font.setHintingPreference(QFont::PreferNoHinting);  // as vertical runs are measured
+    return QFontMetricsF(font).horizontalAdvance(text);
 }
 
 struct StyledPiece {

@@ -1,7 +1,19 @@
 #include "vertical_text/base/run_style.h"
 
+namespace {
+
+// Glyphs of vertical text are turned a quarter, so hinting along the
+// horizontal axis of the font only distorts them; unhinted advances also come
+// straight from the font's tables instead of from loading every glyph.
+QFont unhinted(QFont font) {
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+}  // namespace
+
 RunStyle::RunStyle(TextStyle resolved)
-    : style(std::move(resolved)), font(style.toFont()), metrics(font) {
+    : style(std::move(resolved)), font(unhinted(style.toFont())), metrics(font) {
     if (style.height) lineThickness = style.fontSize.value_or(14.0) * *style.height;
 }
 

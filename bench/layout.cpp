@@ -1,0 +1,87 @@
+// Layout and painting of a book-sized document: one million UTF-16 code units
+// of generated Mongolian text in Noto Sans Mongolian, 22 px, lines 600 long.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <malloc.h>
+#include <vector>
+
+#include "app/core/font_setup.h"
+#include "common/bench_timer.h"
+#include "common/corpus_generator.h"
+#include "vertical_text/base/mongol_text_painter.h"
+
+namespace {
+
+constexpr std::size_t kSize = 1'000'000;
+constexpr double kLineLength = 600;
+
+TextSpan document(const QString& text) {
+    TextStyle style;
+    style.fontFamily = QStringLiteral("Noto Sans Mongolian");
+    style.fontSize = 22;
+    style.height = 1.5;
+    style.color = QColor(Qt::black);
+    return TextSpan(text, style);
+}
+
+double heapMegabytes() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    setUpFonts();
+    const std::u16string corpus = generateMongolianCorpus(kSize);
+    QString text = QString::fromUtf16(corpus.data(), qsizetype(corpus.size()));
+    {
+        // Warm the font machinery so that the figures measure layout only.
+        MongolTextPainter warm(document(text.left(2000)));
+        warm.layout(0, kLineLength);
+    }
+
+    const double heapBefore = heapMegabytes();
+    MongolTextPainter painter(document(text));
+    const double full = measureMs([&] { painter.layout(0, kLineLength); });
+    printFigure("layout_full_1M", full, "ms");
+    printFigure("layout_memory_1M", heapMegabytes() - heapBefore, "MB");
+
+    std::vector<double> edits;
+    for (int i = 0; i < 5; ++i) {
+        text.insert(qsizetype(kSize / 2 + std::size_t(i) * 997), QChar(0x1820));
+        TextSpan edited = document(text);
+        edits.push_back(measureMs([&] {
+            painter.setText(std::move(edited));
+            painter.layout(0, kLineLength);
+        }));
+    }
+    printFigure("layout_edit_1M", median(edits), "ms");
+
+    std::vector<double> resizes;
+    for (double length : {500.0, 700.0, 550.0}) {
+        resizes.push_back(measureMs([&] { painter.layout(0, length); }));
+    }
+    printFigure("layout_resize_1M", median(resizes), "ms");
+    painter.layout(0, kLineLength);
+
+    // Each viewport is painted once, into parts of the text not drawn before.
+    QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> paints;
+    for (int i = 0; i < 5; ++i) {
+        const double x = painter.width() / 2 + i * 1500.0;
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        paints.push_back(measureMs([&] { painter.paint(canvas, QPointF(-x, 16)); }));
+    }
+    printFigure("paint_viewport_1M", median(paints), "ms");
+    return 0;
+}
