@@ -5,6 +5,10 @@
 #include <QStringList>
 
 void setUpFonts() {
+    // The Menksoft glyph font is built by the project and bundled as a resource.
+    Q_INIT_RESOURCE(resources);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MenksoftHara.otf"));
+
     const QString mongolian = QStringLiteral("Noto Sans Mongolian");
     const QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP")};
     const QStringList emoji = {QStringLiteral("Noto Color Emoji")};
@@ -15,5 +19,6 @@ void setUpFonts() {
     for (const char* family : {"PingFang SC", "Microsoft YaHei", "SimSun", "sans-serif"}) {
         QFont::insertSubstitutions(QString::fromLatin1(family), cjk + emoji);
     }
+    QFont::insertSubstitutions(QStringLiteral("MenksoftHara"), QStringList{mongolian} + cjk + emoji);
     QFont::insertSubstitutions(QStringLiteral("Roboto"), cjk + emoji);
 }
