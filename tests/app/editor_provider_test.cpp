@@ -146,3 +146,28 @@ TEST(Document, FileNameAndTitle) {
     doc.isModified = false;
     EXPECT_EQ(doc.displayTitle(), "book.txt");
 }
+
+TEST(EditorProvider, ConvertingIsOneUndoStepAndSwitchesTheFont) {
+    EditorProvider editor;
+    editor.convertToMenksoft();  // empty: nothing recorded
+    EXPECT_FALSE(editor.canUndo());
+
+    const QString unicode = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F");  // MA O NG GA O LA
+    type(editor, unicode);
+    const int steps = editor.undoCount();
+    editor.convertToMenksoft();
+    EXPECT_EQ(editor.undoCount(), steps + 1);
+    EXPECT_TRUE(editor.isMenksoftCode());
+    EXPECT_EQ(editor.effectiveFont(), "MenksoftHara");
+    EXPECT_NE(editor.text(), unicode);
+
+    editor.undo();
+    EXPECT_EQ(editor.text(), unicode);
+    EXPECT_FALSE(editor.isMenksoftCode());
+    EXPECT_EQ(editor.effectiveFont(), "OyunHaraTig");
+
+    editor.redo();
+    editor.convertToUnicode();
+    EXPECT_EQ(editor.text(), unicode);
+    EXPECT_FALSE(editor.isMenksoftCode());
+}

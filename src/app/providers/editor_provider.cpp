@@ -7,6 +7,7 @@
 #include "app/services/file_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
+#include "app/services/menksoft_conversion.h"
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "vertical_text/editing/focus_node.h"
@@ -182,4 +183,12 @@ void EditorProvider::shareAsFile() {
     } catch (const std::exception& e) {
         qCWarning(lcFiles).noquote() << QStringLiteral("Share failed: ") + QString::fromUtf8(e.what());
     }
+}
+
+void EditorProvider::convertToMenksoft() {
+    if (!text().isEmpty()) setText(toMenksoft(text()));
+}
+
+void EditorProvider::convertToUnicode() {
+    if (!text().isEmpty()) setText(toUnicode(text()));
 }

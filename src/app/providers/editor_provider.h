@@ -85,6 +85,11 @@ public:
     // it to the platform's sharing; failures are logged only.
     void shareAsFile();
 
+    // Replace the whole text by its conversion to or from the Menksoft code,
+    // as one undo step; an empty text is left alone.
+    void convertToMenksoft();
+    void convertToUnicode();
+
 signals:
     void changed();
 

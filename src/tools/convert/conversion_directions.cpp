@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/services/menksoft_conversion.h"
 #include "menksoft_code/menksoft/convert_menksoft_to_unicode.h"
 #include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
 
@@ -24,7 +25,5 @@ const ConversionDirection* findConversionDirection(const QString& flag) {
 }
 
 QString convertText(const ConversionDirection& direction, const QString& text) {
-    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
-    const std::u16string converted = direction.convert(units);
-    return QString::fromUtf16(converted.data(), qsizetype(converted.size()));
+    return convertWith(direction.convert, text);
 }
