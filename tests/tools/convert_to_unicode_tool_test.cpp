@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "convert_tool_runner.h"
+#include "tool_runner.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ConvertToUnicodeToolTest, ConvertsStandardInputToStandardOutput) {
-    const ConvertRunResult result = runConvertProgram({"--to-unicode"}, kMenksoftText.toUtf8());
+    const ToolRunResult result = runConvertProgram({"--to-unicode"}, kMenksoftText.toUtf8());
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardOutput, kUnicodeText.toUtf8());
     EXPECT_TRUE(result.standardError.isEmpty());
@@ -41,7 +41,7 @@ TEST_F(ConvertToUnicodeToolTest, ConvertsStandardInputToStandardOutput) {
 TEST_F(ConvertToUnicodeToolTest, ConvertsAFileInAnyEncodingToUtf8) {
     for (const QByteArray& bytes : {kMenksoftText.toUtf8(), utf16LittleEndianWithMark(kMenksoftText)}) {
         ASSERT_TRUE(writeWholeFile(path("in.txt"), bytes));
-        const ConvertRunResult result = runConvertProgram({"--to-unicode", path("in.txt"), "-o", path("out.txt")});
+        const ToolRunResult result = runConvertProgram({"--to-unicode", path("in.txt"), "-o", path("out.txt")});
         EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
         EXPECT_EQ(readWholeFile(path("out.txt")), kUnicodeText.toUtf8());
         EXPECT_TRUE(result.standardOutput.isEmpty());
@@ -49,20 +49,20 @@ TEST_F(ConvertToUnicodeToolTest, ConvertsAFileInAnyEncodingToUtf8) {
 }
 
 TEST_F(ConvertToUnicodeToolTest, TakesExactlyOneDirection) {
-    const ConvertRunResult result = runConvertProgram({"--to-unicode", "--to-menksoft"});
+    const ToolRunResult result = runConvertProgram({"--to-unicode", "--to-menksoft"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.standardError.contains("usage: sarnel-convert --to-unicode"));
     EXPECT_TRUE(result.standardOutput.isEmpty());
 }
 
 TEST_F(ConvertToUnicodeToolTest, HelpNamesTheDirection) {
-    const ConvertRunResult result = runConvertProgram({"--help"});
+    const ToolRunResult result = runConvertProgram({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.standardOutput.contains("--to-unicode"));
 }
 
 TEST_F(ConvertToUnicodeToolTest, UnreadableInputWritesNothing) {
-    const ConvertRunResult result =
+    const ToolRunResult result =
         runConvertProgram({"--to-unicode", path("missing.txt"), "-o", path("out.txt")});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.standardError.contains(path("missing.txt").toLocal8Bit()));

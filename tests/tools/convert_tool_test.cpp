@@ -1,45 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "tool_runner.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
-QString convertProgram() {
-    return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/sarnel-convert"))
-        .absoluteFilePath();
-}
-
-RunResult runConvert(const QStringList& arguments, const QByteArray& standardInput = {}) {
-    QProcess process;
-    process.start(convertProgram(), arguments);
-    if (!process.waitForStarted()) return {};
-    process.write(standardInput);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+void writeFile(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(writeWholeFile(path, bytes)); }
 
 QByteArray utf16(const QString& text, bool littleEndian) {
     QByteArray bytes;
@@ -82,22 +49,22 @@ TEST_F(ConvertToolTest, DecodesEachEncodingAndWritesUtf8WithoutByteOrderMark) {
     };
     for (const Case& c : cases) {
         writeFile(path("in.txt"), c.bytes);
-        const RunResult result = runConvert({"--to-menksoft", path("in.txt"), "-o", path("out.txt")});
+        const ToolRunResult result = runConvertProgram({"--to-menksoft", path("in.txt"), "-o", path("out.txt")});
         EXPECT_EQ(result.exitCode, 0) << c.encoding << result.standardError.toStdString();
-        EXPECT_EQ(readFile(path("out.txt")), kMenksoftText.toUtf8()) << c.encoding;
+        EXPECT_EQ(readWholeFile(path("out.txt")), kMenksoftText.toUtf8()) << c.encoding;
         EXPECT_TRUE(result.standardOutput.isEmpty()) << c.encoding;
     }
 }
 
 TEST_F(ConvertToolTest, FallsBackToLatin1) {
     writeFile(path("in.txt"), "caf\xE9 \xB7");
-    const RunResult result = runConvert({"--to-menksoft", path("in.txt")});
+    const ToolRunResult result = runConvertProgram({"--to-menksoft", path("in.txt")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardOutput, QString::fromUtf16(u"caf\u00E9 \uE243").toUtf8());
 }
 
 TEST_F(ConvertToolTest, ReadsStandardInputAndWritesStandardOutput) {
-    const RunResult result = runConvert({"--to-menksoft"}, kUnicodeText.toUtf8());
+    const ToolRunResult result = runConvertProgram({"--to-menksoft"}, kUnicodeText.toUtf8());
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardOutput, kMenksoftText.toUtf8());
     EXPECT_TRUE(result.standardError.isEmpty());
@@ -106,8 +73,8 @@ TEST_F(ConvertToolTest, ReadsStandardInputAndWritesStandardOutput) {
 TEST_F(ConvertToolTest, ReplacesAnExistingOutput) {
     writeFile(path("in.txt"), kUnicodeText.toUtf8());
     writeFile(path("out.txt"), QByteArray(10000, 'x'));
-    EXPECT_EQ(runConvert({"-o", path("out.txt"), "--to-menksoft", path("in.txt")}).exitCode, 0);
-    EXPECT_EQ(readFile(path("out.txt")), kMenksoftText.toUtf8());
+    EXPECT_EQ(runConvertProgram({"-o", path("out.txt"), "--to-menksoft", path("in.txt")}).exitCode, 0);
+    EXPECT_EQ(readWholeFile(path("out.txt")), kMenksoftText.toUtf8());
 }
 
 TEST_F(ConvertToolTest, WrongArgumentsPrintUsageAndExitWithTwo) {
@@ -122,7 +89,7 @@ TEST_F(ConvertToolTest, WrongArgumentsPrintUsageAndExitWithTwo) {
         {"--to-menksoft", "-x"},
     };
     for (const QStringList& arguments : wrong) {
-        const RunResult result = runConvert(arguments);
+        const ToolRunResult result = runConvertProgram(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.standardError.contains("usage: sarnel-convert --to-menksoft"))
             << arguments.join(' ').toStdString();
@@ -131,7 +98,7 @@ TEST_F(ConvertToolTest, WrongArgumentsPrintUsageAndExitWithTwo) {
 }
 
 TEST_F(ConvertToolTest, HelpExplainsTheCommand) {
-    const RunResult result = runConvert({"--help"});
+    const ToolRunResult result = runConvertProgram({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.standardOutput.contains("--to-menksoft"));
     EXPECT_TRUE(result.standardOutput.contains("-o OUTPUT"));
@@ -141,7 +108,7 @@ TEST_F(ConvertToolTest, HelpExplainsTheCommand) {
 TEST_F(ConvertToolTest, UnreadableInputNamesTheFileAndWritesNothing) {
     writeFile(path("bad-bom.txt"), "\xEF\xBB\xBF\xFF\xFE\xFD");
     for (const QString& input : {path("missing.txt"), path("bad-bom.txt"), m_dir.path()}) {
-        const RunResult result = runConvert({"--to-menksoft", input, "-o", path("out.txt")});
+        const ToolRunResult result = runConvertProgram({"--to-menksoft", input, "-o", path("out.txt")});
         EXPECT_EQ(result.exitCode, 1) << input.toStdString();
         EXPECT_TRUE(result.standardError.contains(input.toLocal8Bit())) << input.toStdString();
         EXPECT_EQ(result.standardError.count('\n'), 1) << result.standardError.toStdString();
@@ -152,7 +119,7 @@ TEST_F(ConvertToolTest, UnreadableInputNamesTheFileAndWritesNothing) {
 TEST_F(ConvertToolTest, UnwritableOutputNamesTheFileAndLeavesNoFile) {
     writeFile(path("in.txt"), kUnicodeText.toUtf8());
     const QString output = path("missing-folder/out.txt");
-    const RunResult result = runConvert({"--to-menksoft", path("in.txt"), "-o", output});
+    const ToolRunResult result = runConvertProgram({"--to-menksoft", path("in.txt"), "-o", output});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.standardError.contains(output.toLocal8Bit()));
     EXPECT_EQ(result.standardError.count('\n'), 1);

@@ -1,31 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "tool_runner.h"
 
 namespace {
 
-struct RenderRun {
-    int exitCode = -1;
-    QByteArray standardOutput;
-};
-
-RenderRun runRender(const QStringList& arguments) {
-    QProcess process;
-    process.start(QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/sarnel-render"))
-                      .absoluteFilePath(),
-                  arguments);
-    if (!process.waitForStarted()) return {};
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput()};
-}
+ToolRunResult runRender(const QStringList& arguments) { return runTool(QStringLiteral("sarnel-render"), arguments); }
 
 class RenderToolTest : public ::testing::Test {
 protected:
@@ -49,7 +35,7 @@ const QString kText = QString::fromUtf16(
 
 TEST_F(RenderToolTest, DumpsTheLayoutAsJson) {
     const QString input = write("in.txt", kText + "\n");
-    const RenderRun run = runRender({input, "--dump-layout", "--font-size", "20", "--line-height", "1.5"});
+    const ToolRunResult run = runRender({input, "--dump-layout", "--font-size", "20", "--line-height", "1.5"});
     ASSERT_EQ(run.exitCode, 0);
     const QJsonObject root = QJsonDocument::fromJson(run.standardOutput).object();
     const QJsonArray lines = root["lines"].toArray();
