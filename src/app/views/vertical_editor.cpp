@@ -36,6 +36,8 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    // Clicks in the area focus the field, not the scroller.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setWidgetResizable(false);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -92,7 +94,11 @@ void VerticalEditor::layoutField() {
 }
 
 bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize) layoutField();
+    if (watched == m_scrollArea->viewport()) {
+        if (event->type() == QEvent::Resize) layoutField();
+        // A press beside the field reaches the viewport: it focuses the field too.
+        if (event->type() == QEvent::MouseButtonPress) m_editor.requestFocus();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
