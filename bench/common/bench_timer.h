@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -27,3 +28,6 @@ double bestOfMs(int runs, F&& work) {
     for (int run = 1; run < runs; ++run) best = std::min(best, measureMs(work));
     return best;
 }
+
+// Megabytes currently allocated on the heap.
+inline double heapMegabytes() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
