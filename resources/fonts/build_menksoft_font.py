@@ -32,9 +32,16 @@ def main(source, target):
         data = json.load(f)
     font = fontforge.font()
     font.is_quadratic = False
+    # The em stays that of the outlines; the line metrics are the source font's.
     font.em = data["unitsPerEm"]
-    font.ascent = data["ascent"]
-    font.descent = data["descent"]
+    ascent, descent = data["ascent"], data["descent"]
+    for flag in ("hhea_ascent_add", "hhea_descent_add", "os2_winascent_add", "os2_windescent_add",
+                 "os2_typoascent_add", "os2_typodescent_add"):
+        setattr(font, flag, False)
+    font.hhea_ascent, font.hhea_descent = ascent, -descent
+    font.os2_winascent, font.os2_windescent = ascent, descent
+    font.os2_typoascent, font.os2_typodescent = ascent, -descent
+    font.os2_typolinegap = 0
     font.fontname = "MenksoftHara"
     font.familyname = "MenksoftHara"
     font.fullname = "MenksoftHara"
