@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "paragraph_test_support.h"
+#include "vertical_text/base/text_run_cache.h"
 
 namespace {
 
@@ -262,4 +266,82 @@ TEST(MongolParagraph, UnlaidParagraphHasNoHeight) {
     auto paragraph = buildParagraph({{"ab"}});
     EXPECT_FALSE(paragraph->height().has_value());
     EXPECT_TRUE(paragraph->lineSummaries().empty());
+}
+
+namespace {
+
+// Builds `pieces` through `cache`, laid out 200 long.
+std::unique_ptr<MongolParagraph> buildWithCache(const std::vector<StyledPiece>& pieces,
+                                                std::shared_ptr<TextRunCache> cache) {
+    MongolParagraphBuilder builder(testStyle(), MongolTextAlign::top, 1.0, std::nullopt, QStringLiteral("..."),
+                                   std::move(cache));
+    for (const StyledPiece& piece : pieces) {
+        builder.pushStyle(*piece.style);
+        builder.addText(piece.text);
+        builder.pop();
+    }
+    auto paragraph = builder.build();
+    paragraph->layout({200});
+    return paragraph;
+}
+
+TextStyle coloured(QColor color, std::optional<QColor> background = std::nullopt) {
+    TextStyle style = testStyle();
+    style.color = color;
+    style.backgroundColor = background;
+    return style;
+}
+
+}  // namespace
+
+TEST(MongolParagraph, ColourOnlyChangesReuseEveryMeasurement) {
+    auto cache = std::make_shared<TextRunCache>();
+    // A word split between two colours, and a line feed.
+    auto black = buildWithCache({{kMongol + " " + kSain.left(2), coloured(Qt::black)},
+                                 {kSain.mid(2) + "\n" + kBichig, coloured(Qt::darkGray)}},
+                                cache);
+    const std::size_t measured = cache->measuredShapeCount();
+    const std::size_t hardLines = cache->hardLineCount();
+    EXPECT_GT(measured, 0u);
+
+    auto red = buildWithCache({{kMongol + " " + kSain.left(2), coloured(Qt::red, QColor(Qt::yellow))},
+                               {kSain.mid(2) + "\n" + kBichig, coloured(Qt::blue)}},
+                              cache);
+    EXPECT_EQ(cache->measuredShapeCount(), measured);
+    EXPECT_EQ(cache->hardLineCount(), hardLines);
+    const auto summaries = [](const MongolParagraph& p) {
+        std::vector<std::tuple<int, int, double, double>> result;
+        for (const MongolLineSummary& s : p.lineSummaries()) result.emplace_back(s.start, s.end, s.thickness, s.length);
+        return result;
+    };
+    EXPECT_EQ(summaries(*red), summaries(*black));
+
+    // A style that changes the layout is measured anew.
+    TextStyle bold = testStyle();
+    bold.fontWeight = 700;
+    buildWithCache({{kMongol, bold}}, cache);
+    EXPECT_GT(cache->measuredShapeCount(), measured);
+}
+
+TEST(MongolParagraph, SharedMeasurementsAreDrawnInTheParagraphsOwnColours) {
+    auto cache = std::make_shared<TextRunCache>();
+    auto black = buildWithCache({{kMongol, coloured(Qt::black)}}, cache);
+    auto red = buildWithCache({{kMongol, coloured(Qt::red)}}, cache);
+    QImage image(60, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter canvas(&image);
+        red->draw(canvas, {0, 0});
+    }
+    int redPixels = 0;
+    int darkPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++redPixels;
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++darkPixels;
+        }
+    }
+    EXPECT_GT(redPixels, 10);
+    EXPECT_EQ(darkPixels, 0);
 }

@@ -17,36 +17,6 @@ bool isBreakUnit(QChar c) {
     return c == u' ' || c == u'\n';
 }
 
-// The style pieces covering [start, end) of a text styled by `pieces`.
-std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int start, int end) {
-    std::vector<StylePiece> result;
-    int pieceStart = 0;
-    for (const StylePiece& piece : pieces) {
-        const int pieceEnd = pieceStart + piece.length;
-        const int from = std::max(start, pieceStart);
-        const int to = std::min(end, pieceEnd);
-        if (from < to) {
-            if (!result.empty() && result.back().styleId == piece.styleId) {
-                result.back().length += to - from;
-            } else {
-                result.push_back({to - from, piece.styleId});
-            }
-        }
-        pieceStart = pieceEnd;
-        if (pieceStart >= end) break;
-    }
-    if (result.empty() && !pieces.empty()) {
-        // An empty text (a lone line feed) keeps the style it was written in.
-        int pieceStart2 = 0;
-        for (const StylePiece& piece : pieces) {
-            if (start >= pieceStart2 && start < pieceStart2 + piece.length) return {{0, piece.styleId}};
-            pieceStart2 += piece.length;
-        }
-        return {{0, pieces.back().styleId}};
-    }
-    return result;
-}
-
 // Length of the text a run's layout holds: a final line feed (with the
 // carriage return before it) is not drawn.
 int drawnLength(QStringView text, int start, int end) {

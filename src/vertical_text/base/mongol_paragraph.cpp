@@ -34,12 +34,16 @@ double finiteOrZero(double value) {
 
 MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
                                  std::vector<std::shared_ptr<const HardLine>> hardLines,
-                                 std::shared_ptr<const RunShape> ellipsisShape, std::optional<int> maxLines,
+                                 std::vector<std::vector<StylePiece>> hardLinePieces,
+                                 std::shared_ptr<const RunShape> ellipsisShape,
+                                 std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines,
                                  MongolTextAlign textAlign)
     : m_text(std::move(text)),
       m_cache(std::move(cache)),
       m_hardLines(std::move(hardLines)),
+      m_hardLinePieces(std::move(hardLinePieces)),
       m_ellipsisShape(std::move(ellipsisShape)),
+      m_ellipsisPieces(std::move(ellipsisPieces)),
       m_maxLines(maxLines),
       m_textAlign(textAlign) {
     std::size_t runCount = 0;
@@ -175,6 +179,10 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
         gap = finiteOrZero((m_height.value_or(0) - line.length) / (runCount - 1));
     }
     double position = finiteOrZero(alignmentShift(line));
+    // The hard line the line belongs to gives the styles its runs are drawn in.
+    const auto hardLine = std::size_t(std::upper_bound(m_hardLineRunStart.begin(), m_hardLineRunStart.end(),
+                                                       line.textRunStart) - m_hardLineRunStart.begin() - 1);
+    const int hardLineStart = m_runs[std::size_t(m_hardLineRunStart[hardLine])].start;
     // Upright runs reach up to a line thickness beyond their advance.
     const double margin = line.thickness;
     const auto visible = [&](double from, double length) {
@@ -186,7 +194,10 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
             if (run.isRotated) {
                 runOffset += QPointF(-run.shape->descent() / 2, (line.thickness - run.width()) / 2);
             }
-            run.draw(painter, runOffset, *m_cache);
+            const int start = run.start - hardLineStart;
+            const std::vector<StylePiece> pieces =
+                piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));
+            run.draw(painter, runOffset, pieces, *m_cache);
         }
         position += run.width();
     };
@@ -194,7 +205,7 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
         const detail::TextRun& run = m_runs[std::size_t(i)];
         if (drawEllipsis && isLastLine && i == line.textRunEnd - 1) {
             if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run);
-            if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), *m_cache);
+            if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), m_ellipsisPieces, *m_cache);
         } else {
             drawRun(run);
         }
@@ -426,6 +437,7 @@ void MongolParagraph::dispose() {
     m_runs.clear();
     m_hardLineRunStart.clear();
     m_hardLines.clear();
+    m_hardLinePieces.clear();
     m_ellipsisRun.reset();
     m_ellipsisShape.reset();
     m_lines.clear();

@@ -73,8 +73,9 @@ private:
 
     MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
                     std::vector<std::shared_ptr<const HardLine>> hardLines,
-                    std::shared_ptr<const RunShape> ellipsisShape, std::optional<int> maxLines,
-                    MongolTextAlign textAlign);
+                    std::vector<std::vector<StylePiece>> hardLinePieces,
+                    std::shared_ptr<const RunShape> ellipsisShape, std::vector<StylePiece> ellipsisPieces,
+                    std::optional<int> maxLines, MongolTextAlign textAlign);
 
     bool addLine(const LineInfo& line);
     void calculateLineBreaks(double height);
@@ -88,10 +89,12 @@ private:
     QString m_text;
     std::shared_ptr<TextRunCache> m_cache;
     std::vector<std::shared_ptr<const HardLine>> m_hardLines;  // keep the shapes of m_runs alive
+    std::vector<std::vector<StylePiece>> m_hardLinePieces;     // the styles each hard line is drawn in
     std::vector<int> m_hardLineRunStart;                       // index of each hard line's first run
     std::vector<detail::TextRun> m_runs;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
+    std::vector<StylePiece> m_ellipsisPieces;
     std::optional<int> m_maxLines;
     MongolTextAlign m_textAlign;
 

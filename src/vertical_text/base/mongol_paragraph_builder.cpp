@@ -3,6 +3,35 @@
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/text_run_cache.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Length of the longest common start of `a` and `b`.
+qsizetype commonPrefixLength(QStringView a, QStringView b) {
+    const qsizetype length = std::min(a.size(), b.size());
+    constexpr qsizetype kBlock = 512;
+    qsizetype i = 0;
+    while (i + kBlock <= length && std::memcmp(a.data() + i, b.data() + i, kBlock * sizeof(QChar)) == 0) i += kBlock;
+    while (i < length && a[i] == b[i]) ++i;
+    return i;
+}
+
+// Length of the longest common end of `a` and `b`, at most `limit`.
+qsizetype commonSuffixLength(QStringView a, QStringView b, qsizetype limit) {
+    constexpr qsizetype kBlock = 512;
+    qsizetype i = 0;
+    while (i + kBlock <= limit && std::memcmp(a.data() + a.size() - i - kBlock, b.data() + b.size() - i - kBlock,
+                                              kBlock * sizeof(QChar)) == 0) {
+        i += kBlock;
+    }
+    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
+    return i;
+}
+
+}  // namespace
+
 MongolParagraphBuilder::MongolParagraphBuilder(TextStyle paragraphStyle, MongolTextAlign textAlign,
                                                double textScaleFactor, std::optional<int> maxLines,
                                                std::optional<QString> ellipsis, std::shared_ptr<TextRunCache> cache)
@@ -49,8 +78,40 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     for (const Piece& piece : m_pieces) styleIds.push_back(styleIdFor(piece.style));
 
     // Cut the text into hard lines (each ending after its line feed); a hard
-    // line may span several style pieces.
+    // line may span several style pieces. Hard lines wholly inside the text
+    // that the last build shares at its start or end, in the same styles, are
+    // taken from it by position; the others are looked up by text and styles.
+    TextRunCache::BuiltText& last = m_cache->lastBuild();
+    const qsizetype textLength = m_plainText.size();
+    const qsizetype lastLength = last.text.size();
+    const qsizetype prefix = commonPrefixLength(m_plainText, last.text);
+    const qsizetype suffix =
+        commonSuffixLength(m_plainText, last.text, std::min(textLength, lastLength) - prefix);
+    std::size_t lastIndex = 0;
+    qsizetype lastStart = 0;
+    // The hard line of the last build at `start` and `length` long in `pieces`, if any.
+    const auto reusable = [&](qsizetype start, qsizetype length,
+                              const std::vector<StylePiece>& pieces) -> std::shared_ptr<const HardLine> {
+        qsizetype wanted = -1;
+        if (start + length <= prefix) {
+            wanted = start;
+        } else if (start > textLength - suffix) {  // the line feed before it is shared too
+            wanted = start - textLength + lastLength;
+        }
+        if (wanted < 0) return nullptr;
+        while (lastIndex < last.hardLines.size() && lastStart < wanted) {
+            lastStart += last.hardLines[lastIndex]->length();
+            ++lastIndex;
+        }
+        if (lastIndex == last.hardLines.size() || lastStart != wanted ||
+            last.hardLines[lastIndex]->length() != length || last.pieces[lastIndex] != pieces) {
+            return nullptr;
+        }
+        return last.hardLines[lastIndex];
+    };
+
     std::vector<std::shared_ptr<const HardLine>> hardLines;
+    std::vector<std::vector<StylePiece>> hardLinePieces;
     QString joined;
     std::vector<StylePiece> linePieces;
     struct Span {
@@ -58,17 +119,26 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         int styleId;
     };
     std::vector<Span> spans;
+    qsizetype hardLineStart = 0;
     const auto finishHardLine = [&] {
         if (spans.empty()) return;
         linePieces.clear();
-        for (const Span& span : spans) linePieces.push_back({int(span.text.size()), span.styleId});
-        if (spans.size() == 1) {
+        qsizetype length = 0;
+        for (const Span& span : spans) {
+            linePieces.push_back({int(span.text.size()), span.styleId});
+            length += span.text.size();
+        }
+        if (auto line = reusable(hardLineStart, length, linePieces)) {
+            hardLines.push_back(std::move(line));
+        } else if (spans.size() == 1) {
             hardLines.push_back(m_cache->hardLine(spans.front().text, linePieces));
         } else {
             joined.clear();
             for (const Span& span : spans) joined += span.text;
             hardLines.push_back(m_cache->hardLine(joined, linePieces));
         }
+        hardLinePieces.push_back(linePieces);
+        hardLineStart += length;
         spans.clear();
     };
     for (std::size_t p = 0; p < m_pieces.size(); ++p) {
@@ -83,18 +153,22 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         }
     }
     finishHardLine();
+    last = {m_plainText, hardLines, hardLinePieces};
 
     std::shared_ptr<const RunShape> ellipsisShape;
+    std::vector<StylePiece> ellipsisPieces;
     if (m_ellipsis) {
         const int styleId = styleIds.empty() ? m_cache->styles().intern(m_paragraphStyle) : styleIds.back();
         QString text = *m_ellipsis;
         text.remove(u'\n');
         const StylePiece piece{int(text.size()), styleId};
         ellipsisShape = m_cache->shape(text, {&piece, 1});
+        ellipsisPieces.push_back(piece);
     }
 
     auto paragraph = std::unique_ptr<MongolParagraph>(new MongolParagraph(
-        m_plainText, m_cache, std::move(hardLines), std::move(ellipsisShape), m_maxLines, m_textAlign));
+        m_plainText, m_cache, std::move(hardLines), std::move(hardLinePieces), std::move(ellipsisShape),
+        std::move(ellipsisPieces), m_maxLines, m_textAlign));
     m_cache->prune();
     return paragraph;
 }

@@ -53,14 +53,15 @@ MongolTextPainter::MongolTextPainter(std::optional<TextSpan> text, MongolTextAli
 MongolTextPainter::~MongolTextPainter() = default;
 
 void MongolTextPainter::setText(std::optional<TextSpan> text) {
-    if (m_text.has_value() == text.has_value() && (!text || m_text->compareTo(*text) == RenderComparison::identical)) {
-        return;
-    }
+    // One comparison of the trees serves both questions: it walks the whole text.
+    const RenderComparison comparison =
+        (m_text && text) ? m_text->compareTo(*text)
+                         : (m_text.has_value() == text.has_value() ? RenderComparison::identical
+                                                                   : RenderComparison::layout);
+    if (comparison == RenderComparison::identical) return;
     const std::optional<TextStyle> oldRoot = m_text ? m_text->style : std::nullopt;
     const std::optional<TextStyle> newRoot = text ? text->style : std::nullopt;
     if (compareStyles(oldRoot, newRoot) != RenderComparison::identical) dropLayoutTemplate();
-    const RenderComparison comparison =
-        (m_text && text) ? m_text->compareTo(*text) : RenderComparison::layout;
     if (comparison == RenderComparison::layout) {
         markNeedsLayout();
     } else if (comparison == RenderComparison::paint) {

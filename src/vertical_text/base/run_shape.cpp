@@ -50,19 +50,20 @@ RunShape::RunShape(QString text, std::vector<StylePiece> pieces, const RunStyleT
         // fraction of the cost.
         m_width = styles.at(m_pieces.front().styleId).metrics.horizontalAdvance(m_text);
     } else {
-        std::unique_ptr<QTextLayout> layout = createLayout(styles);
+        std::unique_ptr<QTextLayout> layout = createLayout(m_pieces, styles);
         m_width = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
     }
 }
 
-std::unique_ptr<QTextLayout> RunShape::createLayout(const RunStyleTable& styles) const {
-    const QFont font = m_pieces.empty() ? QFont() : styles.at(m_pieces.front().styleId).font;
+std::unique_ptr<QTextLayout> RunShape::createLayout(const std::vector<StylePiece>& pieces,
+                                                    const RunStyleTable& styles) const {
+    const QFont font = pieces.empty() ? QFont() : styles.at(pieces.front().styleId).font;
     auto layout = std::make_unique<QTextLayout>(m_text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);
-    layout->setFormats(formatRanges(m_pieces, styles, int(m_text.size())));
+    layout->setFormats(formatRanges(pieces, styles, int(m_text.size())));
     layout->setCacheEnabled(true);
     layout->beginLayout();
     QTextLine line = layout->createLine();

@@ -25,9 +25,11 @@ public:
     double descent() const { return m_descent; }
     double unscaledAscent() const { return m_unscaledAscent; }
 
-    // A single-line horizontal layout of the text with fonts and colours, for
-    // drawing and for positions inside the run. Built on demand by the cache.
-    std::unique_ptr<QTextLayout> createLayout(const RunStyleTable& styles) const;
+    // A single-line horizontal layout of the text with the fonts and colours
+    // of `pieces` (these or ones differing only in colours), for drawing and
+    // for positions inside the run. Built on demand by the cache.
+    std::unique_ptr<QTextLayout> createLayout(const std::vector<StylePiece>& pieces,
+                                              const RunStyleTable& styles) const;
 
 private:
     QString m_text;

@@ -1,5 +1,7 @@
 #include "vertical_text/base/run_style.h"
 
+#include <algorithm>
+
 namespace {
 
 // Glyphs of vertical text are turned a quarter, so hinting along the
@@ -18,11 +20,16 @@ RunStyle::RunStyle(TextStyle resolved)
 }
 
 int RunStyleTable::intern(const TextStyle& resolved) {
+    std::optional<int> layoutId;
     for (std::size_t i = 0; i < m_styles.size(); ++i) {
-        if (m_styles[i]->style.compareTo(resolved) <= RenderComparison::metadata) return int(i);
+        const RenderComparison comparison = m_styles[i]->style.compareTo(resolved);
+        if (comparison <= RenderComparison::metadata) return int(i);
+        if (comparison == RenderComparison::paint && !layoutId) layoutId = m_styles[i]->layoutId;
     }
     m_styles.push_back(std::make_unique<RunStyle>(resolved));
-    return int(m_styles.size() - 1);
+    const int id = int(m_styles.size() - 1);
+    m_styles.back()->layoutId = layoutId.value_or(id);
+    return id;
 }
 
 TextStyle scaledTextStyle(TextStyle style, double factor) {
@@ -31,4 +38,33 @@ TextStyle scaledTextStyle(TextStyle style, double factor) {
     if (style.letterSpacing) *style.letterSpacing *= factor;
     if (style.wordSpacing) *style.wordSpacing *= factor;
     return style;
+}
+
+std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int start, int end) {
+    std::vector<StylePiece> result;
+    int pieceStart = 0;
+    for (const StylePiece& piece : pieces) {
+        const int pieceEnd = pieceStart + piece.length;
+        const int from = std::max(start, pieceStart);
+        const int to = std::min(end, pieceEnd);
+        if (from < to) {
+            if (!result.empty() && result.back().styleId == piece.styleId) {
+                result.back().length += to - from;
+            } else {
+                result.push_back({to - from, piece.styleId});
+            }
+        }
+        pieceStart = pieceEnd;
+        if (pieceStart >= end) break;
+    }
+    if (result.empty() && !pieces.empty()) {
+        // An empty text (a lone line feed) keeps the style it was written in.
+        int pieceStart2 = 0;
+        for (const StylePiece& piece : pieces) {
+            if (start >= pieceStart2 && start < pieceStart2 + piece.length) return {{0, piece.styleId}};
+            pieceStart2 += piece.length;
+        }
+        return {{0, pieces.back().styleId}};
+    }
+    return result;
 }

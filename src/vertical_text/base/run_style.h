@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "vertical_text/base/text_style.h"
@@ -15,6 +16,10 @@ struct RunStyle {
     QFont font;
     QFontMetricsF metrics;
     std::optional<double> lineThickness;  // font size times the height multiplier, when one is set
+    // The id of the first interned style that lays text out like this one
+    // (differing at most in colours, decoration and metadata); measurements
+    // are keyed by it so that such styles share them.
+    int layoutId = 0;
 
     explicit RunStyle(TextStyle resolved);
 };
@@ -26,6 +31,10 @@ struct StylePiece {
 
     bool operator==(const StylePiece&) const = default;
 };
+
+// The pieces covering [start, end) of a text styled by `pieces`, neighbours of
+// one style joined; an empty range gets the style in force at `start`.
+std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int start, int end);
 
 // Interns resolved styles so that runs and hard lines can name them by a small id.
 class RunStyleTable {

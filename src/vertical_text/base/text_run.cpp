@@ -11,10 +11,10 @@ namespace detail {
 namespace {
 
 // Fills the background of every style piece that has one, in the run's own frame.
-void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, const QTextLine& line,
-                     const RunStyleTable& styles) {
+void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, std::span<const StylePiece> pieces,
+                     const QTextLine& line, const RunStyleTable& styles) {
     int start = 0;
-    for (const StylePiece& piece : shape.pieces()) {
+    for (const StylePiece& piece : pieces) {
         const RunStyle& style = styles.at(piece.styleId);
         if (style.style.backgroundColor && piece.length > 0) {
             const double left = line.cursorToX(start);
@@ -29,15 +29,16 @@ void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, c
 
 }  // namespace
 
-void TextRun::draw(QPainter& painter, QPointF offset, TextRunCache& cache) const {
-    const QTextLayout& layout = cache.layoutFor(*shape);
+void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece> pieces,
+                   TextRunCache& cache) const {
+    const QTextLayout& layout = cache.layoutFor(*shape, pieces);
     if (layout.lineCount() == 0) return;
     const QTextLine line = layout.lineAt(0);
     // The layout puts its baseline at its own ascent; the run's ascent may be
     // larger when the style sets a line height.
     const double baselineShift = shape->ascent() - line.ascent();
     if (!isRotated) {
-        drawBackgrounds(painter, offset, *shape, line, cache.styles());
+        drawBackgrounds(painter, offset, *shape, pieces, line, cache.styles());
         layout.draw(&painter, offset + QPointF(0, baselineShift));
         return;
     }
@@ -45,7 +46,7 @@ void TextRun::draw(QPainter& painter, QPointF offset, TextRunCache& cache) const
     painter.translate(offset);
     painter.rotate(-90);
     painter.translate(-width(), 0);
-    drawBackgrounds(painter, QPointF(0, 0), *shape, line, cache.styles());
+    drawBackgrounds(painter, QPointF(0, 0), *shape, pieces, line, cache.styles());
     layout.draw(&painter, QPointF(0, baselineShift));
     painter.restore();
 }

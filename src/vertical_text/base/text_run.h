@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "vertical_text/base/run_shape.h"
@@ -22,9 +23,10 @@ struct TextRun {
     double width() const { return shape->width(); }
     double height() const { return shape->height(); }
 
-    // Draws the run into a line frame that is rotated a quarter turn
-    // clockwise: upright runs are turned back so that their glyphs stand.
-    void draw(QPainter& painter, QPointF offset, TextRunCache& cache) const;
+    // Draws the run in the styles `pieces` (covering the shape's text) into a
+    // line frame that is rotated a quarter turn clockwise: upright runs are
+    // turned back so that their glyphs stand.
+    void draw(QPainter& painter, QPointF offset, std::span<const StylePiece> pieces, TextRunCache& cache) const;
 
     // Along-run extent [left, right) of the local range [localStart, localEnd),
     // or nothing when the range holds nothing drawable (empty, past the drawn
