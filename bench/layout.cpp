@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <malloc.h>
 #include <vector>
 
 #include "app/core/font_setup.h"
@@ -24,10 +23,6 @@ TextSpan document(const QString& text) {
     style.height = 1.5;
     style.color = QColor(Qt::black);
     return TextSpan(text, style);
-}
-
-double heapMegabytes() {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 double median(std::vector<double> values) {
@@ -83,5 +78,17 @@ int main(int argc, char** argv) {
         paints.push_back(measureMs([&] { painter.paint(canvas, QPointF(-x, 16)); }));
     }
     printFigure("paint_viewport_1M", median(paints), "ms");
+
+    // A theme switch: the same text in another colour, repainted.
+    TextSpan recoloured = document(text);
+    recoloured.style->color = QColor(Qt::white);
+    image.fill(Qt::black);
+    QPainter canvas(&image);
+    printFigure("recolour_1M", measureMs([&] {
+                    painter.setText(std::move(recoloured));
+                    painter.layout(0, kLineLength);
+                    painter.paint(canvas, QPointF(-painter.width() / 2, 16));
+                }),
+                "ms");
     return 0;
 }
