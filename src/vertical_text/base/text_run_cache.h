@@ -63,8 +63,10 @@ public:
     std::size_t measuredShapeCount() const { return m_measuredShapes; }
 
 private:
+    // Not noexcept on purpose: the standard library then stores each key's
+    // hash in the map instead of hashing whole keys again while it walks a bucket.
     struct KeyHash {
-        std::size_t operator()(const QString& key) const noexcept { return qHash(key); }
+        std::size_t operator()(const QString& key) const { return qHash(key); }
     };
     struct LayoutKey {
         const RunShape* shape = nullptr;
