@@ -1,55 +1,22 @@
 // sarnel-convert: converts a text file between standard Unicode Mongolian and
 // the Menksoft code from the command line.
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 #include <cstdio>
 #include <optional>
 
-#include "app/services/text_decoder.h"
 #include "conversion_directions.h"
 #include "convert_arguments.h"
+#include "tool_io.h"
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kWrongArguments = 2;
+using namespace ToolIo;
 
-void printTo(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
+const QString kProgram = QStringLiteral("sarnel-convert");
 
 void reportFailure(const QString& what, const QString& name, const QString& reason) {
-    printTo(stderr, QStringLiteral("sarnel-convert: cannot %1 %2: %3\n").arg(what, name, reason));
-}
-
-QString displayName(const QString& path, const char* standardStream) {
-    return path.isEmpty() ? QString::fromLatin1(standardStream) : path;
-}
-
-// The decoded text of the input, or nothing after reporting why not.
-std::optional<QString> readInput(const QString& path) {
-    QFile file;
-    const bool opened = path.isEmpty() ? file.open(stdin, QIODevice::ReadOnly)
-                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    const QString name = displayName(path, "standard input");
-    if (!opened) {
-        reportFailure(QStringLiteral("read"), name, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reportFailure(QStringLiteral("read"), name, file.errorString());
-        return std::nullopt;
-    }
-    try {
-        return decodeBytes(bytes).content;
-    } catch (const DecodingError& error) {
-        reportFailure(QStringLiteral("read"), name, QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
+    ToolIo::reportFailure(kProgram, what, name, reason);
 }
 
 // Writes `bytes` to the output; a file is replaced only after a complete write.
@@ -87,7 +54,7 @@ int main(int argc, char** argv) {
     case ConvertArguments::Request::convert:
         break;
     }
-    const std::optional<QString> text = readInput(arguments.inputPath);
+    const std::optional<QString> text = readDecodedInput(kProgram, arguments.inputPath);
     if (!text) return kFailed;
     const QString converted = convertText(*arguments.direction, *text);
     return writeOutput(arguments.outputPath, converted.toUtf8()) ? 0 : kFailed;

@@ -17,42 +17,18 @@
 
 #include "app/core/app_theme.h"
 #include "app/core/font_setup.h"
-#include "app/services/text_decoder.h"
 #include "render_arguments.h"
+#include "tool_io.h"
 #include "vertical_pages.h"
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kWrongArguments = 2;
+using namespace ToolIo;
 
-void printTo(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
+const QString kProgram = QStringLiteral("sarnel-render");
 
 void reportFailure(const QString& what, const QString& name, const QString& reason) {
-    printTo(stderr, QStringLiteral("sarnel-render: cannot %1 %2: %3\n").arg(what, name, reason));
-}
-
-std::optional<QString> readInput(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFailure(QStringLiteral("read"), path, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reportFailure(QStringLiteral("read"), path, file.errorString());
-        return std::nullopt;
-    }
-    try {
-        return decodeBytes(bytes).content;
-    } catch (const DecodingError& error) {
-        reportFailure(QStringLiteral("read"), path, QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
+    ToolIo::reportFailure(kProgram, what, name, reason);
 }
 
 bool isKnownFamily(const QString& family) {
@@ -183,7 +159,7 @@ int main(int argc, char** argv) {
         printTo(stderr, QStringLiteral("sarnel-render: unknown font family %1\n").arg(arguments.fontFamily));
         return kWrongArguments;
     }
-    const std::optional<QString> text = readInput(arguments.inputPath);
+    const std::optional<QString> text = readDecodedInput(kProgram, arguments.inputPath);
     if (!text) return kFailed;
 
     MongolTextPainter painter(TextSpan(*text, editorStyle(arguments)));
