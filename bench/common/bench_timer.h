@@ -8,7 +8,12 @@
 
 // Prints one figure in the line format scripts/bench promises: "<name> <value> <unit>".
 inline void printFigure(const std::string& name, double value, const std::string& unit) {
-    std::printf("%s %.3g %s\n", name.c_str(), value, unit.c_str());
+    // Whole numbers from 100 up, three significant digits below.
+    if (value >= 100) {
+        std::printf("%s %.0f %s\n", name.c_str(), value, unit.c_str());
+    } else {
+        std::printf("%s %.3g %s\n", name.c_str(), value, unit.c_str());
+    }
     std::fflush(stdout);
 }
 
