@@ -19,17 +19,7 @@ QByteArray utf16LittleEndianWithMark(const QString& text) {
     return bytes;
 }
 
-class ConvertToUnicodeToolTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(QFileInfo(convertProgram()).isExecutable()) << convertProgram().toStdString();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir m_dir;
-};
+using ConvertToUnicodeToolTest = ConvertToolTest;
 
 TEST_F(ConvertToUnicodeToolTest, ConvertsStandardInputToStandardOutput) {
     const ToolRunResult result = runConvertProgram({"--to-unicode"}, kMenksoftText.toUtf8());

@@ -24,18 +24,6 @@ QByteArray utf16(const QString& text, bool littleEndian) {
 const QString kUnicodeText = QString::fromUtf16(u"\u1828\u1820 (\uFF08\u00B7)");
 const QString kMenksoftText = QString::fromUtf16(u"\uE2B3\uE268 (\uE253\uE243)");
 
-class ConvertToolTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(QFileInfo(convertProgram()).isExecutable()) << convertProgram().toStdString();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir m_dir;
-};
-
 TEST_F(ConvertToolTest, DecodesEachEncodingAndWritesUtf8WithoutByteOrderMark) {
     struct Case {
         const char* encoding;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 // Runs the command-line programs built next to the tests, for the tests of
 // their command lines.
@@ -48,3 +50,17 @@ inline bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Tests of sarnel-convert: the program is built and a temporary folder holds
+// the files it reads and writes.
+class ConvertToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo(convertProgram()).isExecutable()) << convertProgram().toStdString();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+};
