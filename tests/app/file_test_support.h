@@ -91,11 +91,12 @@ private:
     QtMessageHandler m_previous;
 };
 
-// A folder for test files in the working folder, where files are written in
-// place; it is not valid when the working folder is itself a temporary path.
+// A folder for test files where files are written in place: the first of the
+// working folder and the home folder that is not itself a temporary path (a
+// checkout under /tmp must still be able to run these tests).
 class WorkFolder {
 public:
-    WorkFolder() : m_dir(QDir::currentPath() + QStringLiteral("/files-test-XXXXXX")) {}
+    WorkFolder() : m_dir(templatePath()) {}
 
     bool isValid() const { return m_dir.isValid() && !FileService::isTemporaryPath(path() + QLatin1Char('/')); }
     QString path() const { return m_dir.path(); }
@@ -114,5 +115,12 @@ public:
     }
 
 private:
+    static QString templatePath() {
+        for (const QString& base : {QDir::currentPath(), QDir::homePath()}) {
+            if (!FileService::isTemporaryPath(base + QLatin1Char('/'))) return base + QStringLiteral("/files-test-XXXXXX");
+        }
+        return QDir::currentPath() + QStringLiteral("/files-test-XXXXXX");
+    }
+
     QTemporaryDir m_dir;
 };
