@@ -35,72 +35,68 @@ public:
 
 namespace detail {
 
-// Grapheme clusters.
-class CharacterBoundary : public TextBoundary {
+// A boundary over an editing value of its own.
+class ValueBoundary : public TextBoundary {
 public:
-    explicit CharacterBoundary(TextEditingValue value) : m_value(std::move(value)) {}
+    explicit ValueBoundary(TextEditingValue value) : m_value(std::move(value)) {}
     const TextEditingValue& textEditingValue() const override { return m_value; }
+
+protected:
+    TextEditingValue m_value;
+};
+
+// A boundary that asks the render object where words and lines lie.
+class RenderBoundary : public ValueBoundary {
+public:
+    RenderBoundary(MongolRenderEditable& editable, TextEditingValue value)
+        : ValueBoundary(std::move(value)), m_editable(&editable) {}
+
+protected:
+    MongolRenderEditable* m_editable;
+};
+
+// Grapheme clusters.
+class CharacterBoundary : public ValueBoundary {
+public:
+    using ValueBoundary::ValueBoundary;
     TextPosition getLeadingTextBoundaryAt(TextPosition position) const override;
     TextPosition getTrailingTextBoundaryAt(TextPosition position) const override;
     TextRange getTextBoundaryAt(TextPosition position) const override;
-
-private:
-    TextEditingValue m_value;
 };
 
 // Runs of whitespace: leading is the first non-whitespace offset scanning
 // backwards, trailing one past the first non-whitespace code unit forwards.
-class WhitespaceBoundary : public TextBoundary {
+class WhitespaceBoundary : public ValueBoundary {
 public:
-    explicit WhitespaceBoundary(TextEditingValue value) : m_value(std::move(value)) {}
-    const TextEditingValue& textEditingValue() const override { return m_value; }
+    using ValueBoundary::ValueBoundary;
     TextPosition getLeadingTextBoundaryAt(TextPosition position) const override;
     TextPosition getTrailingTextBoundaryAt(TextPosition position) const override;
-
-private:
-    TextEditingValue m_value;
 };
 
 // The render object's word ranges: leading is the start of the word at the
 // position, trailing the end of the word that holds the code unit before it.
-class WordBoundary : public TextBoundary {
+class WordBoundary : public RenderBoundary {
 public:
-    WordBoundary(MongolRenderEditable& editable, TextEditingValue value)
-        : m_editable(&editable), m_value(std::move(value)) {}
-    const TextEditingValue& textEditingValue() const override { return m_value; }
+    using RenderBoundary::RenderBoundary;
     TextPosition getLeadingTextBoundaryAt(TextPosition position) const override;
     TextPosition getTrailingTextBoundaryAt(TextPosition position) const override;
-
-private:
-    MongolRenderEditable* m_editable;
-    TextEditingValue m_value;
 };
 
 // The visual vertical lines of the render object. The trailing boundary is
 // upstream, so a caret there stays at the bottom of its line.
-class LineBreak : public TextBoundary {
+class LineBreak : public RenderBoundary {
 public:
-    LineBreak(MongolRenderEditable& editable, TextEditingValue value)
-        : m_editable(&editable), m_value(std::move(value)) {}
-    const TextEditingValue& textEditingValue() const override { return m_value; }
+    using RenderBoundary::RenderBoundary;
     TextPosition getLeadingTextBoundaryAt(TextPosition position) const override;
     TextPosition getTrailingTextBoundaryAt(TextPosition position) const override;
-
-private:
-    MongolRenderEditable* m_editable;
-    TextEditingValue m_value;
 };
 
 // The whole text: offset 0 downstream and the text length upstream.
-class DocumentBoundary : public TextBoundary {
+class DocumentBoundary : public ValueBoundary {
 public:
-    explicit DocumentBoundary(TextEditingValue value) : m_value(std::move(value)) {}
-    const TextEditingValue& textEditingValue() const override { return m_value; }
+    using ValueBoundary::ValueBoundary;
     TextPosition getLeadingTextBoundaryAt(TextPosition position) const override;
     TextPosition getTrailingTextBoundaryAt(TextPosition position) const override;
-
-private:
-    TextEditingValue m_value;
 };
 
 // The outer boundary applied to the inner boundary's answer.
