@@ -345,3 +345,44 @@ TEST(MongolParagraph, SharedMeasurementsAreDrawnInTheParagraphsOwnColours) {
     EXPECT_GT(redPixels, 10);
     EXPECT_EQ(darkPixels, 0);
 }
+
+TEST(MongolParagraph, LongTextMeasuredOnSeveralThreadsLaysOutAsItsHardLinesAlone) {
+    // Enough new text to be measured on several threads, words recurring
+    // across hard lines so that threads meet the same words.
+    const QStringList words{kMongol, kBichig, kSain, kMongol + kSain, QStringLiteral("\u6587\u5B57"),
+                            QStringLiteral("2024"), kBichig + QChar(0x202F) + kSain.left(2)};
+    QStringList hardLines;
+    QString text;
+    for (int line = 0; text.size() < 60000; ++line) {
+        QString hardLine;
+        for (int w = 0; w < 20 + line % 30; ++w) hardLine += words[(line * 3 + w * 5 + w / 4) % words.size()] + u' ';
+        hardLine += QString::number(line) + u'\n';
+        hardLines << hardLine;
+        text += hardLine;
+    }
+    auto cache = std::make_shared<TextRunCache>();
+    MongolParagraphBuilder builder(testStyle(), MongolTextAlign::top, 1.0, std::nullopt, std::nullopt, cache);
+    builder.addText(text);
+    auto paragraph = builder.build();
+    paragraph->layout({300});
+
+    std::vector<Line> expected;
+    int start = 0;
+    for (const QString& hardLine : hardLines) {
+        for (const MongolLineSummary& s : layOut(hardLine, 300)->lineSummaries()) {
+            if (s.start >= 0) expected.push_back({start + s.start, start + s.end, s.thickness, s.length});
+        }
+        start += int(hardLine.size());
+    }
+    expected.push_back({-1, -1, kTestThickness, 0});  // after the final line feed
+    expectLines(*paragraph, expected);
+
+    // Every distinct run was measured once, whichever thread met it first,
+    // and is found again by later paragraphs.
+    EXPECT_EQ(cache->measuredShapeCount(), cache->shapeCount());
+    const std::size_t measured = cache->measuredShapeCount();
+    MongolParagraphBuilder again(testStyle(), MongolTextAlign::top, 1.0, std::nullopt, std::nullopt, cache);
+    for (const QString& word : words) again.addText(word + QStringLiteral(" 0\n"));
+    again.build();
+    EXPECT_EQ(cache->measuredShapeCount(), measured);
+}

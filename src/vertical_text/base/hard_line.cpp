@@ -29,7 +29,7 @@ int drawnLength(QStringView text, int start, int end) {
 
 }  // namespace
 
-HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, TextRunCache& cache)
+HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer)
     : m_length(int(text.size())) {
     // Each style piece is cut separately, so a segment also ends where the style changes.
     std::vector<Segment> segments;
@@ -62,7 +62,7 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, TextRun
         run.start = runStart;
         run.end = runEnd;
         run.isRotated = segments[i].isRotatable;
-        run.shape = cache.shape(text.mid(runStart, length), runPieces);
+        run.shape = measurer.shape(text.mid(runStart, length), runPieces);
         m_runs.push_back(std::move(run));
         runStart = runEnd;
     }

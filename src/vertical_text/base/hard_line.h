@@ -8,7 +8,7 @@
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
-class TextRunCache;
+class ShapeMeasurer;
 
 // A measured unbreakable piece of a hard line. Offsets are relative to the
 // hard line; `end` counts a final line feed that the shape's text leaves out.
@@ -34,7 +34,7 @@ struct FilledLine {
 // share it as long as its text and styles are unchanged.
 class HardLine {
 public:
-    HardLine(QStringView text, std::span<const StylePiece> pieces, TextRunCache& cache);
+    HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer);
 
     int length() const { return m_length; }
     const std::vector<HardLineRun>& runs() const { return m_runs; }

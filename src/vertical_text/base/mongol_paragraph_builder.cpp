@@ -110,36 +110,24 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         return last.hardLines[lastIndex];
     };
 
+    // A hard line's text is a stretch of the plain text, which joins the pieces.
     std::vector<std::shared_ptr<const HardLine>> hardLines;
     std::vector<std::vector<StylePiece>> hardLinePieces;
-    QString joined;
+    std::vector<qsizetype> hardLineStarts;
+    std::vector<std::size_t> toLookUp;  // indices of the hard lines not reused
     std::vector<StylePiece> linePieces;
-    struct Span {
-        QStringView text;
-        int styleId;
-    };
-    std::vector<Span> spans;
     qsizetype hardLineStart = 0;
+    qsizetype hardLineEnd = 0;
     const auto finishHardLine = [&] {
-        if (spans.empty()) return;
+        if (linePieces.empty()) return;
+        const qsizetype length = hardLineEnd - hardLineStart;
+        std::shared_ptr<const HardLine> line = reusable(hardLineStart, length, linePieces);
+        if (!line) toLookUp.push_back(hardLines.size());
+        hardLines.push_back(std::move(line));
+        hardLinePieces.push_back(std::move(linePieces));
+        hardLineStarts.push_back(hardLineStart);
         linePieces.clear();
-        qsizetype length = 0;
-        for (const Span& span : spans) {
-            linePieces.push_back({int(span.text.size()), span.styleId});
-            length += span.text.size();
-        }
-        if (auto line = reusable(hardLineStart, length, linePieces)) {
-            hardLines.push_back(std::move(line));
-        } else if (spans.size() == 1) {
-            hardLines.push_back(m_cache->hardLine(spans.front().text, linePieces));
-        } else {
-            joined.clear();
-            for (const Span& span : spans) joined += span.text;
-            hardLines.push_back(m_cache->hardLine(joined, linePieces));
-        }
-        hardLinePieces.push_back(linePieces);
-        hardLineStart += length;
-        spans.clear();
+        hardLineStart = hardLineEnd;
     };
     for (std::size_t p = 0; p < m_pieces.size(); ++p) {
         const QStringView text(m_pieces[p].text);
@@ -147,12 +135,23 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         while (from < text.size()) {
             const qsizetype lineFeed = text.indexOf(u'\n', from);
             const qsizetype to = lineFeed < 0 ? text.size() : lineFeed + 1;
-            spans.push_back({text.mid(from, to - from), styleIds[p]});
+            linePieces.push_back({int(to - from), styleIds[p]});
+            hardLineEnd += to - from;
             if (lineFeed >= 0) finishHardLine();
             from = to;
         }
     }
     finishHardLine();
+
+    std::vector<TextRunCache::HardLineSource> sources;
+    sources.reserve(toLookUp.size());
+    for (std::size_t index : toLookUp) {
+        const qsizetype start = hardLineStarts[index];
+        const qsizetype length = (index + 1 < hardLineStarts.size() ? hardLineStarts[index + 1] : textLength) - start;
+        sources.push_back({QStringView(m_plainText).mid(start, length), hardLinePieces[index]});
+    }
+    std::vector<std::shared_ptr<const HardLine>> found = m_cache->hardLines(sources);
+    for (std::size_t i = 0; i < toLookUp.size(); ++i) hardLines[toLookUp[i]] = std::move(found[i]);
     last = {m_plainText, hardLines, hardLinePieces};
 
     std::shared_ptr<const RunShape> ellipsisShape;

@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "vertical_text/base/run_style.h"
 
@@ -12,11 +13,12 @@
 // Along the vertical line the shape is `width` long and `height` thick.
 class RunShape {
 public:
-    // Measures `text` (line feed already removed), styled by `pieces` in order.
-    RunShape(QString text, std::vector<StylePiece> pieces, const RunStyleTable& styles);
+    // Measures `text` (line feed already removed), styled by `pieces` in order,
+    // with the fonts of the calling thread.
+    RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts);
 
     const QString& text() const { return m_text; }
-    const std::vector<StylePiece>& pieces() const { return m_pieces; }
+    std::span<const StylePiece> pieces() const { return {m_pieces.constData(), std::size_t(m_pieces.size())}; }
 
     double width() const { return m_width; }
     double height() const { return m_ascent + m_descent; }
@@ -28,12 +30,11 @@ public:
     // A single-line horizontal layout of the text with the fonts and colours
     // of `pieces` (these or ones differing only in colours), for drawing and
     // for positions inside the run. Built on demand by the cache.
-    std::unique_ptr<QTextLayout> createLayout(const std::vector<StylePiece>& pieces,
-                                              const RunStyleTable& styles) const;
+    std::unique_ptr<QTextLayout> createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const;
 
 private:
     QString m_text;
-    std::vector<StylePiece> m_pieces;
+    QVarLengthArray<StylePiece, 1> m_pieces;  // nearly always one
     double m_width = 0;
     double m_ascent = 0;
     double m_descent = 0;

@@ -2,21 +2,34 @@
 
 #include <algorithm>
 
-namespace {
-
-// Glyphs of vertical text are turned a quarter, so hinting along the
-// horizontal axis of the font only distorts them; unhinted advances also come
-// straight from the font's tables instead of from loading every glyph.
-QFont unhinted(QFont font) {
+QFont runFont(const TextStyle& style) {
+    // Glyphs of vertical text are turned a quarter, so hinting along the
+    // horizontal axis of the font only distorts them; unhinted advances also
+    // come straight from the font's tables instead of from loading every glyph.
+    QFont font = style.toFont();
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-}  // namespace
+RunStyle::RunStyle(TextStyle resolved) : style(std::move(resolved)) {
+    const QFontMetricsF metrics(runFont(style));
+    unscaledAscent = metrics.ascent();
+    ascent = metrics.ascent();
+    descent = metrics.descent();
+    if (style.height) {
+        lineThickness = style.fontSize.value_or(14.0) * *style.height;
+        if (ascent + descent > 0) {
+            const double scaledAscent = *lineThickness * ascent / (ascent + descent);
+            descent = *lineThickness - scaledAscent;
+            ascent = scaledAscent;
+        }
+    }
+}
 
-RunStyle::RunStyle(TextStyle resolved)
-    : style(std::move(resolved)), font(unhinted(style.toFont())), metrics(font) {
-    if (style.height) lineThickness = style.fontSize.value_or(14.0) * *style.height;
+RunFonts::Entry& RunFonts::entry(int styleId) {
+    std::unique_ptr<Entry>& entry = m_entries[styleId];
+    if (!entry) entry = std::make_unique<Entry>(runFont(m_styles.at(styleId).style));
+    return *entry;
 }
 
 int RunStyleTable::intern(const TextStyle& resolved) {

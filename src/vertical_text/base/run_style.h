@@ -3,18 +3,26 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <memory>
+#include <unordered_map>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "vertical_text/base/text_style.h"
 
+// The font that lays out and draws runs of `style`.
+QFont runFont(const TextStyle& style);
+
 // A fully resolved style of runs: the paragraph style with a text style over
-// it, scaled, turned into a font once.
+// it, scaled, with its font's vertical metrics. The font objects themselves
+// live in RunFonts, one set per thread.
 struct RunStyle {
     TextStyle style;
-    QFont font;
-    QFontMetricsF metrics;
+    // Ascent and descent with the style's height multiplier applied: the
+    // line thickness shared out in the font's proportions.
+    double ascent = 0;
+    double descent = 0;
+    double unscaledAscent = 0;  // the font's own ascent
     std::optional<double> lineThickness;  // font size times the height multiplier, when one is set
     // The id of the first interned style that lays text out like this one
     // (differing at most in colours, decoration and metadata); measurements
@@ -37,6 +45,7 @@ struct StylePiece {
 std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int start, int end);
 
 // Interns resolved styles so that runs and hard lines can name them by a small id.
+// Interning happens on one thread; once interned, styles may be read from any.
 class RunStyleTable {
 public:
     int intern(const TextStyle& resolved);
@@ -44,6 +53,31 @@ public:
 
 private:
     std::vector<std::unique_ptr<RunStyle>> m_styles;
+};
+
+// The fonts of a style table as one thread uses them, made on first request.
+// Qt font objects answer fastest on the thread that made them, so every
+// thread that measures or draws runs keeps its own set.
+class RunFonts {
+public:
+    explicit RunFonts(const RunStyleTable& styles) : m_styles(styles) {}
+    RunFonts(const RunFonts&) = delete;
+    RunFonts& operator=(const RunFonts&) = delete;
+
+    const RunStyleTable& styles() const { return m_styles; }
+    const QFont& font(int styleId) { return entry(styleId).font; }
+    const QFontMetricsF& metrics(int styleId) { return entry(styleId).metrics; }
+
+private:
+    struct Entry {
+        QFont font;
+        QFontMetricsF metrics;
+        explicit Entry(QFont f) : font(std::move(f)), metrics(font) {}
+    };
+    Entry& entry(int styleId);
+
+    const RunStyleTable& m_styles;
+    std::unordered_map<int, std::unique_ptr<Entry>> m_entries;
 };
 
 // `style` with its size-dependent fields multiplied by `factor`.

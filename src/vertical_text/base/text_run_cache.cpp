@@ -1,43 +1,160 @@
 #include "vertical_text/base/text_run_cache.h"
 
+#include <QFuture>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "vertical_text/base/hard_line.h"
 
-const QString& TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces) {
+namespace {
+
+// Less new text than this is cut and measured on the calling thread alone:
+// handing it out would cost more than it saves.
+constexpr qsizetype kParallelTextLength = 16384;
+
+}  // namespace
+
+void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces, Key& key) const {
     // The key is the layout ids and piece lengths, then the text. Whether a
     // piece has the same style as the one before is kept too, since cutting
     // and measuring join such pieces.
-    m_scratchKey.clear();
-    m_scratchKey.reserve(text.size() + qsizetype(pieces.size()) * 3 + 1);
-    m_scratchKey.append(QChar(char16_t(pieces.size())));
+    key.text.resize(0);  // keeps the buffer
+    key.text.reserve(text.size() + qsizetype(pieces.size()) * 3 + 1);
+    key.text.append(QChar(char16_t(pieces.size())));
     int previousStyleId = -1;
     for (const StylePiece& piece : pieces) {
         const char16_t sameAsPrevious = piece.styleId == previousStyleId ? 0x8000 : 0;
         previousStyleId = piece.styleId;
-        m_scratchKey.append(QChar(char16_t(m_styles.at(piece.styleId).layoutId | sameAsPrevious)));
-        m_scratchKey.append(QChar(char16_t(piece.length >> 16)));
-        m_scratchKey.append(QChar(char16_t(piece.length & 0xFFFF)));
+        key.text.append(QChar(char16_t(m_styles.at(piece.styleId).layoutId | sameAsPrevious)));
+        key.text.append(QChar(char16_t(piece.length >> 16)));
+        key.text.append(QChar(char16_t(piece.length & 0xFFFF)));
     }
-    m_scratchKey.append(text);
-    return m_scratchKey;
+    key.text.append(text);
+    key.hash = qHash(key.text);
+}
+
+namespace detail {
+
+ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles)
+    : hash(qHash(text)), text(text), pieces(pieces), styles(&styles) {
+    int previousStyleId = -1;
+    for (const StylePiece& piece : pieces) {
+        hash = qHashMulti(hash, styles.at(piece.styleId).layoutId, piece.length, piece.styleId == previousStyleId);
+        previousStyleId = piece.styleId;
+    }
+}
+
+bool ShapeKey::operator==(const ShapeKey& other) const {
+    if (hash != other.hash || pieces.size() != other.pieces.size() || text != other.text) return false;
+    // Pieces match when they lay out alike and join alike: the same lengths,
+    // styles of the same layout, and the same neighbours of one style.
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const StylePiece& a = pieces[i];
+        const StylePiece& b = other.pieces[i];
+        if (a.length != b.length || styles->at(a.styleId).layoutId != styles->at(b.styleId).layoutId) return false;
+        if (i > 0 && (a.styleId == pieces[i - 1].styleId) != (b.styleId == other.pieces[i - 1].styleId)) return false;
+    }
+    return true;
+}
+
+}  // namespace detail
+
+namespace {
+
+// Stores `shape` under a key that views the shape's own text and pieces.
+const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const detail::ShapeKey& lookedUp,
+                                             std::shared_ptr<const RunShape> shape) {
+    detail::ShapeKey key = lookedUp;
+    key.text = shape->text();
+    key.pieces = shape->pieces();
+    return *table.emplace(key, std::move(shape));
+}
+
+}  // namespace
+
+ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : m_cache(cache), m_fonts(cache.m_styles) {}
+
+std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces) {
+    const detail::ShapeKey key(text, pieces, m_cache.m_styles);
+    auto found = m_cache.m_shapes.constFind(key);
+    if (found != m_cache.m_shapes.cend()) return *found;
+    found = m_measured.constFind(key);
+    if (found != m_measured.cend()) return *found;
+    return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
 }
 
 std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<const StylePiece> pieces) {
-    const QString& key = makeKey(text, pieces);
-    auto found = m_shapes.find(key);
-    if (found != m_shapes.end()) return found->second;
+    const detail::ShapeKey key(text, pieces, m_styles);
+    const auto found = m_shapes.constFind(key);
+    if (found != m_shapes.cend()) return *found;
     ++m_measuredShapes;
-    auto shape = std::make_shared<const RunShape>(text.toString(),
-                                                  std::vector<StylePiece>(pieces.begin(), pieces.end()), m_styles);
-    m_shapes.emplace(key, shape);
-    return shape;
+    return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
 }
 
-std::shared_ptr<const HardLine> TextRunCache::hardLine(QStringView text, std::span<const StylePiece> pieces) {
-    auto found = m_hardLines.find(makeKey(text, pieces));
-    if (found != m_hardLines.end()) return found->second;
-    auto line = std::make_shared<const HardLine>(text, pieces, *this);
-    m_hardLines.emplace(makeKey(text, pieces), line);
-    return line;
+void TextRunCache::adopt(ShapeMeasurer& measurer) {
+    if (m_shapes.isEmpty()) {
+        m_measuredShapes += std::size_t(measurer.m_measured.size());
+        m_shapes.swap(measurer.m_measured);
+        return;
+    }
+    m_shapes.reserve(m_shapes.size() + measurer.m_measured.size());
+    for (auto entry = measurer.m_measured.begin(); entry != measurer.m_measured.end(); ++entry) {
+        if (!m_shapes.contains(entry.key())) {
+            m_shapes.emplace(entry.key(), std::move(entry.value()));
+            ++m_measuredShapes;
+        }
+    }
+    measurer.m_measured.clear();
+}
+
+std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<const HardLineSource> sources) {
+    std::vector<std::shared_ptr<const HardLine>> lines(sources.size());
+    std::vector<std::size_t> missing;
+    std::vector<Key> missingKeys;
+    Key key;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        makeKey(sources[i].text, sources[i].pieces, key);
+        const auto found = m_hardLines.find(key);
+        if (found != m_hardLines.end()) {
+            lines[i] = found->second;
+        } else {
+            missing.push_back(i);
+            missingKeys.push_back({QString(key.text.constData(), key.text.size()), key.hash});
+        }
+    }
+    buildHardLines(sources, missing, lines);
+    // The same hard line twice in one text is kept once.
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        lines[missing[i]] = m_hardLines.try_emplace(std::move(missingKeys[i]), lines[missing[i]]).first->second;
+    }
+    return lines;
+}
+
+void TextRunCache::buildHardLines(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
+                                  std::vector<std::shared_ptr<const HardLine>>& lines) {
+    qsizetype newText = 0;
+    for (std::size_t index : missing) newText += sources[index].text.size();
+    const int threads = newText < kParallelTextLength ? 1 : std::max(1, QThread::idealThreadCount());
+
+    // Threads take the next hard line until none is left; the calling thread
+    // works too, so the build finishes even when no helper gets to start.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&](ShapeMeasurer& measurer) {
+        for (std::size_t i = next++; i < missing.size(); i = next++) {
+            const HardLineSource& source = sources[missing[i]];
+            lines[missing[i]] = std::make_shared<const HardLine>(source.text, source.pieces, measurer);
+        }
+    };
+    std::vector<std::unique_ptr<ShapeMeasurer>> measurers;
+    for (int t = 0; t < threads; ++t) measurers.push_back(std::make_unique<ShapeMeasurer>(*this));
+    QList<QFuture<void>> helpers;
+    for (int t = 1; t < threads; ++t) {
+        ShapeMeasurer* measurer = measurers[std::size_t(t)].get();
+        helpers << QtConcurrent::run([&work, measurer] { work(*measurer); });
+    }
+    work(*measurers.front());
+    for (QFuture<void>& helper : helpers) helper.waitForFinished();
+    for (const auto& measurer : measurers) adopt(*measurer);
 }
 
 std::size_t TextRunCache::LayoutKeyHash::operator()(const LayoutKey& key) const noexcept {
@@ -54,24 +171,25 @@ const QTextLayout& TextRunCache::layoutFor(const RunShape& shape, std::span<cons
         m_layouts.erase(m_layoutOrder.front());
         m_layoutOrder.pop_front();
     }
-    auto layout = shape.createLayout(key.pieces, m_styles);
+    auto layout = shape.createLayout(key.pieces, m_fonts);
     m_layoutOrder.push_back(key);
     return *m_layouts.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 void TextRunCache::prune() {
-    const std::size_t size = m_shapes.size() + m_hardLines.size();
-    if (size < 2 * m_sizeAfterSweep + 1024) return;
+    // Shapes are held by hard lines, so there is garbage to sweep only once
+    // hard lines have been dropped; a sweep waits until twice as many hard
+    // lines are kept as the last paragraph uses.
+    if (m_hardLines.size() < 2 * m_lastBuild.hardLines.size() + 1024) return;
     // Hard lines first: they hold the shapes of their runs.
     std::erase_if(m_hardLines, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::unordered_set<const RunShape*> dropped;
-    std::erase_if(m_shapes, [&dropped](const auto& entry) {
-        if (entry.second.use_count() > 1) return false;
-        dropped.insert(entry.second.get());
+    m_shapes.removeIf([&dropped](const auto& entry) {
+        if (entry.value().use_count() > 1) return false;
+        dropped.insert(entry.value().get());
         return true;
     });
     const auto isDropped = [&dropped](const LayoutKey& key) { return dropped.contains(key.shape); };
     std::erase_if(m_layouts, [&isDropped](const auto& entry) { return isDropped(entry.first); });
     std::erase_if(m_layoutOrder, isDropped);
-    m_sizeAfterSweep = m_shapes.size() + m_hardLines.size();
 }

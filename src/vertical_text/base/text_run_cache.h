@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QTextLayout>
 #include <deque>
@@ -13,6 +14,45 @@
 #include "vertical_text/base/run_style.h"
 
 class HardLine;
+class TextRunCache;
+
+namespace detail {
+
+// A shape's text and the layout of its pieces, with its hash computed once.
+// The key of a stored shape views that shape's own text and pieces, so no
+// separate key string is kept.
+struct ShapeKey {
+    std::size_t hash = 0;
+    QStringView text;
+    std::span<const StylePiece> pieces;
+    const RunStyleTable* styles = nullptr;
+
+    ShapeKey() = default;
+    ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles);
+    bool operator==(const ShapeKey& other) const;
+    friend std::size_t qHash(const ShapeKey& key, std::size_t = 0) noexcept { return key.hash; }
+};
+
+using ShapeTable = QHash<ShapeKey, std::shared_ptr<const RunShape>>;
+
+}  // namespace detail
+
+// Finds or measures the shapes of one thread while a cache builds hard lines.
+// The cache's own shapes are only read meanwhile; new ones are kept here,
+// measured with this thread's fonts, until the cache takes them in.
+class ShapeMeasurer {
+public:
+    explicit ShapeMeasurer(const TextRunCache& cache);
+
+    std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces);
+
+private:
+    friend class TextRunCache;
+
+    const TextRunCache& m_cache;
+    RunFonts m_fonts;
+    detail::ShapeTable m_measured;
+};
 
 // Everything measured for vertical text that outlives one paragraph: the
 // interned styles, the shape of every distinct run text (each measured once),
@@ -21,6 +61,8 @@ class HardLine;
 // A painter keeps one cache across rebuilds, so an edit re-measures only what it touched.
 // Shapes and hard lines are keyed by the layout ids of their styles, so texts
 // that differ only in colours share them; what draws them names its own styles.
+// The cache belongs to one thread; only while it builds hard lines do helper
+// threads read it, each measuring new shapes into a ShapeMeasurer of its own.
 class TextRunCache {
 public:
     TextRunCache() = default;
@@ -34,9 +76,15 @@ public:
     // shape may have been measured for pieces of other colours.
     std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces);
 
-    // The hard line `text` styled by `pieces` (piece boundaries matter: the text
-    // breaks differently at them), cut and measured on first request.
-    std::shared_ptr<const HardLine> hardLine(QStringView text, std::span<const StylePiece> pieces);
+    // A hard line to look up: its text (a line feed only at the end) and styles
+    // (piece boundaries matter: the text breaks differently at them).
+    struct HardLineSource {
+        QStringView text;
+        std::span<const StylePiece> pieces;
+    };
+    // The hard lines of `sources` in order, each cut and measured on first
+    // request. Much new text is measured on several threads.
+    std::vector<std::shared_ptr<const HardLine>> hardLines(std::span<const HardLineSource> sources);
 
     // The single-line horizontal layout of `shape` drawn in `pieces` (the
     // shape's own pieces, or ones that differ only in colours); rebuilt on
@@ -45,7 +93,7 @@ public:
     const QTextLayout& layoutFor(const RunShape& shape) { return layoutFor(shape, shape.pieces()); }
 
     // Forgets shapes and hard lines no paragraph uses any more. Cheap on
-    // average: it only sweeps after the cache has doubled since the last sweep.
+    // average: it only sweeps after many hard lines have been replaced.
     void prune();
 
     // The text and hard lines of the last paragraph built through this cache;
@@ -57,16 +105,20 @@ public:
     };
     BuiltText& lastBuild() { return m_lastBuild; }
 
-    std::size_t shapeCount() const { return m_shapes.size(); }
+    std::size_t shapeCount() const { return std::size_t(m_shapes.size()); }
     std::size_t hardLineCount() const { return m_hardLines.size(); }
     // How many shapes have been measured since the cache was made.
     std::size_t measuredShapeCount() const { return m_measuredShapes; }
 
 private:
-    // Not noexcept on purpose: the standard library then stores each key's
-    // hash in the map instead of hashing whole keys again while it walks a bucket.
+    // A hard line's key: the layout ids and lengths of its pieces, then its text.
+    struct Key {
+        QString text;
+        std::size_t hash = 0;
+        bool operator==(const Key& other) const { return hash == other.hash && text == other.text; }
+    };
     struct KeyHash {
-        std::size_t operator()(const QString& key) const { return qHash(key); }
+        std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
     struct LayoutKey {
         const RunShape* shape = nullptr;
@@ -76,17 +128,26 @@ private:
     struct LayoutKeyHash {
         std::size_t operator()(const LayoutKey& key) const noexcept;
     };
-    const QString& makeKey(QStringView text, std::span<const StylePiece> pieces);
+
+    // Fills `key` from the text and the layout ids of its styles.
+    void makeKey(QStringView text, std::span<const StylePiece> pieces, Key& key) const;
+    friend class ShapeMeasurer;
+
+    // Cuts and measures the hard lines `sources[i]` for every index of
+    // `missing` into `lines`, on as many threads as pay off.
+    void buildHardLines(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
+                        std::vector<std::shared_ptr<const HardLine>>& lines);
+    // Takes in the shapes a measurer made; one measured twice is kept once.
+    void adopt(ShapeMeasurer& measurer);
 
     static constexpr std::size_t kLayoutBudget = 4096;
 
     RunStyleTable m_styles;
-    QString m_scratchKey;
-    std::unordered_map<QString, std::shared_ptr<const RunShape>, KeyHash> m_shapes;
-    std::unordered_map<QString, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
+    RunFonts m_fonts{m_styles};  // the owning thread's
+    detail::ShapeTable m_shapes;
+    std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
     std::unordered_map<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts;
     std::deque<LayoutKey> m_layoutOrder;
-    std::size_t m_sizeAfterSweep = 0;
     std::size_t m_measuredShapes = 0;
     BuiltText m_lastBuild;
 };
