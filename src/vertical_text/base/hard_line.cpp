@@ -68,19 +68,21 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
     }
 }
 
-const std::vector<FilledLine>& HardLine::linesFor(double height) const {
-    if (height == m_filledHeight) return m_lines;
-    m_lines.clear();
+const HardLine::Fill& HardLine::fill(double height) const {
+    if (height == m_filledHeight) return m_fill;
+    m_fill = Fill{};
+    std::vector<FilledLine>& lines = m_fill.lines;
     FilledLine line;
     const auto close = [&](int runEnd) {
         line.runEnd = runEnd;
-        m_lines.push_back(line);
+        lines.push_back(line);
         line = FilledLine{runEnd, runEnd, 0, 0, 0};
     };
     for (int i = 0; i < int(m_runs.size()); ++i) {
         const double width = m_runs[std::size_t(i)].shape->width();
         const double thickness = m_runs[std::size_t(i)].shape->height();
         if (line.length + width > height && i > line.runStart) {
+            m_fill.minSoftLength = std::min(m_fill.minSoftLength, line.length + width);
             close(i);
             line.length = width;
             line.thickness = thickness;
@@ -92,6 +94,8 @@ const std::vector<FilledLine>& HardLine::linesFor(double height) const {
         }
     }
     if (line.runStart < int(m_runs.size())) close(int(m_runs.size()));
+    for (const FilledLine& filled : lines) m_fill.longestRun = std::max(m_fill.longestRun, filled.longestRun);
+    if (!lines.empty()) m_fill.lastLineLength = lines.back().length;
     m_filledHeight = height;
-    return m_lines;
+    return m_fill;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -39,13 +40,20 @@ public:
     int length() const { return m_length; }
     const std::vector<HardLineRun>& runs() const { return m_runs; }
 
-    // Greedy first-fit filling of vertical lines of length `height`; the last
+    // Vertical lines of length `height` filled greedily, first fit; the last
     // line is closed at the end of the hard line. Remembered for the last height.
-    const std::vector<FilledLine>& linesFor(double height) const;
+    struct Fill {
+        std::vector<FilledLine> lines;
+        double longestRun = 0;
+        double lastLineLength = 0;
+        // The shortest length at which a line would take its next run too.
+        double minSoftLength = std::numeric_limits<double>::infinity();
+    };
+    const Fill& fill(double height) const;
 
 private:
     int m_length = 0;
     std::vector<HardLineRun> m_runs;
     mutable double m_filledHeight = -1;
-    mutable std::vector<FilledLine> m_lines;
+    mutable Fill m_fill;
 };

@@ -46,16 +46,13 @@ MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cac
       m_ellipsisPieces(std::move(ellipsisPieces)),
       m_maxLines(maxLines),
       m_textAlign(textAlign) {
-    std::size_t runCount = 0;
-    for (const auto& hardLine : m_hardLines) runCount += hardLine->runs().size();
-    m_runs.reserve(runCount);
     m_hardLineRunStart.reserve(m_hardLines.size());
+    m_hardLineTextStart.reserve(m_hardLines.size());
     int textStart = 0;
     for (const auto& hardLine : m_hardLines) {
-        m_hardLineRunStart.push_back(int(m_runs.size()));
-        for (const HardLineRun& run : hardLine->runs()) {
-            m_runs.push_back({textStart + run.start, textStart + run.end, run.isRotated, run.shape.get()});
-        }
+        m_hardLineRunStart.push_back(m_runCount);
+        m_hardLineTextStart.push_back(textStart);
+        m_runCount += int(hardLine->runs().size());
         textStart += hardLine->length();
     }
     if (m_ellipsisShape) m_ellipsisRun = detail::TextRun{-1, -1, false, m_ellipsisShape.get()};
@@ -63,12 +60,24 @@ MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cac
 
 MongolParagraph::~MongolParagraph() = default;
 
+std::size_t MongolParagraph::hardLineOfRun(int runIndex) const {
+    return std::size_t(std::upper_bound(m_hardLineRunStart.begin(), m_hardLineRunStart.end(), runIndex) -
+                       m_hardLineRunStart.begin() - 1);
+}
+
+detail::TextRun MongolParagraph::run(int index) const {
+    const std::size_t h = hardLineOfRun(index);
+    const HardLineRun& run = m_hardLines[h]->runs()[std::size_t(index - m_hardLineRunStart[h])];
+    const int base = m_hardLineTextStart[h];
+    return {base + run.start, base + run.end, run.isRotated, run.shape.get()};
+}
+
 double MongolParagraph::alphabeticBaseline() const {
-    return m_runs.empty() ? 0.0 : m_runs.front().shape->ascent();
+    return m_runCount == 0 ? 0.0 : run(0).shape->ascent();
 }
 
 double MongolParagraph::ideographicBaseline() const {
-    return m_runs.empty() ? 0.0 : m_runs.front().shape->ascent() + m_runs.front().shape->descent();
+    return m_runCount == 0 ? 0.0 : run(0).shape->ascent() + run(0).shape->descent();
 }
 
 bool MongolParagraph::endsWithLineFeed(const detail::TextRun& run) const {
@@ -101,19 +110,19 @@ bool MongolParagraph::addLine(const LineInfo& line) {
 }
 
 void MongolParagraph::calculateLineBreaks(double height) {
-    if (m_runs.empty()) return;
+    if (m_runCount == 0) return;
     m_lines.clear();
     m_didExceedMaxLines = false;
     // Line feeds always end a line, so each hard line fills its own lines.
     for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
         const int runBase = m_hardLineRunStart[h];
-        for (const FilledLine& filled : m_hardLines[h]->linesFor(height)) {
+        for (const FilledLine& filled : m_hardLines[h]->fill(height).lines) {
             const LineInfo line{runBase + filled.runStart, runBase + filled.runEnd, filled.length, filled.thickness,
                                 filled.longestRun};
             if (!addLine(line)) return;
         }
     }
-    if (endsWithLineFeed(m_runs.back()) && !m_lines.empty()) {
+    if (endsWithLineFeed(run(m_runCount - 1)) && !m_lines.empty()) {
         addLine(LineInfo{-1, -1, 0, m_lines.back().thickness, 0});
     }
 }
@@ -122,15 +131,26 @@ void MongolParagraph::calculateIntrinsicHeight() {
     double longestRun = 0;
     double maxHardLength = 0;
     double minSoftLength = kInfinity;
-    for (std::size_t k = 0; k < m_lines.size(); ++k) {
-        const LineInfo& line = m_lines[k];
-        longestRun = std::max(longestRun, line.longestRun);
-        const bool isLast = k + 1 == m_lines.size();
-        const bool hardEnd = line.textRunEnd > 0 && endsWithLineFeed(m_runs[std::size_t(line.textRunEnd - 1)]);
-        if (isLast || hardEnd || line.textRunEnd < 0 || line.textRunEnd >= int(m_runs.size())) {
-            maxHardLength = std::max(maxHardLength, line.length);
-        } else {
-            minSoftLength = std::min(minSoftLength, line.length + m_runs[std::size_t(line.textRunEnd)].width());
+    if (!m_maxLines) {
+        // Every line is its hard line's: take what each hard line's fill found.
+        for (const auto& hardLine : m_hardLines) {
+            const HardLine::Fill& fill = hardLine->fill(*m_height);
+            longestRun = std::max(longestRun, fill.longestRun);
+            maxHardLength = std::max(maxHardLength, fill.lastLineLength);
+            minSoftLength = std::min(minSoftLength, fill.minSoftLength);
+        }
+    } else {
+        // Lines may have been cut short: the last one kept ends the text.
+        for (std::size_t k = 0; k < m_lines.size(); ++k) {
+            const LineInfo& line = m_lines[k];
+            longestRun = std::max(longestRun, line.longestRun);
+            const bool isLast = k + 1 == m_lines.size();
+            const bool hardEnd = line.textRunEnd > 0 && endsWithLineFeed(run(line.textRunEnd - 1));
+            if (isLast || hardEnd || line.textRunEnd < 0 || line.textRunEnd >= m_runCount) {
+                maxHardLength = std::max(maxHardLength, line.length);
+            } else {
+                minSoftLength = std::min(minSoftLength, line.length + run(line.textRunEnd).width());
+            }
         }
     }
     m_minIntrinsicHeight = longestRun;
@@ -180,9 +200,8 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
     }
     double position = finiteOrZero(alignmentShift(line));
     // The hard line the line belongs to gives the styles its runs are drawn in.
-    const auto hardLine = std::size_t(std::upper_bound(m_hardLineRunStart.begin(), m_hardLineRunStart.end(),
-                                                       line.textRunStart) - m_hardLineRunStart.begin() - 1);
-    const int hardLineStart = m_runs[std::size_t(m_hardLineRunStart[hardLine])].start;
+    const std::size_t hardLine = hardLineOfRun(line.textRunStart);
+    const int hardLineStart = m_hardLineTextStart[hardLine];
     // Upright runs reach up to a line thickness beyond their advance.
     const double margin = line.thickness;
     const auto visible = [&](double from, double length) {
@@ -202,7 +221,7 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
         position += run.width();
     };
     for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-        const detail::TextRun& run = m_runs[std::size_t(i)];
+        const detail::TextRun run = this->run(i);
         if (drawEllipsis && isLastLine && i == line.textRunEnd - 1) {
             if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run);
             if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), m_ellipsisPieces, *m_cache);
@@ -227,7 +246,7 @@ QList<QRectF> MongolParagraph::getBoxesForRange(int start, int end) const {
         while (lo < hi) {
             const std::size_t mid = (lo + hi) / 2;
             const LineInfo& line = m_lines[mid];
-            if (line.textRunStart >= 0 && m_runs[std::size_t(line.textRunEnd - 1)].end - 1 < start) {
+            if (line.textRunStart >= 0 && run(line.textRunEnd - 1).end - 1 < start) {
                 lo = mid + 1;
             } else {
                 hi = mid;
@@ -242,9 +261,9 @@ QList<QRectF> MongolParagraph::getBoxesForRange(int start, int end) const {
             if (end > length) boxes << QRectF(QPointF(x, 0), QPointF(x + line.thickness, 0));
             continue;
         }
-        const int lastUnit = m_runs[std::size_t(line.textRunEnd - 1)].end - 1;
+        const int lastUnit = run(line.textRunEnd - 1).end - 1;
         if (lastUnit < start) continue;
-        if (m_runs[std::size_t(line.textRunStart)].start >= start && lastUnit < clampedEnd) {
+        if (run(line.textRunStart).start >= start && lastUnit < clampedEnd) {
             boxes << QRectF(QPointF(x, 0), QPointF(x + line.thickness, line.length));
             continue;
         }
@@ -260,7 +279,7 @@ QRectF MongolParagraph::boxFromLine(const LineInfo& line, double x, int start, i
     double length = 0;
     double thickness = 0;
     for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-        const detail::TextRun& run = m_runs[std::size_t(i)];
+        const detail::TextRun run = this->run(i);
         if (run.start >= end) break;
         if (run.end <= start) {
             position += run.width();
@@ -305,33 +324,38 @@ TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
         k = lo;
     }
     const LineInfo& line = m_lines[k];
-    const detail::TextRun* run = nullptr;
+    detail::TextRun found;
     double runStart = 0;
     if (line.textRunStart < 0) {
-        run = &m_runs.back();
+        found = run(m_runCount - 1);
     } else {
         double along = 0;
         for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-            const detail::TextRun& candidate = m_runs[std::size_t(i)];
+            const detail::TextRun candidate = run(i);
             if (along + candidate.width() >= offset.y() || i == line.textRunEnd - 1) {
-                run = &candidate;
+                found = candidate;
                 runStart = along;
                 break;
             }
             along += candidate.width();
         }
     }
-    const int textOffset = run->start + run->offsetAt(offset.y() - runStart, *m_cache);
-    return {textOffset, textOffset == run->end ? TextAffinity::upstream : TextAffinity::downstream};
+    const int textOffset = found.start + found.offsetAt(offset.y() - runStart, *m_cache);
+    return {textOffset, textOffset == found.end ? TextAffinity::upstream : TextAffinity::downstream};
 }
 
 int MongolParagraph::runIndexAt(int offset) const {
-    if (offset < 0 || m_runs.empty()) return -1;
-    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), offset,
-                                        [](int value, const detail::TextRun& run) { return value < run.start; });
-    if (after == m_runs.begin()) return -1;
-    const auto index = int(after - m_runs.begin()) - 1;
-    return offset < m_runs[std::size_t(index)].end ? index : -1;
+    if (offset < 0 || m_runCount == 0) return -1;
+    // The hard line holding `offset`, then its run.
+    const auto h = std::size_t(std::upper_bound(m_hardLineTextStart.begin(), m_hardLineTextStart.end(), offset) -
+                               m_hardLineTextStart.begin() - 1);
+    const std::vector<HardLineRun>& runs = m_hardLines[h]->runs();
+    const int local = offset - m_hardLineTextStart[h];
+    const auto after = std::upper_bound(runs.begin(), runs.end(), local,
+                                        [](int value, const HardLineRun& run) { return value < run.start; });
+    if (after == runs.begin()) return -1;
+    const int index = int(after - runs.begin()) - 1;
+    return local < runs[std::size_t(index)].end ? m_hardLineRunStart[h] + index : -1;
 }
 
 TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
@@ -340,7 +364,7 @@ TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
     if (offset >= length) return {length, offset};
     const int index = runIndexAt(offset);
     if (index < 0) return TextRange::empty();
-    const detail::TextRun& run = m_runs[std::size_t(index)];
+    const detail::TextRun run = this->run(index);
     const QChar last = m_text[run.end - 1];
     if (last == u' ' || last == u'\n') {
         if (offset == run.end - 1) return {run.end - 1, run.end};
@@ -355,7 +379,7 @@ TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
     if (offset > length || m_lines.empty()) return TextRange::empty();
     const auto span = [&](const LineInfo& line) -> TextRange {
         if (line.textRunStart < 0) return {length, length};
-        return {m_runs[std::size_t(line.textRunStart)].start, m_runs[std::size_t(line.textRunEnd - 1)].end};
+        return {run(line.textRunStart).start, run(line.textRunEnd - 1).end};
     };
     int lo = 0;
     int hi = int(m_lines.size()) - 1;
@@ -402,14 +426,14 @@ std::vector<MongolLineMetrics> MongolParagraph::computeLineMetrics() const {
             metrics.baseline = previous.baseline + previous.ascent + previous.descent;
         } else {
             for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-                const RunShape& shape = *m_runs[std::size_t(i)].shape;
+                const RunShape& shape = *run(i).shape;
                 metrics.ascent = std::max(metrics.ascent, shape.ascent());
                 metrics.descent = std::max(metrics.descent, shape.descent());
                 metrics.unscaledAscent = std::max(metrics.unscaledAscent, shape.unscaledAscent());
                 metrics.width = std::max(metrics.width, shape.height());
                 metrics.height += shape.width();
             }
-            metrics.hardBreak = endsWithLineFeed(m_runs[std::size_t(line.textRunEnd - 1)]);
+            metrics.hardBreak = endsWithLineFeed(run(line.textRunEnd - 1));
             metrics.baseline = k == 0 ? metrics.descent
                                       : result.back().baseline + result.back().ascent + metrics.descent;
         }
@@ -426,16 +450,17 @@ std::vector<MongolLineSummary> MongolParagraph::lineSummaries() const {
         if (line.textRunStart < 0) {
             result.push_back({-1, -1, line.thickness, line.length});
         } else {
-            result.push_back({m_runs[std::size_t(line.textRunStart)].start,
-                              m_runs[std::size_t(line.textRunEnd - 1)].end, line.thickness, line.length});
+            result.push_back({run(line.textRunStart).start, run(line.textRunEnd - 1).end, line.thickness,
+                              line.length});
         }
     }
     return result;
 }
 
 void MongolParagraph::dispose() {
-    m_runs.clear();
+    m_runCount = 0;
     m_hardLineRunStart.clear();
+    m_hardLineTextStart.clear();
     m_hardLines.clear();
     m_hardLinePieces.clear();
     m_ellipsisRun.reset();

@@ -81,17 +81,25 @@ private:
     void calculateLineBreaks(double height);
     void calculateIntrinsicHeight();
     bool endsWithLineFeed(const detail::TextRun& run) const;
+    std::size_t hardLineOfRun(int runIndex) const;
     double alignmentShift(const LineInfo& line) const;
     void drawLine(QPainter& painter, int lineIndex, bool drawEllipsis, double visibleTop, double visibleBottom) const;
     QRectF boxFromLine(const LineInfo& line, double x, int start, int end) const;
     int runIndexAt(int offset) const;
+    // The run `index` of the whole paragraph, counted across hard lines, with
+    // offsets into the paragraph's text.
+    detail::TextRun run(int index) const;
+    int runCount() const { return m_runCount; }
 
     QString m_text;
     std::shared_ptr<TextRunCache> m_cache;
-    std::vector<std::shared_ptr<const HardLine>> m_hardLines;  // keep the shapes of m_runs alive
-    std::vector<std::vector<StylePiece>> m_hardLinePieces;     // the styles each hard line is drawn in
-    std::vector<int> m_hardLineRunStart;                       // index of each hard line's first run
-    std::vector<detail::TextRun> m_runs;
+    // The runs live in the hard lines, shared with earlier paragraphs, so a
+    // paragraph costs its hard lines rather than its runs.
+    std::vector<std::shared_ptr<const HardLine>> m_hardLines;
+    std::vector<std::vector<StylePiece>> m_hardLinePieces;  // the styles each hard line is drawn in
+    std::vector<int> m_hardLineRunStart;                    // index of each hard line's first run
+    std::vector<int> m_hardLineTextStart;                   // offset of each hard line in the text
+    int m_runCount = 0;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
     std::vector<StylePiece> m_ellipsisPieces;
