@@ -346,6 +346,26 @@ TEST(MongolParagraph, SharedMeasurementsAreDrawnInTheParagraphsOwnColours) {
     EXPECT_EQ(darkPixels, 0);
 }
 
+TEST(MongolParagraph, PlainRunsDrawAsRunsDrawnThroughTheirOwnLayout) {
+    // A decoration colour without a decoration changes nothing visible but
+    // makes every run draw through a horizontal layout of its own.
+    const QString text = kMongol + " " + kBichig + QStringLiteral(" \u6587\u5B57 2024 ") + kSain + "\n" + kSain;
+    TextStyle viaLayout = testStyle();
+    viaLayout.decorationColor = QColor(Qt::black);
+    const auto render = [&](const TextStyle& style) {
+        auto paragraph = buildParagraph({{text, style}});
+        paragraph->layout({120});
+        QImage image(int(paragraph->width()) + 10, 130, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        paragraph->draw(canvas, {5, 5});
+        return image;
+    };
+    const QImage plain = render(testStyle());
+    EXPECT_EQ(plain, render(viaLayout));
+    EXPECT_NE(plain, render(coloured(Qt::white)));  // something was drawn
+}
+
 TEST(MongolParagraph, LongTextMeasuredOnSeveralThreadsLaysOutAsItsHardLinesAlone) {
     // Enough new text to be measured on several threads, words recurring
     // across hard lines so that threads meet the same words.

@@ -31,23 +31,44 @@ void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, s
 
 void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece> pieces,
                    TextRunCache& cache) const {
-    const QTextLayout& layout = cache.layoutFor(*shape, pieces);
-    if (layout.lineCount() == 0) return;
-    const QTextLine line = layout.lineAt(0);
-    // The layout puts its baseline at its own ascent; the run's ascent may be
-    // larger when the style sets a line height.
-    const double baselineShift = shape->ascent() - line.ascent();
+    // A run in one style with nothing drawn behind or under it in its own
+    // colour needs no layout of its own: the painter shapes and draws it,
+    // its baseline at the run's ascent.
+    const RunStyle* plain = pieces.size() == 1 ? &cache.styles().at(pieces.front().styleId) : nullptr;
+    if (plain && (plain->style.backgroundColor || plain->style.decorationColor)) plain = nullptr;
+    const auto drawPlain = [&](QPointF origin) {
+        painter.setFont(cache.fonts().font(pieces.front().styleId));
+        if (plain->style.color) painter.setPen(*plain->style.color);
+        painter.drawText(origin + QPointF(0, shape->ascent()), shape->text());
+    };
     if (!isRotated) {
+        if (plain) {
+            drawPlain(offset);
+            return;
+        }
+        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
+        if (layout.lineCount() == 0) return;
+        const QTextLine line = layout.lineAt(0);
         drawBackgrounds(painter, offset, *shape, pieces, line, cache.styles());
-        layout.draw(&painter, offset + QPointF(0, baselineShift));
+        // The layout puts its baseline at its own ascent; the run's ascent
+        // may be larger when the style sets a line height.
+        layout.draw(&painter, offset + QPointF(0, shape->ascent() - line.ascent()));
         return;
     }
     painter.save();
     painter.translate(offset);
     painter.rotate(-90);
     painter.translate(-width(), 0);
-    drawBackgrounds(painter, QPointF(0, 0), *shape, pieces, line, cache.styles());
-    layout.draw(&painter, QPointF(0, baselineShift));
+    if (plain) {
+        drawPlain(QPointF(0, 0));
+    } else {
+        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
+        if (layout.lineCount() > 0) {
+            const QTextLine line = layout.lineAt(0);
+            drawBackgrounds(painter, QPointF(0, 0), *shape, pieces, line, cache.styles());
+            layout.draw(&painter, QPointF(0, shape->ascent() - line.ascent()));
+        }
+    }
     painter.restore();
 }
 

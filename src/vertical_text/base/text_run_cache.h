@@ -71,6 +71,8 @@ public:
 
     RunStyleTable& styles() { return m_styles; }
     const RunStyleTable& styles() const { return m_styles; }
+    // The fonts of the styles on the cache's own thread.
+    RunFonts& fonts() { return m_fonts; }
 
     // The shape of `text` styled by `pieces`, measured on first request. The
     // shape may have been measured for pieces of other colours.
