@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
     const std::u16string corpus = generateMongolianCorpus(kSize);
     QString text = QString::fromUtf16(corpus.data(), qsizetype(corpus.size()));
     {
-        // Warm the font machinery of every measuring thread with other text
-        // of the same kind, as an editor that has shown a document before,
-        // so that the figures measure layout rather than font loading.
-        const std::u16string other = generateMongolianCorpus(kSize / 10, 7);
+        // Warm the font machinery of every measuring thread with other text,
+        // long enough to be measured on all of them, so that the figures
+        // measure layout rather than the loading of fonts.
+        const std::u16string other = generateMongolianCorpus(kSize / 50, 7);
         MongolTextPainter warm(document(QString::fromUtf16(other.data(), qsizetype(other.size()))));
         warm.layout(0, kLineLength);
     }
