@@ -91,20 +91,19 @@ std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<
     return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
 }
 
-void TextRunCache::adopt(ShapeMeasurer& measurer) {
+void TextRunCache::adopt(detail::ShapeTable measured) {
     if (m_shapes.isEmpty()) {
-        m_measuredShapes += std::size_t(measurer.m_measured.size());
-        m_shapes.swap(measurer.m_measured);
+        m_measuredShapes += std::size_t(measured.size());
+        m_shapes = std::move(measured);
         return;
     }
-    m_shapes.reserve(m_shapes.size() + measurer.m_measured.size());
-    for (auto entry = measurer.m_measured.begin(); entry != measurer.m_measured.end(); ++entry) {
+    m_shapes.reserve(m_shapes.size() + measured.size());
+    for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
         if (!m_shapes.contains(entry.key())) {
-            m_shapes.emplace(entry.key(), std::move(entry.value()));
+            m_shapes.emplace(entry.key(), entry.value());
             ++m_measuredShapes;
         }
     }
-    measurer.m_measured.clear();
 }
 
 std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<const HardLineSource> sources) {
@@ -138,23 +137,22 @@ void TextRunCache::buildHardLines(std::span<const HardLineSource> sources, const
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.
+    // Each thread makes and drops its own fonts and hands over what it measured.
     std::atomic<std::size_t> next = 0;
-    const auto work = [&](ShapeMeasurer& measurer) {
+    std::vector<detail::ShapeTable> measured(static_cast<std::size_t>(threads));
+    const auto work = [&](std::size_t thread) {
+        ShapeMeasurer measurer(*this);
         for (std::size_t i = next++; i < missing.size(); i = next++) {
             const HardLineSource& source = sources[missing[i]];
             lines[missing[i]] = std::make_shared<const HardLine>(source.text, source.pieces, measurer);
         }
+        measured[thread] = measurer.takeMeasured();
     };
-    std::vector<std::unique_ptr<ShapeMeasurer>> measurers;
-    for (int t = 0; t < threads; ++t) measurers.push_back(std::make_unique<ShapeMeasurer>(*this));
     QList<QFuture<void>> helpers;
-    for (int t = 1; t < threads; ++t) {
-        ShapeMeasurer* measurer = measurers[std::size_t(t)].get();
-        helpers << QtConcurrent::run([&work, measurer] { work(*measurer); });
-    }
-    work(*measurers.front());
+    for (int t = 1; t < threads; ++t) helpers << QtConcurrent::run(work, std::size_t(t));
+    work(0);
     for (QFuture<void>& helper : helpers) helper.waitForFinished();
-    for (const auto& measurer : measurers) adopt(*measurer);
+    for (detail::ShapeTable& table : measured) adopt(std::move(table));
 }
 
 std::size_t TextRunCache::LayoutKeyHash::operator()(const LayoutKey& key) const noexcept {

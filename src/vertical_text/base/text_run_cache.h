@@ -8,6 +8,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "vertical_text/base/run_shape.h"
@@ -39,16 +40,18 @@ using ShapeTable = QHash<ShapeKey, std::shared_ptr<const RunShape>>;
 
 // Finds or measures the shapes of one thread while a cache builds hard lines.
 // The cache's own shapes are only read meanwhile; new ones are kept here,
-// measured with this thread's fonts, until the cache takes them in.
+// measured with fonts made on this thread, until the cache takes them in.
 class ShapeMeasurer {
 public:
     explicit ShapeMeasurer(const TextRunCache& cache);
+    ShapeMeasurer(const ShapeMeasurer&) = delete;
+    ShapeMeasurer& operator=(const ShapeMeasurer&) = delete;
 
     std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces);
+    // The shapes measured so far, handed over for the cache to take in.
+    detail::ShapeTable takeMeasured() { return std::exchange(m_measured, {}); }
 
 private:
-    friend class TextRunCache;
-
     const TextRunCache& m_cache;
     RunFonts m_fonts;
     detail::ShapeTable m_measured;
@@ -139,8 +142,8 @@ private:
     // `missing` into `lines`, on as many threads as pay off.
     void buildHardLines(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
                         std::vector<std::shared_ptr<const HardLine>>& lines);
-    // Takes in the shapes a measurer made; one measured twice is kept once.
-    void adopt(ShapeMeasurer& measurer);
+    // Takes in shapes measured by a ShapeMeasurer; one measured twice is kept once.
+    void adopt(detail::ShapeTable measured);
 
     static constexpr std::size_t kLayoutBudget = 4096;
 
