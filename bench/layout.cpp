@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "app/core/font_setup.h"
@@ -47,11 +49,21 @@ int main(int argc, char** argv) {
         warm.layout(0, kLineLength);
     }
 
-    const double heapBefore = heapMegabytes();
-    MongolTextPainter painter(document(text));
-    const double full = measureMs([&] { painter.layout(0, kLineLength); });
+    // Each of three painters builds the whole document from nothing; the
+    // fastest one counts, the last one is kept for the other figures.
+    std::unique_ptr<MongolTextPainter> kept;
+    double full = std::numeric_limits<double>::infinity();
+    double memory = 0;
+    for (int run = 0; run < 3; ++run) {
+        kept.reset();
+        const double heapBefore = heapMegabytes();
+        kept = std::make_unique<MongolTextPainter>(document(text));
+        full = std::min(full, measureMs([&] { kept->layout(0, kLineLength); }));
+        memory = heapMegabytes() - heapBefore;
+    }
+    MongolTextPainter& painter = *kept;
     printFigure("layout_full_1M", full, "ms");
-    printFigure("layout_memory_1M", heapMegabytes() - heapBefore, "MB");
+    printFigure("layout_memory_1M", memory, "MB");
 
     std::vector<double> edits;
     for (int i = 0; i < 5; ++i) {
