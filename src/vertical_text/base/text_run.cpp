@@ -36,39 +36,30 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
     // its baseline at the run's ascent.
     const RunStyle* plain = pieces.size() == 1 ? &cache.styles().at(pieces.front().styleId) : nullptr;
     if (plain && (plain->style.backgroundColor || plain->style.decorationColor)) plain = nullptr;
-    const auto drawPlain = [&](QPointF origin) {
-        painter.setFont(cache.fonts().font(pieces.front().styleId));
-        if (plain->style.color) painter.setPen(*plain->style.color);
-        painter.drawText(origin + QPointF(0, shape->ascent()), shape->text());
-    };
-    if (!isRotated) {
+    const auto drawAt = [&](QPointF origin) {
         if (plain) {
-            drawPlain(offset);
+            painter.setFont(cache.fonts().font(pieces.front().styleId));
+            if (plain->style.color) painter.setPen(*plain->style.color);
+            painter.drawText(origin + QPointF(0, shape->ascent()), shape->text());
             return;
         }
         const QTextLayout& layout = cache.layoutFor(*shape, pieces);
         if (layout.lineCount() == 0) return;
         const QTextLine line = layout.lineAt(0);
-        drawBackgrounds(painter, offset, *shape, pieces, line, cache.styles());
+        drawBackgrounds(painter, origin, *shape, pieces, line, cache.styles());
         // The layout puts its baseline at its own ascent; the run's ascent
         // may be larger when the style sets a line height.
-        layout.draw(&painter, offset + QPointF(0, shape->ascent() - line.ascent()));
+        layout.draw(&painter, origin + QPointF(0, shape->ascent() - line.ascent()));
+    };
+    if (!isRotated) {
+        drawAt(offset);
         return;
     }
     painter.save();
     painter.translate(offset);
     painter.rotate(-90);
     painter.translate(-width(), 0);
-    if (plain) {
-        drawPlain(QPointF(0, 0));
-    } else {
-        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
-        if (layout.lineCount() > 0) {
-            const QTextLine line = layout.lineAt(0);
-            drawBackgrounds(painter, QPointF(0, 0), *shape, pieces, line, cache.styles());
-            layout.draw(&painter, QPointF(0, shape->ascent() - line.ascent()));
-        }
-    }
+    drawAt(QPointF(0, 0));
     painter.restore();
 }
 
