@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+#include <exception>
 
 #include "vertical_text/base/hard_line.h"
 
@@ -138,20 +139,31 @@ void TextRunCache::buildHardLines(std::span<const HardLineSource> sources, const
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.
     // Each thread makes and drops its own fonts and hands over what it measured.
+    // A thread that fails stops the others; the failure is raised once all are done.
     std::atomic<std::size_t> next = 0;
-    std::vector<detail::ShapeTable> measured(static_cast<std::size_t>(threads));
+    const auto count = static_cast<std::size_t>(threads);
+    std::vector<detail::ShapeTable> measured(count);
+    std::vector<std::exception_ptr> failures(count);
     const auto work = [&](std::size_t thread) {
-        ShapeMeasurer measurer(*this);
-        for (std::size_t i = next++; i < missing.size(); i = next++) {
-            const HardLineSource& source = sources[missing[i]];
-            lines[missing[i]] = std::make_shared<const HardLine>(source.text, source.pieces, measurer);
+        try {
+            ShapeMeasurer measurer(*this);
+            for (std::size_t i = next++; i < missing.size(); i = next++) {
+                const HardLineSource& source = sources[missing[i]];
+                lines[missing[i]] = std::make_shared<const HardLine>(source.text, source.pieces, measurer);
+            }
+            measured[thread] = measurer.takeMeasured();
+        } catch (...) {
+            failures[thread] = std::current_exception();
+            next = missing.size();
         }
-        measured[thread] = measurer.takeMeasured();
     };
     QList<QFuture<void>> helpers;
-    for (int t = 1; t < threads; ++t) helpers << QtConcurrent::run(work, std::size_t(t));
+    for (std::size_t t = 1; t < count; ++t) helpers << QtConcurrent::run(work, t);
     work(0);
     for (QFuture<void>& helper : helpers) helper.waitForFinished();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
     for (detail::ShapeTable& table : measured) adopt(std::move(table));
 }
 
