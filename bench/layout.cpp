@@ -1,8 +1,15 @@
 // Layout and painting of a book-sized document: one million UTF-16 code units
 // of generated Mongolian text in Noto Sans Mongolian, 22 px, lines 600 long.
+// The full layout is also set against a floor measured alongside it: every
+// distinct run measured once, in turn, on one thread. Their ratio depends
+// little on how fast or how busy the machine is.
+#include <benchmark/benchmark.h>
+
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -11,7 +18,9 @@
 #include "app/core/font_setup.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/mongol_text_painter.h"
+#include "vertical_text/base/run_style.h"
 
 namespace {
 
@@ -25,6 +34,30 @@ TextSpan document(const QString& text) {
     style.height = 1.5;
     style.color = QColor(Qt::black);
     return TextSpan(text, style);
+}
+
+// Milliseconds to measure each distinct run of `text` once on this thread,
+// the way the layout measures a run in one style.
+double measuringFloorMs(const QString& text) {
+    QStringList runs;
+    QSet<QString> seen;
+    for (const QString& hardLine : text.split(u'\n')) {
+        LineBreaker breaker(hardLine);
+        while (breaker.moveNext()) {
+            const QString run = hardLine.mid(breaker.currentStart(), breaker.currentEnd() - breaker.currentStart());
+            if (!seen.contains(run)) {
+                seen.insert(run);
+                runs << run;
+            }
+        }
+    }
+    const QFontMetricsF metrics(runFont(*document(QString()).style));
+    return bestOfMs(3, [&] {
+        for (const QString& run : runs) {
+            benchmark::DoNotOptimize(run.size() == 1 && detail::isRotatable(run) ? metrics.horizontalAdvance(run[0])
+                                                                                 : metrics.horizontalAdvance(run));
+        }
+    });
 }
 
 double median(std::vector<double> values) {
@@ -64,6 +97,9 @@ int main(int argc, char** argv) {
     MongolTextPainter& painter = *kept;
     printFigure("layout_full_1M", full, "ms");
     printFigure("layout_memory_1M", memory, "MB");
+    const double floor = measuringFloorMs(text);
+    printFigure("layout_full_floor_1M", floor, "ms");
+    printFigure("layout_full_floor_ratio", full / floor, "x");
 
     std::vector<double> edits;
     for (int i = 0; i < 5; ++i) {
