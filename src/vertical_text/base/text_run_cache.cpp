@@ -100,8 +100,9 @@ void TextRunCache::adopt(detail::ShapeTable measured) {
     }
     m_shapes.reserve(m_shapes.size() + measured.size());
     for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
-        if (!m_shapes.contains(entry.key())) {
-            m_shapes.emplace(entry.key(), entry.value());
+        std::shared_ptr<const RunShape>& slot = m_shapes[entry.key()];
+        if (!slot) {
+            slot = entry.value();
             ++m_measuredShapes;
         }
     }
