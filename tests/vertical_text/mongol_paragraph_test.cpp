@@ -346,6 +346,18 @@ TEST(MongolParagraph, SharedMeasurementsAreDrawnInTheParagraphsOwnColours) {
     EXPECT_EQ(darkPixels, 0);
 }
 
+TEST(MongolParagraph, UprightCharactersMeasureAsTheirTextShaped) {
+    // Ideographs, a Hangul syllable, an emoji outside the basic plane.
+    const QStringList clusters{QStringLiteral("\u4E2D"), QStringLiteral("\u9F8D"), QStringLiteral("\uD55C"),
+                               QString::fromUtf16(u"\U0001F600"), QStringLiteral("\u6587")};
+    double expected = 0;
+    for (const QString& cluster : clusters) expected += advanceOf(cluster);
+    auto paragraph = layOut(clusters.join(QString()), 1000);
+    const std::vector<MongolLineSummary> lines = paragraph->lineSummaries();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines.front().length, expected);
+}
+
 TEST(MongolParagraph, PlainRunsDrawAsRunsDrawnThroughTheirOwnLayout) {
     // A decoration colour without a decoration changes nothing visible but
     // makes every run draw through a horizontal layout of its own.
