@@ -74,12 +74,16 @@ int main(int argc, char** argv) {
     const std::u16string corpus = generateMongolianCorpus(kSize);
     QString text = QString::fromUtf16(corpus.data(), qsizetype(corpus.size()));
     {
-        // Warm the font machinery of every measuring thread with other text,
-        // long enough to be measured on all of them, so that the figures
-        // measure layout rather than the loading of fonts.
+        // Warm the font machinery with other text, long enough to be measured
+        // on every thread, and draw it once so that the common glyphs are
+        // rasterized: the figures measure layout and painting rather than the
+        // loading of fonts and glyphs.
         const std::u16string other = generateMongolianCorpus(kSize / 50, 7);
         MongolTextPainter warm(document(QString::fromUtf16(other.data(), qsizetype(other.size()))));
         warm.layout(0, kLineLength);
+        QImage page(1200, 800, QImage::Format_ARGB32_Premultiplied);
+        QPainter canvas(&page);
+        for (double x = 0; x < warm.width(); x += page.width()) warm.paint(canvas, QPointF(-x, 16));
     }
 
     // Each of three painters builds the whole document from nothing; the
