@@ -52,12 +52,19 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
         const Segment& b = segments[i + 1];
         return !a.isRotatable && !isBreakUnit(text[a.end - 1]) && !b.isRotatable && !isBreakUnit(text[b.start]);
     };
+    m_runs.reserve(segments.size());
+    std::vector<StylePiece> runPieces;
     int runStart = 0;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (joinsNext(i)) continue;
         const int runEnd = segments[i].end;
         const int length = drawnLength(text, runStart, runEnd);
-        const std::vector<StylePiece> runPieces = piecesBetween(pieces, runStart, runStart + std::max(length, 0));
+        if (pieces.size() == 1) {
+            // A hard line in one style, the common case: every run has that style.
+            runPieces.assign(1, {std::max(length, 0), pieces.front().styleId});
+        } else {
+            runPieces = piecesBetween(pieces, runStart, runStart + std::max(length, 0));
+        }
         HardLineRun run;
         run.start = runStart;
         run.end = runEnd;
