@@ -364,18 +364,23 @@ TEST(MongolParagraph, PlainRunsDrawAsRunsDrawnThroughTheirOwnLayout) {
     const QString text = kMongol + " " + kBichig + QStringLiteral(" \u6587\u5B57 2024 ") + kSain + "\n" + kSain;
     TextStyle viaLayout = testStyle();
     viaLayout.decorationColor = QColor(Qt::black);
-    const auto render = [&](const TextStyle& style) {
+    // Draws `times` times, the last drawing kept.
+    const auto render = [&](const TextStyle& style, int times = 1) {
         auto paragraph = buildParagraph({{text, style}});
         paragraph->layout({120});
         QImage image(int(paragraph->width()) + 10, 130, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter canvas(&image);
-        paragraph->draw(canvas, {5, 5});
+        for (int i = 0; i < times; ++i) {
+            image.fill(Qt::white);
+            QPainter canvas(&image);
+            paragraph->draw(canvas, {5, 5});
+        }
         return image;
     };
-    const QImage plain = render(testStyle());
-    EXPECT_EQ(plain, render(viaLayout));
-    EXPECT_NE(plain, render(coloured(Qt::white)));  // something was drawn
+    const QImage viaOwnLayout = render(viaLayout);
+    EXPECT_EQ(render(testStyle()), viaOwnLayout);
+    // Drawn again, runs come from the text kept ready to draw.
+    EXPECT_EQ(render(testStyle(), 3), viaOwnLayout);
+    EXPECT_NE(viaOwnLayout, render(coloured(Qt::white)));  // something was drawn
 }
 
 TEST(MongolParagraph, LongTextMeasuredOnSeveralThreadsLaysOutAsItsHardLinesAlone) {

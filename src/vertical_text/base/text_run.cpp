@@ -33,14 +33,20 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
                    TextRunCache& cache) const {
     // A run in one style with nothing drawn behind or under it in its own
     // colour needs no layout of its own: the painter shapes and draws it,
-    // its baseline at the run's ascent.
+    // its baseline at the run's ascent, and keeps it shaped once it is drawn again.
     const RunStyle* plain = pieces.size() == 1 ? &cache.styles().at(pieces.front().styleId) : nullptr;
     if (plain && (plain->style.backgroundColor || plain->style.decorationColor)) plain = nullptr;
     const auto drawAt = [&](QPointF origin) {
         if (plain) {
-            painter.setFont(cache.fonts().font(pieces.front().styleId));
+            const int styleId = pieces.front().styleId;
+            painter.setFont(cache.fonts().font(styleId));
             if (plain->style.color) painter.setPen(*plain->style.color);
-            painter.drawText(origin + QPointF(0, shape->ascent()), shape->text());
+            if (const QStaticText* ready = cache.staticTextFor(*shape, styleId)) {
+                // Placed by its top: the font's own ascent above the baseline.
+                painter.drawStaticText(origin + QPointF(0, shape->ascent() - plain->unscaledAscent), *ready);
+            } else {
+                painter.drawText(origin + QPointF(0, shape->ascent()), shape->text());
+            }
             return;
         }
         const QTextLayout& layout = cache.layoutFor(*shape, pieces);

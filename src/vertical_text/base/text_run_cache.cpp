@@ -187,6 +187,27 @@ const QTextLayout& TextRunCache::layoutFor(const RunShape& shape, std::span<cons
     return *m_layouts.emplace(std::move(key), std::move(layout)).first->second;
 }
 
+const QStaticText* TextRunCache::staticTextFor(const RunShape& shape, int styleId) {
+    const DrawnKey key{&shape, styleId};
+    const auto found = m_drawn.find(key);
+    if (found == m_drawn.end()) {
+        while (m_drawn.size() >= kLayoutBudget && !m_drawnOrder.empty()) {
+            m_drawn.erase(m_drawnOrder.front());
+            m_drawnOrder.pop_front();
+        }
+        m_drawn.emplace(key, std::nullopt);
+        m_drawnOrder.push_back(key);
+        return nullptr;
+    }
+    if (!found->second) {
+        QStaticText text(shape.text());
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        found->second = std::move(text);
+    }
+    return &*found->second;
+}
+
 void TextRunCache::prune() {
     // Shapes are held by hard lines, so there is garbage to sweep only once
     // hard lines have been dropped; a sweep waits until twice as many hard
@@ -203,4 +224,7 @@ void TextRunCache::prune() {
     const auto isDropped = [&dropped](const LayoutKey& key) { return dropped.contains(key.shape); };
     std::erase_if(m_layouts, [&isDropped](const auto& entry) { return isDropped(entry.first); });
     std::erase_if(m_layoutOrder, isDropped);
+    const auto isDroppedDrawn = [&dropped](const DrawnKey& key) { return dropped.contains(key.shape); };
+    std::erase_if(m_drawn, [&isDroppedDrawn](const auto& entry) { return isDroppedDrawn(entry.first); });
+    std::erase_if(m_drawnOrder, isDroppedDrawn);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QTextLayout>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -97,6 +99,11 @@ public:
     const QTextLayout& layoutFor(const RunShape& shape, std::span<const StylePiece> pieces);
     const QTextLayout& layoutFor(const RunShape& shape) { return layoutFor(shape, shape.pieces()); }
 
+    // The text of `shape` in the one style `styleId`, kept ready to draw once
+    // it is drawn a second time; null the first time, when shaping it again
+    // costs less than keeping it. Only recently drawn ones are kept.
+    const QStaticText* staticTextFor(const RunShape& shape, int styleId);
+
     // Forgets shapes and hard lines no paragraph uses any more. Cheap on
     // average: it only sweeps after many hard lines have been replaced.
     void prune();
@@ -133,6 +140,14 @@ private:
     struct LayoutKeyHash {
         std::size_t operator()(const LayoutKey& key) const noexcept;
     };
+    struct DrawnKey {
+        const RunShape* shape = nullptr;
+        int styleId = 0;
+        bool operator==(const DrawnKey&) const = default;
+    };
+    struct DrawnKeyHash {
+        std::size_t operator()(const DrawnKey& key) const noexcept { return qHashMulti(0, key.shape, key.styleId); }
+    };
 
     // Fills `key` from the text and the layout ids of its styles.
     void makeKey(QStringView text, std::span<const StylePiece> pieces, Key& key) const;
@@ -153,6 +168,8 @@ private:
     std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
     std::unordered_map<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts;
     std::deque<LayoutKey> m_layoutOrder;
+    std::unordered_map<DrawnKey, std::optional<QStaticText>, DrawnKeyHash> m_drawn;  // empty: drawn once
+    std::deque<DrawnKey> m_drawnOrder;
     std::size_t m_measuredShapes = 0;
     BuiltText m_lastBuild;
 };
