@@ -30,7 +30,6 @@ struct ShapeKey {
     std::span<const StylePiece> pieces;
     const RunStyleTable* styles = nullptr;
 
-    ShapeKey() = default;
     ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles);
     bool operator==(const ShapeKey& other) const;
     friend std::size_t qHash(const ShapeKey& key, std::size_t = 0) noexcept { return key.hash; }
