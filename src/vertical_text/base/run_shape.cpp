@@ -2,10 +2,13 @@
 
 #include <QTextCharFormat>
 #include <algorithm>
+#include <atomic>
 
 #include "vertical_text/base/line_breaker.h"
 
 namespace {
+
+std::atomic<std::uint64_t> nextId = 1;
 
 QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces, RunFonts& fonts,
                                              int textLength) {
@@ -29,7 +32,7 @@ QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces,
 }  // namespace
 
 RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts)
-    : m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
+    : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
     for (const StylePiece& piece : m_pieces) {
         const RunStyle& style = fonts.styles().at(piece.styleId);
         m_ascent = std::max(m_ascent, style.ascent);

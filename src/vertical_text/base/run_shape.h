@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -17,6 +18,9 @@ public:
     // with the fonts of the calling thread.
     RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts);
 
+    // Unique among all shapes ever made, unlike the address, which a later
+    // shape may reuse: what is kept for drawing a shape is found by it.
+    std::uint64_t id() const { return m_id; }
     const QString& text() const { return m_text; }
     std::span<const StylePiece> pieces() const { return {m_pieces.constData(), std::size_t(m_pieces.size())}; }
 
@@ -33,6 +37,7 @@ public:
     std::unique_ptr<QTextLayout> createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const;
 
 private:
+    std::uint64_t m_id;
     QString m_text;
     QVarLengthArray<StylePiece, 1> m_pieces;  // nearly always one
     double m_width = 0;

@@ -169,13 +169,13 @@ void TextRunCache::buildHardLines(std::span<const HardLineSource> sources, const
 }
 
 std::size_t TextRunCache::LayoutKeyHash::operator()(const LayoutKey& key) const noexcept {
-    std::size_t hash = std::hash<const RunShape*>()(key.shape);
+    std::size_t hash = qHash(key.shapeId);
     for (const StylePiece& piece : key.pieces) hash = qHashMulti(hash, piece.length, piece.styleId);
     return hash;
 }
 
 const QTextLayout& TextRunCache::layoutFor(const RunShape& shape, std::span<const StylePiece> pieces) {
-    LayoutKey key{&shape, std::vector<StylePiece>(pieces.begin(), pieces.end())};
+    LayoutKey key{shape.id(), std::vector<StylePiece>(pieces.begin(), pieces.end())};
     auto found = m_layouts.find(key);
     if (found != m_layouts.end()) return *found->second;
     while (m_layouts.size() >= kLayoutBudget && !m_layoutOrder.empty()) {
@@ -188,7 +188,7 @@ const QTextLayout& TextRunCache::layoutFor(const RunShape& shape, std::span<cons
 }
 
 const QStaticText* TextRunCache::staticTextFor(const RunShape& shape, int styleId) {
-    const DrawnKey key{&shape, styleId};
+    const DrawnKey key{shape.id(), styleId};
     const auto found = m_drawn.find(key);
     if (found == m_drawn.end()) {
         while (m_drawn.size() >= kLayoutBudget && !m_drawnOrder.empty()) {
@@ -215,16 +215,16 @@ void TextRunCache::prune() {
     if (m_hardLines.size() < 2 * m_lastBuild.hardLines.size() + 1024) return;
     // Hard lines first: they hold the shapes of their runs.
     std::erase_if(m_hardLines, [](const auto& entry) { return entry.second.use_count() == 1; });
-    std::unordered_set<const RunShape*> dropped;
+    std::unordered_set<std::uint64_t> dropped;
     m_shapes.removeIf([&dropped](const auto& entry) {
         if (entry.value().use_count() > 1) return false;
-        dropped.insert(entry.value().get());
+        dropped.insert(entry.value()->id());
         return true;
     });
-    const auto isDropped = [&dropped](const LayoutKey& key) { return dropped.contains(key.shape); };
+    const auto isDropped = [&dropped](const LayoutKey& key) { return dropped.contains(key.shapeId); };
     std::erase_if(m_layouts, [&isDropped](const auto& entry) { return isDropped(entry.first); });
     std::erase_if(m_layoutOrder, isDropped);
-    const auto isDroppedDrawn = [&dropped](const DrawnKey& key) { return dropped.contains(key.shape); };
+    const auto isDroppedDrawn = [&dropped](const DrawnKey& key) { return dropped.contains(key.shapeId); };
     std::erase_if(m_drawn, [&isDroppedDrawn](const auto& entry) { return isDroppedDrawn(entry.first); });
     std::erase_if(m_drawnOrder, isDroppedDrawn);
 }

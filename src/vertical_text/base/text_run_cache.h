@@ -131,8 +131,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
+    // Kept layouts and texts name their shape by id: a shape measured twice
+    // at once on two threads lives on in its hard lines without being in the
+    // cache, so its address may be reused unnoticed once it is gone.
     struct LayoutKey {
-        const RunShape* shape = nullptr;
+        std::uint64_t shapeId = 0;
         std::vector<StylePiece> pieces;
         bool operator==(const LayoutKey&) const = default;
     };
@@ -140,12 +143,12 @@ private:
         std::size_t operator()(const LayoutKey& key) const noexcept;
     };
     struct DrawnKey {
-        const RunShape* shape = nullptr;
+        std::uint64_t shapeId = 0;
         int styleId = 0;
         bool operator==(const DrawnKey&) const = default;
     };
     struct DrawnKeyHash {
-        std::size_t operator()(const DrawnKey& key) const noexcept { return qHashMulti(0, key.shape, key.styleId); }
+        std::size_t operator()(const DrawnKey& key) const noexcept { return qHashMulti(0, key.shapeId, key.styleId); }
     };
 
     // Fills `key` from the text and the layout ids of its styles.
