@@ -176,36 +176,24 @@ std::size_t TextRunCache::LayoutKeyHash::operator()(const LayoutKey& key) const 
 
 const QTextLayout& TextRunCache::layoutFor(const RunShape& shape, std::span<const StylePiece> pieces) {
     LayoutKey key{shape.id(), std::vector<StylePiece>(pieces.begin(), pieces.end())};
-    auto found = m_layouts.find(key);
-    if (found != m_layouts.end()) return *found->second;
-    while (m_layouts.size() >= kLayoutBudget && !m_layoutOrder.empty()) {
-        m_layouts.erase(m_layoutOrder.front());
-        m_layoutOrder.pop_front();
-    }
-    auto layout = shape.createLayout(key.pieces, m_fonts);
-    m_layoutOrder.push_back(key);
-    return *m_layouts.emplace(std::move(key), std::move(layout)).first->second;
+    if (const auto* found = m_layouts.find(key)) return **found;
+    return *m_layouts.insert(key, shape.createLayout(key.pieces, m_fonts));
 }
 
 const QStaticText* TextRunCache::staticTextFor(const RunShape& shape, int styleId) {
     const DrawnKey key{shape.id(), styleId};
-    const auto found = m_drawn.find(key);
-    if (found == m_drawn.end()) {
-        while (m_drawn.size() >= kLayoutBudget && !m_drawnOrder.empty()) {
-            m_drawn.erase(m_drawnOrder.front());
-            m_drawnOrder.pop_front();
-        }
-        m_drawn.emplace(key, std::nullopt);
-        m_drawnOrder.push_back(key);
+    std::optional<QStaticText>* found = m_drawn.find(key);
+    if (!found) {
+        m_drawn.insert(key, std::nullopt);
         return nullptr;
     }
-    if (!found->second) {
+    if (!*found) {
         QStaticText text(shape.text());
         text.setTextFormat(Qt::PlainText);
         text.setPerformanceHint(QStaticText::AggressiveCaching);
-        found->second = std::move(text);
+        *found = std::move(text);
     }
-    return &*found->second;
+    return &**found;
 }
 
 void TextRunCache::prune() {
@@ -221,10 +209,6 @@ void TextRunCache::prune() {
         dropped.insert(entry.value()->id());
         return true;
     });
-    const auto isDropped = [&dropped](const LayoutKey& key) { return dropped.contains(key.shapeId); };
-    std::erase_if(m_layouts, [&isDropped](const auto& entry) { return isDropped(entry.first); });
-    std::erase_if(m_layoutOrder, isDropped);
-    const auto isDroppedDrawn = [&dropped](const DrawnKey& key) { return dropped.contains(key.shapeId); };
-    std::erase_if(m_drawn, [&isDroppedDrawn](const auto& entry) { return isDroppedDrawn(entry.first); });
-    std::erase_if(m_drawnOrder, isDroppedDrawn);
+    m_layouts.eraseIf([&dropped](const LayoutKey& key) { return dropped.contains(key.shapeId); });
+    m_drawn.eraseIf([&dropped](const DrawnKey& key) { return dropped.contains(key.shapeId); });
 }

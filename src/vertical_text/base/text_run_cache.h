@@ -4,7 +4,6 @@
 #include <QStaticText>
 #include <QString>
 #include <QTextLayout>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "vertical_text/base/recent_cache.h"
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
@@ -168,10 +168,8 @@ private:
     RunFonts m_fonts{m_styles};  // the owning thread's
     detail::ShapeTable m_shapes;
     std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
-    std::unordered_map<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts;
-    std::deque<LayoutKey> m_layoutOrder;
-    std::unordered_map<DrawnKey, std::optional<QStaticText>, DrawnKeyHash> m_drawn;  // empty: drawn once
-    std::deque<DrawnKey> m_drawnOrder;
+    RecentCache<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts{kLayoutBudget};
+    RecentCache<DrawnKey, std::optional<QStaticText>, DrawnKeyHash> m_drawn{kLayoutBudget};  // empty: drawn once
     std::size_t m_measuredShapes = 0;
     BuiltText m_lastBuild;
 };
