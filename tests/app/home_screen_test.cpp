@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "app/core/app_theme.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
+#include "app_test_support.h"
 #include "app/screens/home_screen.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
@@ -18,8 +18,7 @@ class HomeScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
-        QSignalSpy loaded(&m_app->settings(), &SettingsProvider::loaded);
-        ASSERT_TRUE(loaded.wait(2000));
+        ASSERT_TRUE(settingsLoaded(*m_app));
         m_app->show();
     }
 

@@ -9,6 +9,7 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
+#include "app_test_support.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "file_test_support.h"
 
@@ -20,8 +21,7 @@ protected:
 
     std::unique_ptr<SarnelApp> loadedApp() {
         auto app = std::make_unique<SarnelApp>(settingsFile());
-        QSignalSpy loaded(&app->settings(), &SettingsProvider::loaded);
-        EXPECT_TRUE(loaded.wait(2000));
+        EXPECT_TRUE(settingsLoaded(*app));
         return app;
     }
 

@@ -1,7 +1,6 @@
 // The editor view hosts the editable vertical text on the editor state.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
+#include "app_test_support.h"
 #include "app/screens/home_screen.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/vertical_editor.h"
@@ -29,8 +29,7 @@ class VerticalEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
-        QSignalSpy loaded(&m_app->settings(), &SettingsProvider::loaded);
-        ASSERT_TRUE(loaded.wait(2000));
+        ASSERT_TRUE(settingsLoaded(*m_app));
         m_app->show();
         m_app->window()->resize(900, 500);
         QApplication::setActiveWindow(m_app->window());
