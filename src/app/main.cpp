@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include "app/core/font_setup.h"
 #include "app/sarnel_app.h"
@@ -9,7 +10,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Sarnel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sarnel"));
+    // Ties the window to its desktop entry (its icon and name in task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sarnel.Sarnel"));
     setUpFonts();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.sarnel.Sarnel.svg")));
 
     SarnelApp app;
     // "sarnel FILE", as desktop environments start it for "open with". The name
