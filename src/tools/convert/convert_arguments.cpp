@@ -14,31 +14,25 @@ ConvertArguments invalid(const QString& error) {
 }  // namespace
 
 ConvertArguments parseConvertArguments(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption output(QStringLiteral("o"), QString(), QStringLiteral("OUTPUT"));
-    parser.addOptions({help, version, output});
+    ToolCommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser();
     for (const ConversionDirection& direction : conversionDirections()) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(direction.flag).mid(2)));
     }
-    const CommandLineProblem problem = parseCommandLine(parser, arguments);
     ConvertArguments parsed;
-    if (parser.isSet(help)) {
+    switch (commandLine.parse(arguments, [](const QString&) { return QStringLiteral("-o needs a file name"); })) {
+    case ToolCommandLine::Request::help:
         parsed.request = ConvertArguments::Request::help;
         return parsed;
-    }
-    if (parser.isSet(version)) {
+    case ToolCommandLine::Request::version:
         parsed.request = ConvertArguments::Request::version;
         return parsed;
+    case ToolCommandLine::Request::invalid:
+        return invalid(commandLine.error());
+    case ToolCommandLine::Request::proceed:
+        break;
     }
-    if (!problem.unknownOption.isEmpty()) return invalid(QStringLiteral("unknown option %1").arg(problem.unknownOption));
-    if (!problem.optionWithoutValue.isEmpty()) return invalid(QStringLiteral("-o needs a file name"));
-    if (!problem.other.isEmpty()) return invalid(problem.other);
-
-    if (timesGiven(parser, output.names().first()) > 1) return invalid(QStringLiteral("more than one output file"));
-    if (parser.isSet(output) && parser.value(output).isEmpty()) return invalid(QStringLiteral("-o needs a file name"));
-    parsed.outputPath = parser.value(output);
+    parsed.outputPath = commandLine.output();
     for (const QString& name : parser.optionNames()) {
         const ConversionDirection* direction = findConversionDirection(QStringLiteral("--") + name);
         if (!direction) continue;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "conversion_directions.h"
 #include "command_line.h"
+#include "conversion_directions.h"
 #include "convert_arguments.h"
 #include "text_io/safe_file.h"
 #include "tool_io.h"

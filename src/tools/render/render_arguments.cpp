@@ -31,14 +31,9 @@ std::optional<double> number(const QString& text, double minimum, double maximum
     return value;
 }
 
-QString dashed(const QCommandLineOption& option) { return dashedName(option.names().first()); }
-
 }  // namespace
 
 RenderArguments parseRenderArguments(const QStringList& arguments) {
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption output(QStringLiteral("o"), QString(), QStringLiteral("OUTPUT"));
     const QCommandLineOption font(QStringLiteral("font"), QString(), QStringLiteral("FAMILY"));
     const QCommandLineOption dark(QStringLiteral("dark"));
     const QCommandLineOption dumpLayout(QStringLiteral("dump-layout"));
@@ -52,39 +47,39 @@ RenderArguments parseRenderArguments(const QStringList& arguments) {
         {QCommandLineOption(QStringLiteral("line-height"), QString(), QStringLiteral("X")), 0.1, 10,
          &RenderArguments::lineHeight},
     };
-    QCommandLineParser parser;
-    parser.addOptions({help, version, output, font, dark, dumpLayout});
+    ToolCommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser();
+    parser.addOptions({font, dark, dumpLayout});
     for (const NumberOption& n : numbers) parser.addOption(n.option);
-    const CommandLineProblem problem = parseCommandLine(parser, arguments);
+    const auto needsValue = [](const QString& option) {
+        if (option == u"-o") return QStringLiteral("-o needs a file name");
+        if (option == u"--font") return QStringLiteral("--font needs a family name");
+        return QStringLiteral("%1 needs a number in range").arg(option);
+    };
 
     RenderArguments parsed;
-    if (parser.isSet(help)) {
+    switch (commandLine.parse(arguments, needsValue)) {
+    case ToolCommandLine::Request::help:
         parsed.request = RenderArguments::Request::help;
         return parsed;
-    }
-    if (parser.isSet(version)) {
+    case ToolCommandLine::Request::version:
         parsed.request = RenderArguments::Request::version;
         return parsed;
+    case ToolCommandLine::Request::invalid:
+        return invalid(commandLine.error());
+    case ToolCommandLine::Request::proceed:
+        break;
     }
-    if (!problem.unknownOption.isEmpty()) return invalid(QStringLiteral("unknown option %1").arg(problem.unknownOption));
-    if (!problem.other.isEmpty()) return invalid(problem.other);
-    const auto lacksValue = [&](const QCommandLineOption& option) {
-        return problem.optionWithoutValue == dashed(option) || (parser.isSet(option) && parser.value(option).isEmpty());
-    };
-    if (lacksValue(output)) return invalid(QStringLiteral("-o needs a file name"));
-    if (timesGiven(parser, output.names().first()) > 1) return invalid(QStringLiteral("more than one output file"));
-    if (lacksValue(font)) return invalid(QStringLiteral("--font needs a family name"));
+    if (parser.isSet(font) && parser.value(font).isEmpty()) return invalid(needsValue(QStringLiteral("--font")));
     for (const NumberOption& n : numbers) {
-        const QString needsNumber = QStringLiteral("%1 needs a number in range").arg(dashed(n.option));
-        if (lacksValue(n.option)) return invalid(needsNumber);
         if (!parser.isSet(n.option)) continue;
         const std::optional<double> value = number(parser.value(n.option), n.minimum, n.maximum);
-        if (!value) return invalid(needsNumber);
+        if (!value) return invalid(needsValue(ToolCommandLine::dashedName(n.option)));
         parsed.*n.field = *value;
     }
     if (parser.isSet(font)) parsed.fontFamily = parser.value(font);
     parsed.dark = parser.isSet(dark);
-    parsed.outputPath = parser.value(output);
+    parsed.outputPath = commandLine.output();
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() > 1) return invalid(QStringLiteral("more than one input file"));
