@@ -13,7 +13,8 @@ namespace {
 // Valid exactly when decoding and encoding again gives the same bytes: every
 // malformed sequence would come back as U+FFFD. A leading U+FEFF is kept.
 bool isValidUtf8(const QByteArray& bytes) {
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes).toUtf8() == bytes;
+    const QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+    return text.toUtf8() == bytes;
 }
 
 QByteArray utf16Bytes(const QString& text, bool littleEndian) {

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
+    // Never destroyed: at exit Qt's own globals are gone before static objects.
+    new QGuiApplication(*argc, *argv);
     setUpFonts();
     return 0;
 }

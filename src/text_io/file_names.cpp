@@ -72,8 +72,9 @@ QByteArray encodeFileName(QStringView name) {
         bytes += name.sliced(runStart, end - runStart).toUtf8();
     };
     for (qsizetype i = 0; i < name.size(); ++i) {
+        // The low half of a surrogate pair (U+1F080 is D83C DC80) is a character's, not a byte's.
         const char16_t unit = name[i].unicode();
-        if (!isEscapedByte(unit)) continue;
+        if (!isEscapedByte(unit) || (i > 0 && name[i - 1].isHighSurrogate())) continue;
         flushRun(i);
         bytes += char(unit - kEscapeBase);
         runStart = i + 1;

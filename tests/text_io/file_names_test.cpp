@@ -16,6 +16,7 @@ TEST(FileNames, EveryByteSurvivesTheRoundTrip) {
         "\xE1\xA0",                        // a cut sequence
         "\xC0\xAF",                        // an overlong encoding
         "\xF0\x9F\x98\x80.txt",            // an emoji
+        "\xF0\x9F\x82\x80\xFF",            // U+1F080, whose low surrogate looks like a kept byte
     };
     for (const QByteArray& name : names) {
         EXPECT_EQ(encodeFileName(decodeFileName(name)), name) << name.toHex(' ').constData();

@@ -168,6 +168,10 @@ TEST_F(ConvertToolTest, WritesThroughAFifoOrADevice) {
     const ToolRunResult full = runConvertProgram({"--to-menksoft", "-o", "/dev/full"}, kUnicodeText.toUtf8());
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.standardError, "sarnel-convert: cannot write /dev/full: No space left on device\n");
+    const ToolRunResult fullOutput = runToolInShell(QStringLiteral("sarnel-convert"),
+        QStringLiteral("echo text | \"$TOOL\" --to-menksoft > /dev/full"), m_dir.path());
+    EXPECT_EQ(fullOutput.exitCode, 1);
+    EXPECT_EQ(fullOutput.standardError, "sarnel-convert: cannot write standard output: No space left on device\n");
 }
 
 // Names that are not UTF-8 reach the file calls as the bytes given.

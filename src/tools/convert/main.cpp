@@ -1,7 +1,6 @@
 // sarnel-convert: converts a text file between standard Unicode Mongolian and
 // the Menksoft code from the command line. Qt Core only: it needs no display.
 #include <QCoreApplication>
-#include <cstdio>
 #include <optional>
 
 #include "command_line.h"
@@ -19,15 +18,7 @@ const QString kProgram = QStringLiteral("sarnel-convert");
 // Writes `bytes` to the output: a file is replaced only after a complete
 // write, and a FIFO or a device is written to.
 bool writeOutput(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
-        const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-        if (written != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
-            reportFailure(kProgram, QStringLiteral("write"), QStringLiteral("standard output"),
-                          QStringLiteral("write error"));
-            return false;
-        }
-        return true;
-    }
+    if (path.isEmpty()) return writeToStandardOutput(kProgram, bytes);
     SafeFile file(path, SafeFile::OtherTargets::writeThrough);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         reportFailure(kProgram, QStringLiteral("write"), path, file.errorString());

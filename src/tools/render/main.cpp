@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
-#include <cstdio>
 #include <optional>
 
 #include "app/core/app_theme.h"
@@ -110,12 +109,7 @@ int main(int argc, char** argv) {
     MongolTextPainter painter(TextSpan(*text, editorStyle(arguments)));
     painter.layout(0, arguments.lineLength);
     if (arguments.request == RenderArguments::Request::dumpLayout) {
-        const QByteArray json = layoutJson(painter);
-        if (std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) != std::size_t(json.size()) ||
-            std::fflush(stdout) != 0) {
-            return kFailed;
-        }
-        return 0;
+        return writeToStandardOutput(kProgram, layoutJson(painter)) ? 0 : kFailed;
     }
     const Brightness brightness = arguments.dark ? Brightness::dark : Brightness::light;
     const VerticalPages pages(painter, arguments.lineLength, arguments.maxTextWidth,

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "text_io/file_error.h"
 #include "text_io/file_names.h"
 #include "text_io/file_reading.h"
@@ -23,6 +26,16 @@ void printTo(std::FILE* stream, const QString& text) {
 
 void reportFailure(const QString& program, const QString& what, const QString& name, const QString& reason) {
     printTo(stderr, QStringLiteral("%1: cannot %2 %3: %4\n").arg(program, what, name, reason));
+}
+
+bool writeToStandardOutput(const QString& program, const QByteArray& bytes) {
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size()) &&
+        std::fflush(stdout) == 0) {
+        return true;
+    }
+    reportFailure(program, QStringLiteral("write"), QStringLiteral("standard output"),
+                  QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 }
 
 std::optional<QString> readDecodedInput(const QString& program, const QString& path) {

@@ -21,6 +21,9 @@ void printTo(std::FILE* stream, const QString& text);
 // Prints "<program>: cannot <what> <name>: <reason>" on standard error.
 void reportFailure(const QString& program, const QString& what, const QString& name, const QString& reason);
 
+// Writes `bytes` to standard output; false after reporting why not.
+bool writeToStandardOutput(const QString& program, const QByteArray& bytes);
+
 // The text of the file at `path` (standard input when empty), decoded as the
 // editor decodes files; nothing after reporting why not. Bytes that could not
 // be decoded become U+FFFD, with a warning on standard error.
