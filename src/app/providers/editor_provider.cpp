@@ -7,9 +7,9 @@
 #include "app/services/file_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
-#include "text_io/menksoft_conversion.h"
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "text_io/menksoft_conversion.h"
 #include "vertical_text/editing/focus_node.h"
 
 EditorProvider::EditorProvider(QObject* parent)

@@ -9,8 +9,9 @@
 std::optional<QByteArray> NativeFileIO::readFileBytes(const QString& path, QString* failure) {
     try {
         return readBytes(path);
-    } catch (const FileError& e) {
-        if (e.code() == ENOENT) return std::nullopt;
+    } catch (const std::exception& e) {
+        const auto* fileError = dynamic_cast<const FileError*>(&e);
+        if (fileError && fileError->code() == ENOENT) return std::nullopt;
         const QString reason = QString::fromUtf8(e.what());
         qCWarning(lcFiles).noquote() << QStringLiteral("NativeFileIO.readFileBytes 错误: ") + reason;
         if (failure) *failure = reason;
