@@ -74,7 +74,7 @@ PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& ou
     // Finished pages hold no open file; they are put in place at the end.
     std::vector<std::unique_ptr<SafeFile>> finished;
     for (int file = 0; file < files; ++file) {
-        const QString path = *format == PageFormat::pdf ? output : pagePath(output, file, files);
+        const QString path = pagePath(output, file, files);
         auto device = std::make_unique<SafeFile>(path, others);
         if (!device->open(QIODevice::WriteOnly)) return {false, path, device->errorString()};
         bool painted = true;
