@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr std::size_t kCorpusWords = 3000;
 constexpr double kPixelSize = 40.0;
 
 // --- Outlines -------------------------------------------------------------
@@ -218,8 +217,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "menksoft_render_fidelity: cannot read the fonts\n");
         return 1;
     }
-    std::vector<std::u16string> words = fixedTableWords();
-    for (std::u16string& word : corpusWords(kCorpusWords)) words.push_back(std::move(word));
+    const std::vector<std::u16string> words = realWords();
 
     const FidelityCheck check(unicodeFont, menksoftFont);
     std::map<Kind, int> counts;

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr std::size_t kCorpusWords = 3000;
-
 // One way the Unicode font drew a Menksoft key, and in how many words.
 struct Form {
     GlyphPiece piece;
@@ -213,8 +211,8 @@ void writeMapping(const std::string& path, const std::vector<FontGlyph>& glyphs)
 }
 
 void writeReport(const std::string& path, const HarfBuzzFont& font, const std::vector<Choice>& choices,
-                 const std::vector<FontGlyph>& decoded, const Survey& real, const Survey& made, std::size_t realWords,
-                 std::size_t madeWords) {
+                 const std::vector<FontGlyph>& decoded, const Survey& real, const Survey& made, std::size_t realCount,
+                 std::size_t madeCount) {
     std::ofstream out(path);
     out << "MenksoftHara glyph mapping, written by sarnel-fontgen.\n"
            "Each Menksoft code point (or ligature of code points) takes the glyphs that\n"
@@ -222,8 +220,8 @@ void writeReport(const std::string& path, const HarfBuzzFont& font, const std::v
            "the most real words wins (the first met on a tie); keys no real word shows are\n"
            "chosen among the made words. A ligature is kept where its letters are drawn\n"
            "joined in more words than apart.\n\n";
-    out << "Real words (fixed-word tables and corpus): " << realWords << ", not matched: " << real.unmatched.size()
-        << "\nMade words: " << madeWords << ", not matched: " << made.unmatched.size() << "\n";
+    out << "Real words (fixed-word tables and corpus): " << realCount << ", not matched: " << real.unmatched.size()
+        << "\nMade words: " << madeCount << ", not matched: " << made.unmatched.size() << "\n";
     for (const Survey* survey : {&real, &made}) {
         for (std::size_t i = 0; i < survey->unmatched.size() && i < 10; ++i) {
             out << "  not matched: " << utf8Units(survey->unmatched[i]) << " (" << hexUnits(survey->unmatched[i]) << ")\n";
@@ -269,11 +267,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sarnel-fontgen: cannot read %s\n", SARNEL_NOTO_MONGOLIAN_PATH);
         return 1;
     }
-    std::vector<std::u16string> realWords = fixedTableWords();
-    for (std::u16string& word : corpusWords(kCorpusWords)) realWords.push_back(std::move(word));
+    const std::vector<std::u16string> words = realWords();
     const std::vector<std::u16string> madeWords = glyphCoverageWords();
 
-    const Survey real = surveyWords(font, realWords);
+    const Survey real = surveyWords(font, words);
     const Survey made = surveyWords(font, madeWords);
     const std::vector<Choice> choices = choose(real, made);
     const std::vector<FontGlyph> decoded = decodedGlyphs(font, choices);
@@ -282,8 +279,8 @@ int main(int argc, char** argv) {
     glyphs.insert(glyphs.end(), decoded.begin(), decoded.end());
     for (const FontGlyph& glyph : punctuationGlyphs(font)) glyphs.push_back(glyph);
     writeMapping(argv[1], glyphs);
-    writeReport(argv[2], font, choices, decoded, real, made, realWords.size(), madeWords.size());
-    std::fprintf(stderr, "sarnel-fontgen: %zu glyphs from %zu real and %zu made words\n", glyphs.size(), realWords.size(),
+    writeReport(argv[2], font, choices, decoded, real, made, words.size(), madeWords.size());
+    std::fprintf(stderr, "sarnel-fontgen: %zu glyphs from %zu real and %zu made words\n", glyphs.size(), words.size(),
                  madeWords.size());
     return 0;
 }

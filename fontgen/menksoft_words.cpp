@@ -75,6 +75,13 @@ std::vector<u16string> corpusWords(std::size_t count) {
     return words;
 }
 
+std::vector<u16string> realWords() {
+    constexpr std::size_t kCorpusWords = 3000;
+    std::vector<u16string> words = fixedTableWords();
+    for (u16string& word : corpusWords(kCorpusWords)) words.push_back(std::move(word));
+    return words;
+}
+
 std::vector<u16string> glyphCoverageWords() {
     std::vector<char16_t> letters;
     for (char16_t c = letter::A; c <= letter::CHI; ++c) letters.push_back(c);

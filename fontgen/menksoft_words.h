@@ -16,6 +16,10 @@ std::vector<std::u16string> fixedTableWords();
 // The first `count` distinct Mongolian words of the generated benchmark corpus.
 std::vector<std::u16string> corpusWords(std::size_t count);
 
+// The real words the font is made from and checked against: every fixed-table
+// word, then 3 000 distinct words of the corpus.
+std::vector<std::u16string> realWords();
+
 // Made words that bring out every glyph the letter rules can choose: each
 // letter, bare or with each variation selector, alone, first, last and
 // between any two letters, also after a vowel that fixes the word's gender,
