@@ -31,6 +31,7 @@
 #include "common/bench_timer.h"
 #include "glyph_pieces.h"
 #include "harfbuzz_font.h"
+#include "menksoft/glyph_table.h"
 #include "menksoft_words.h"
 #include "unit_text.h"
 #include "unicode/convert_unicode_to_menksoft.h"
@@ -174,14 +175,14 @@ public:
 
 private:
     // A conversion difference when the Unicode drawing is that of the same
-    // code units with one of them replaced by another glyph code, a font
-    // mapping difference otherwise.
+    // code units with one of them replaced by another glyph code (a glyph of
+    // the same letter first: letters may share outlines), a font mapping
+    // difference otherwise.
     Difference classify(const GlyphPiece& piece, const Outline& expected) const {
         Difference difference{Kind::fontMapping, piece.menksoft, describePiece(m_unicode, piece), ""};
         for (std::size_t i = 0; i < piece.menksoft.size(); ++i) {
-            std::u16string other = piece.menksoft;
-            for (char16_t unit = 0xE234; unit <= 0xE34F; ++unit) {
-                if (unit == piece.menksoft[i]) continue;
+            for (char16_t unit : replacementsFor(piece.menksoft[i])) {
+                std::u16string other = piece.menksoft;
                 other[i] = unit;
                 if (outlineOf(m_menksoft, m_menksoft.shape(other)) == expected) {
                     difference.kind = Kind::conversion;
@@ -191,6 +192,20 @@ private:
             }
         }
         return difference;
+    }
+
+    // The other glyph codes, those of the same letter first.
+    static std::vector<char16_t> replacementsFor(char16_t unit) {
+        const auto letterOf = [](char16_t glyph) {
+            return Menksoft::isLetterGlyph(glyph) ? glyphDecoding(glyph).letter : char16_t(0);
+        };
+        std::vector<char16_t> sameLetter, others;
+        for (char16_t other = 0xE234; other <= 0xE34F; ++other) {
+            if (other == unit) continue;
+            (letterOf(other) != 0 && letterOf(other) == letterOf(unit) ? sameLetter : others).push_back(other);
+        }
+        sameLetter.insert(sameLetter.end(), others.begin(), others.end());
+        return sameLetter;
     }
 
     const HarfBuzzFont& m_unicode;
