@@ -13,6 +13,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${SARNEL_APP_ID}.svg
 # The editor carries its Menksoft font inside; installing it too lets other
 # programs show Menksoft-coded files.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/MenksoftHara.otf
+              ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/opentype/sarnel)
 
 set(CPACK_GENERATOR DEB)
