@@ -11,8 +11,11 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/screens/app_commands.h"
+#include "app/screens/shortcuts_wrapper.h"
 #include "app/views/material_icon.h"
 #include "app/views/search_panel.h"
+#include "app/views/snackbar.h"
 #include "app/views/status_bar.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-// A small round floating button with a Material icon.
+// A small circular floating button with a Material icon.
 class ZoomButton : public QToolButton {
 public:
     ZoomButton(const QString& icon, const QString& tag, QWidget* parent) : QToolButton(parent), m_icon(icon) {
@@ -42,7 +45,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(isDown() ? s.primaryContainer.darker(110) : s.primaryContainer);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
         const QRect iconRect(QPoint(0, 0), iconSize());
         icon().paint(&painter, iconRect.translated(rect().center() - iconRect.center()));
     }
@@ -55,15 +58,18 @@ private:
 
 }  // namespace
 
-HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search, QWidget* parent)
+HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search,
+                       AppCommands& commands, QWidget* parent)
     : QWidget(parent),
       m_settings(settings),
-      m_menuBar(new DesktopMenuBar(editor, settings, this)),
-      m_toolbar(new MobileToolbar(editor, settings, this)),
+      m_menuBar(new DesktopMenuBar(editor, settings, commands, this)),
+      m_toolbar(new MobileToolbar(editor, settings, commands, this)),
       m_searchPanel(new SearchPanel(search, this)),
       m_editorView(new VerticalEditor(editor, settings, search, this)),
       m_statusBar(new StatusBar(editor, this)),
-      m_zoomButtons(new QWidget(this)) {
+      m_zoomButtons(new QWidget(this)),
+      m_shortcuts(new ShortcutsWrapper(this, commands)),
+      m_snackbar(new Snackbar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +93,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     m_zoomButtons->adjustSize();
     connect(zoomIn, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomIn);
     connect(zoomOut, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomOut);
+
+    connect(&commands, &AppCommands::failed, m_snackbar, &Snackbar::showMessage);
 
     m_editorView->installEventFilter(this);
     connect(&m_settings, &SettingsProvider::changed, this, &HomeScreen::rebuild);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+
+class QLabel;
+struct ThemeData;
+
+// The pieces the dialogs are made of, in the Material look of the theme.
+
+// A raised surface with rounded corners, the frame of a dialog or a sheet.
+// `roundBottom` false rounds only the top corners (a sheet).
+class DialogSurface : public QFrame {
+public:
+    DialogSurface(const ThemeData& theme, int radius, bool roundBottom = true, QWidget* parent = nullptr);
+
+    // The surface colour of dialogs in `theme`: the surface, tinted with the primary colour.
+    static QColor color(const ThemeData& theme);
+};
+
+// A button of a dialog's action row: plain text, or filled with `fill`.
+class DialogButton : public QPushButton {
+public:
+    enum class Kind { text, filled };
+    DialogButton(const QString& label, Kind kind, const QColor& textColor, const QColor& fill = QColor(),
+                 QWidget* parent = nullptr);
+};
+
+// The scrolling part of a dialog, `width` wide: as high as its content wants,
+// and scrolling when the dialog gets less room than that.
+class DialogScrollBody : public QScrollArea {
+public:
+    DialogScrollBody(QWidget* content, int width, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int m_width;
+};
+
+// A label with the given pixel size, weight and colour, word-wrapped.
+QLabel* dialogLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
+                    QWidget* parent = nullptr);
+
+// `color` as a style sheet colour.
+QString cssColor(const QColor& color);
