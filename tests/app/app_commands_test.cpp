@@ -106,3 +106,16 @@ TEST_F(CommandsFixture, TheWindowKeepsItsSizeAndPlaceAcrossRuns) {
     ASSERT_TRUE(settingsLoaded(next));
     EXPECT_EQ(next.settings().recentFiles(), QStringList{"/notes.txt"});
 }
+
+TEST_F(CommandsFixture, TheZoomButtonsMakeRoomForAMessage) {
+    resizeTo(kNarrowWidth);
+    QWidget* zoom = home().zoomButtons();
+    const QRect before = zoom->geometry();
+    type("text");
+    choose(home().toolbar()->menu(), "save");  // the save dialog is cancelled
+    QWidget* bar = home().snackbar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_LT(zoom->geometry().bottom(), bar->geometry().top());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_EQ(zoom->geometry(), before);
+}

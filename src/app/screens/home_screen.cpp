@@ -1,6 +1,7 @@
 #include "app/screens/home_screen.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,6 +98,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(&commands, &AppCommands::failed, m_snackbar, &Snackbar::showMessage);
 
     m_editorView->installEventFilter(this);
+    m_snackbar->installEventFilter(this);
     connect(&m_settings, &SettingsProvider::changed, this, &HomeScreen::rebuild);
     rebuild();
 }
@@ -110,12 +112,14 @@ void HomeScreen::rebuild() {
 }
 
 void HomeScreen::placeZoomButtons() {
-    // Floating over the editor's bottom-right corner, above the status bar.
+    // Floating over the editor's bottom-right corner, above the status bar and
+    // above a message on show.
     const int margin = 16;
     const QRect editor = m_editorView->geometry();
+    const int bottom = m_snackbar->isHidden() ? editor.bottom() : std::min(editor.bottom(), m_snackbar->y() - 1);
     const QSize size = m_zoomButtons->sizeHint();
     m_zoomButtons->setGeometry(QRect(QPoint(editor.right() - margin - size.width() + 1,
-                                            editor.bottom() - margin - size.height() + 1),
+                                            bottom - margin - size.height() + 1),
                                      size));
     m_zoomButtons->raise();
 }
@@ -126,8 +130,11 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 }
 
 bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
-    // The zoom buttons float over the editor, so they follow its geometry.
-    if (watched == m_editorView && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    // The zoom buttons float over the editor, so they follow its geometry, and
+    // make room for a message.
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if ((watched == m_editorView && moved) || (watched == m_snackbar && (moved || shownOrHidden))) {
         placeZoomButtons();
     }
     return QWidget::eventFilter(watched, event);

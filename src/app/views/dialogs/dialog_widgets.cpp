@@ -2,6 +2,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "app/core/app_theme.h"
 
@@ -20,7 +21,9 @@ QString cssColor(const QColor& color) {
 }
 
 QColor DialogSurface::color(const ThemeData& theme) {
-    return blend(theme.colorScheme.surface, theme.colorScheme.primary, theme.isDark() ? 0.11 : 0.08);
+    // The dark theme's cards are navy like its bars; the light one tints its surface.
+    if (theme.isDark()) return theme.cardColor;
+    return blend(theme.colorScheme.surface, theme.colorScheme.primary, 0.08);
 }
 
 DialogSurface::DialogSurface(const ThemeData& theme, int radius, bool roundBottom, QWidget* parent)
@@ -68,9 +71,17 @@ DialogScrollBody::DialogScrollBody(QWidget* content, int width, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
-    // The dialog's surface shows through.
+    // The dialog's surface shows through; the scroll bar is a thin handle.
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    QColor handle = palette().color(QPalette::WindowText);
+    handle.setAlphaF(0.3f);
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(cssColor(handle)));
 }
 
 QSize DialogScrollBody::sizeHint() const {

@@ -16,7 +16,7 @@ class DialogSurface : public QFrame {
 public:
     DialogSurface(const ThemeData& theme, int radius, bool roundBottom = true, QWidget* parent = nullptr);
 
-    // The surface colour of dialogs in `theme`: the surface, tinted with the primary colour.
+    // The colour of dialogs and menus in `theme`.
     static QColor color(const ThemeData& theme);
 };
 

@@ -21,6 +21,7 @@ const QColor kBlue = QColor::fromRgba(0xFF1677FF);
 const QColor kLightBlue = QColor::fromRgba(0xFF4D9BFF);
 constexpr int kRadius = 16;
 constexpr int kCodeSide = 200;
+constexpr int kMessagePixelSize = 13;
 
 // Shades of Material grey.
 QColor grey(int shade) {
@@ -100,7 +101,9 @@ QString messageHtml(const QColor& color) {
         QStringLiteral("如果这个工具对您有帮助，"),
         QStringLiteral(u"您的认可就是我最大的动力 \u2764\uFE0F"),
     };
-    return QStringLiteral("<p align=\"center\" style=\"line-height:180%; color:%1;\">%2</p>")
+    // Lines 1.8 times the font size apart.
+    return QStringLiteral("<p align=\"center\" style=\"line-height:%1px; color:%2;\">%3</p>")
+        .arg(qRound(kMessagePixelSize * 1.8))
         .arg(color.name(), lines.join(QStringLiteral("<br>")));
 }
 
@@ -137,7 +140,7 @@ ModalOverlay* DonationDialog::create(QWidget* window, const QString& address) {
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(24, 16, 24, 16);
     bodyColumn->setSpacing(0);
-    auto* message = dialogLabel(messageHtml(grey(dark ? 300 : 700)), 13, QFont::Normal, grey(dark ? 300 : 700));
+    auto* message = dialogLabel(messageHtml(grey(dark ? 300 : 700)), kMessagePixelSize, QFont::Normal, grey(dark ? 300 : 700));
     message->setTextFormat(Qt::RichText);
     message->setObjectName(QStringLiteral("message"));
     message->setStyleSheet(QStringLiteral("#message { background: %1; border: 1px solid %2; border-radius: 10px; padding: 14px; }")

@@ -108,6 +108,13 @@ int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    // Greyed items are drawn flat, in their own colour.
+    if (hint == SH_EtchDisabledText) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void styleMenu(QMenu* menu) {
     const ThemeData& theme = themeOf(menu->parentWidget());
     const ColorScheme& s = theme.colorScheme;
