@@ -17,14 +17,10 @@ const QColor kIconBlue = QColor::fromRgba(0xFF2196F3);
 }  // namespace
 
 ModalOverlay* AboutDialog::create(QWidget* window) {
-    const ThemeData& theme = themeOf(window);
-    const ColorScheme& s = theme.colorScheme;
+    const ColorScheme& s = themeOf(window).colorScheme;
     auto* overlay = new ModalOverlay(window, ModalOverlay::Placement::center, true);
     overlay->setObjectName(QStringLiteral("AboutDialog"));
-    auto* surface = new DialogSurface(theme, 28);
-    surface->setFixedWidth(360);
-    auto* column = new QVBoxLayout(surface);
-    column->setContentsMargins(24, 24, 24, 24);
+    QVBoxLayout* column = addAlertSurface(overlay);
     column->setSpacing(0);
 
     auto* icon = new QLabel;
@@ -62,7 +58,6 @@ ModalOverlay* AboutDialog::create(QWidget* window) {
     actions->addWidget(ok);
     column->addLayout(actions);
     QObject::connect(ok, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
-    overlay->setContent(surface);
     return overlay;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QScrollBar>
 
 #include "app/core/app_theme.h"
+#include "app/views/dialogs/modal_overlay.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ DialogSurface::DialogSurface(const ThemeData& theme, int radius, bool roundBotto
     shadow->setOffset(0, 4);
     shadow->setColor(QColor(0, 0, 0, 90));
     setGraphicsEffect(shadow);
+}
+
+QVBoxLayout* addAlertSurface(ModalOverlay* overlay) {
+    auto* surface = new DialogSurface(themeOf(overlay->parentWidget()), 28);
+    surface->setFixedWidth(360);
+    auto* column = new QVBoxLayout(surface);
+    column->setContentsMargins(24, 24, 24, 24);
+    overlay->setContent(surface);
+    return column;
 }
 
 DialogButton::DialogButton(const QString& label, Kind kind, const QColor& textColor, const QColor& fill,

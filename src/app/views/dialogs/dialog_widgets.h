@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+class ModalOverlay;
 class QLabel;
+class QVBoxLayout;
 struct ThemeData;
 
 // The pieces the dialogs are made of, in the Material look of the theme.
@@ -19,6 +21,10 @@ public:
     // The colour of dialogs and menus in `theme`.
     static QColor color(const ThemeData& theme);
 };
+
+// Lays the surface of an alert dialog (360 wide, corners of 28) over
+// `overlay` and returns its column, with margins of 24, to be filled.
+QVBoxLayout* addAlertSurface(ModalOverlay* overlay);
 
 // A button of a dialog's action row: plain text, or filled with `fill`.
 class DialogButton : public QPushButton {

@@ -9,14 +9,10 @@
 #include "app/views/dialogs/modal_overlay.h"
 
 ModalOverlay* UnsavedDialog::create(QWidget* window) {
-    const ThemeData& theme = themeOf(window);
-    const ColorScheme& s = theme.colorScheme;
+    const ColorScheme& s = themeOf(window).colorScheme;
     auto* overlay = new ModalOverlay(window, ModalOverlay::Placement::center, false);
     overlay->setObjectName(QStringLiteral("UnsavedDialog"));
-    auto* surface = new DialogSurface(theme, 28);
-    surface->setFixedWidth(360);
-    auto* column = new QVBoxLayout(surface);
-    column->setContentsMargins(24, 24, 24, 24);
+    QVBoxLayout* column = addAlertSurface(overlay);
     column->setSpacing(16);
     column->addWidget(dialogLabel(QStringLiteral("文档未保存"), 24, QFont::Normal, s.onSurface));
     column->addWidget(dialogLabel(QStringLiteral("当前文档有未保存的修改，是否保存？"), 14, QFont::Normal, s.onSurfaceVariant));
@@ -38,7 +34,6 @@ ModalOverlay* UnsavedDialog::create(QWidget* window) {
     QObject::connect(cancel, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
     QObject::connect(discardButton, &QPushButton::clicked, overlay, [overlay] { overlay->done(discard); });
     QObject::connect(saveButton, &QPushButton::clicked, overlay, [overlay] { overlay->done(save); });
-    overlay->setContent(surface);
     // Enter saves, the answer that keeps the text; Escape cancels.
     overlay->setInitialFocus(saveButton);
     return overlay;

@@ -21,6 +21,13 @@ QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
 
 QString commandId(const QAction* action) { return action ? action->data().toString() : QString(); }
 
+void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch) {
+    QObject::connect(menu, &QMenu::triggered, context, [context, dispatch](QAction* action) {
+        const QString id = commandId(action);
+        QMetaObject::invokeMethod(context, [dispatch, id] { dispatch(id); }, Qt::QueuedConnection);
+    });
+}
+
 void addWebLinkItems(QMenu* menu, const AppCommands& commands) {
     const CommandItem links[] = {{"menksoft_ime", "language", "蒙科立输入法官网"},
                                  {"oyun_ime", "language", "奥云输入法官网"},

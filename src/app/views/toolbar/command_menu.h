@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AppCommands;
 class QAction;
 class QMenu;
+class QObject;
 class SettingsProvider;
 
 // One item of a command menu: the command id, a Material icon name, the
@@ -22,6 +24,10 @@ QAction* addCommandItem(QMenu* menu, const CommandItem& item);
 
 // The command id of an action made by addCommandItem.
 QString commandId(const QAction* action);
+
+// Runs `dispatch` with the id of the item chosen in `menu`, once the menu has
+// closed; not at all when `context` is gone by then.
+void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch);
 
 // The three web link items; an item whose address cannot be opened is disabled.
 void addWebLinkItems(QMenu* menu, const AppCommands& commands);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,12 +52,7 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     connect(m_theme, &QToolButton::clicked, &m_settings, &SettingsProvider::toggleTheme);
     connect(m_mode, &QToolButton::clicked, &m_settings, &SettingsProvider::toggleReadMode);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 8, 0);
-    row->setSpacing(0);
-    row->addWidget(m_menuBar);
-    row->addWidget(m_title, 1);
-    for (QToolButton* button : {m_undo, m_redo, m_theme, m_mode}) row->addWidget(button);
+    layOutRow(m_menuBar, {m_undo, m_redo, m_theme, m_mode});
     refresh();
 }
 
@@ -71,11 +65,7 @@ QMenu* DesktopMenuBar::addMenu(const QString& title, void (DesktopMenuBar::*buil
     m_menuBar->addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, build);
     menu->installEventFilter(this);
-    // The command runs once the menu has closed.
-    connect(menu, &QMenu::triggered, this, [this, dispatch](QAction* action) {
-        const QString id = commandId(action);
-        QMetaObject::invokeMethod(this, [this, dispatch, id] { (this->*dispatch)(id); }, Qt::QueuedConnection);
-    });
+    onCommandChosen(menu, this, [this, dispatch](const QString& id) { (this->*dispatch)(id); });
     return menu;
 }
 
@@ -86,8 +76,7 @@ void DesktopMenuBar::handleHelpAction(const QString& id) { m_commands.handleHelp
 
 void DesktopMenuBar::buildFileMenu() {
     QMenu* menu = m_fileMenu;
-    menu->clear();
-    styleMenu(menu);
+    resetMenu(menu);
     addCommandItem(menu, {"new", "note_add", "新建", "⌘N"});
     addCommandItem(menu, {"open", "folder_open", "打开", "⌘O"});
     menu->addSeparator();
@@ -112,8 +101,7 @@ void DesktopMenuBar::buildFileMenu() {
 
 void DesktopMenuBar::buildEditMenu() {
     QMenu* menu = m_editMenu;
-    menu->clear();
-    styleMenu(menu);
+    resetMenu(menu);
     addCommandItem(menu, {"undo", "undo", "撤销", "⌘Z"});
     addCommandItem(menu, {"redo", "redo", "重做", "⇧⌘Z"});
     menu->addSeparator();
@@ -126,8 +114,7 @@ void DesktopMenuBar::buildEditMenu() {
 
 void DesktopMenuBar::buildViewMenu() {
     QMenu* menu = m_viewMenu;
-    menu->clear();
-    styleMenu(menu);
+    resetMenu(menu);
     const ColorScheme& s = themeOf(this).colorScheme;
     addCommandItem(menu, {"zoom_in", "zoom_in", "放大", "⌘+"});
     addCommandItem(menu, {"zoom_out", "zoom_out", "缩小", "⌘-"});
@@ -169,8 +156,7 @@ void DesktopMenuBar::buildViewMenu() {
 
 void DesktopMenuBar::buildHelpMenu() {
     QMenu* menu = m_helpMenu;
-    menu->clear();
-    styleMenu(menu);
+    resetMenu(menu);
     addCommandItem(menu, {"donate", "favorite", "感谢作者"});
     menu->addSeparator();
     addWebLinkItems(menu, m_commands);

@@ -115,7 +115,8 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void styleMenu(QMenu* menu) {
+void resetMenu(QMenu* menu) {
+    menu->clear();
     const ThemeData& theme = themeOf(menu->parentWidget());
     const ColorScheme& s = theme.colorScheme;
     menu->setStyle(MenuStyle::instance());

@@ -30,5 +30,6 @@ private:
     MenuStyle();
 };
 
-// Gives `menu` the menu style and the colours and font of its theme.
-void styleMenu(QMenu* menu);
+// Empties `menu` before it is built anew, and gives it the menu style and
+// the colours and font of the current theme.
+void resetMenu(QMenu* menu);

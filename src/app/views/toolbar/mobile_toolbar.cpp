@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -33,18 +32,9 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     });
 
     connect(m_menu, &QMenu::aboutToShow, this, &MobileToolbar::buildMenu);
-    // The command runs once the menu has closed.
-    connect(m_menu, &QMenu::triggered, this, [this](QAction* action) {
-        const QString id = commandId(action);
-        QMetaObject::invokeMethod(this, [this, id] { m_commands.handleToolbarAction(id, this); }, Qt::QueuedConnection);
-    });
+    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.handleToolbarAction(id, this); });
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(0);
-    row->addWidget(m_menuButton);
-    row->addWidget(m_title, 1);
-    for (QToolButton* button : {m_undo, m_save, m_search, m_mode}) row->addWidget(button);
+    layOutRow(m_menuButton, {m_undo, m_save, m_search, m_mode});
     refresh();
 }
 
@@ -52,8 +42,7 @@ void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->
 
 void MobileToolbar::buildMenu() {
     QMenu* menu = m_menu;
-    menu->clear();
-    styleMenu(menu);
+    resetMenu(menu);
     addCommandItem(menu, {"new", "note_add", "新建"});
     addCommandItem(menu, {"open", "folder_open", "打开"});
     addCommandItem(menu, {"save", "save", "保存"});

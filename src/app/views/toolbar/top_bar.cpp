@@ -1,6 +1,7 @@
 #include "app/views/toolbar/top_bar.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QToolButton>
 
@@ -86,6 +87,15 @@ void TopBar::setButtonIcon(QToolButton* button, const QString& icon) {
     disabled.setAlphaF(0.38f);
     result.addPixmap(materialIcon(icon, disabled).pixmap(24, 24), QIcon::Disabled);
     button->setIcon(result);
+}
+
+void TopBar::layOutRow(QWidget* leading, const QList<QToolButton*>& trailing) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 8, 0);
+    row->setSpacing(0);
+    row->addWidget(leading);
+    row->addWidget(m_title, 1);
+    for (QToolButton* button : trailing) row->addWidget(button);
 }
 
 void TopBar::refreshModeButton(QToolButton* button) {

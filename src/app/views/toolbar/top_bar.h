@@ -29,6 +29,8 @@ protected:
     // which draws it again only when the icon or the theme changed.
     QToolButton* addIconButton(const QString& name, const QString& tooltip);
     void setButtonIcon(QToolButton* button, const QString& icon);
+    // Lays the bar out as one row: `leading`, the title taking the room left, then `trailing`.
+    void layOutRow(QWidget* leading, const QList<QToolButton*>& trailing);
     // The icon and tooltip of the read-mode button, from the read mode.
     void refreshModeButton(QToolButton* button);
 
