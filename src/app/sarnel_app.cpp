@@ -69,7 +69,6 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
 }
 
 SarnelApp::~SarnelApp() {
-    m_commands.reset();
     m_window.reset();
     m_editor->dispose();
 }

@@ -1,12 +1,12 @@
 #include "app/screens/home_screen.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"

@@ -9,7 +9,6 @@
 #include <QToolTip>
 
 #include "app/core/app_theme.h"
-#include "app/models/document.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
@@ -132,8 +131,8 @@ void DesktopMenuBar::buildViewMenu() {
         item->setActionGroup(fonts);
         QColor iconColor = chosen ? markColor : s.onSurfaceVariant;
         if (!applies) iconColor.setAlphaF(0.25f);
-        const QIcon mark = materialIcon(chosen ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"),
-                                        iconColor, 20);
+        const QString markIcon = chosen ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked");
+        const QIcon mark = materialIcon(markIcon, iconColor, 20);
         QIcon icon(mark);
         icon.addPixmap(mark.pixmap(20, 20), QIcon::Disabled);
         item->setIcon(icon);

@@ -1,12 +1,10 @@
 #include "app/views/toolbar/mobile_toolbar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 
 #include "app/providers/editor_provider.h"
-#include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/views/toolbar/command_menu.h"
@@ -26,10 +24,8 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     // The save button shows no message when the save fails.
     connect(m_save, &QToolButton::clicked, &m_editor, [this] { m_editor.save(); });
     connect(m_search, &QToolButton::clicked, this, [this] { m_commands.handleEditAction(QStringLiteral("find")); });
-    connect(m_mode, &QToolButton::clicked, this, [this] {
-        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-        m_settings.toggleReadMode();
-    });
+    // The mode button, like the menu item, first takes the focus away.
+    connect(m_mode, &QToolButton::clicked, this, [this] { m_commands.handleToolbarAction(QStringLiteral("toggle_read"), this); });
 
     connect(m_menu, &QMenu::aboutToShow, this, &MobileToolbar::buildMenu);
     onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.handleToolbarAction(id, this); });
