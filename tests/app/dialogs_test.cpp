@@ -177,7 +177,6 @@ TEST_F(DialogsTest, FontPickerMarksTheEditorsFont) {
         if (row.menksoft) {
             EXPECT_EQ(child<QAbstractButton>("MenksoftHara")->text(), "Menksoft Hara");
         }
-        QTest::qWait(ModalOverlay::sheetSlideMs + 50);
         QTest::mouseClick(child<QAbstractButton>("OyunHaraTig"), Qt::LeftButton);
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(FontPickerSheet::families(row.menksoft).value(*m_answer), "OyunHaraTig");
@@ -188,8 +187,8 @@ TEST_F(DialogsTest, FontPickerSlidesUpToTheBottomEdge) {
     open(FontPickerSheet::create(&m_window, "OyunHaraTig", false));
     QWidget* sheet = m_overlay->content();
     EXPECT_GE(sheet->geometry().top(), m_window.height() - 5);  // starts below the edge
-    QTest::qWait(ModalOverlay::sheetSlideMs + 100);
-    EXPECT_EQ(sheet->geometry().bottom(), m_window.height() - 1);
+    // It stands on the bottom edge once it has slid up (later on a busy machine).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->geometry().bottom() == m_window.height() - 1; }, 5000));
     EXPECT_EQ(sheet->width(), m_window.width());
     pressOutside();
     EXPECT_FALSE(isOpen());
