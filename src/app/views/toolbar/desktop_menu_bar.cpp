@@ -52,6 +52,7 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     connect(m_mode, &QToolButton::clicked, &m_settings, &SettingsProvider::toggleReadMode);
 
     layOutRow(m_menuBar, {m_undo, m_redo, m_theme, m_mode});
+    styleMenuTitles();
     refresh();
 }
 
@@ -163,17 +164,24 @@ void DesktopMenuBar::buildHelpMenu() {
     addCommandItem(menu, {"about", "info", "关于 Sarnel"});
 }
 
-void DesktopMenuBar::refresh() {
-    TopBar::refresh();
+void DesktopMenuBar::styleMenuTitles() {
     const ThemeData& theme = themeOf(this);
     QColor hover = theme.colorScheme.onSurface;
     hover.setAlphaF(0.08f);
-    const QString sheet = QStringLiteral("QMenuBar { background: transparent; border: none; }"
-                                         "QMenuBar::item { color: %1; background: transparent; padding: 6px 12px;"
-                                         " margin: 6px 2px; border-radius: 8px; }"
-                                         "QMenuBar::item:selected, QMenuBar::item:pressed { background: %2; }")
-                              .arg(cssColor(theme.appBarForeground), cssColor(hover));
-    if (m_menuBar->styleSheet() != sheet) m_menuBar->setStyleSheet(sheet);
+    m_menuBar->setStyleSheet(QStringLiteral("QMenuBar { background: transparent; border: none; }"
+                                            "QMenuBar::item { color: %1; background: transparent; padding: 6px 12px;"
+                                            " margin: 6px 2px; border-radius: 8px; }"
+                                            "QMenuBar::item:selected, QMenuBar::item:pressed { background: %2; }")
+                                 .arg(cssColor(theme.appBarForeground), cssColor(hover)));
+}
+
+void DesktopMenuBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) styleMenuTitles();
+    TopBar::changeEvent(event);
+}
+
+void DesktopMenuBar::refresh() {
+    TopBar::refresh();
     setButtonIcon(m_undo, QStringLiteral("undo"));
     setButtonIcon(m_redo, QStringLiteral("redo"));
     m_undo->setEnabled(m_editor.canUndo());

@@ -26,11 +26,14 @@ public:
 
 protected:
     void refresh() override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMenu* addMenu(const QString& title, void (DesktopMenuBar::*build)(),
                    void (DesktopMenuBar::*dispatch)(const QString&));
+    // The menu titles in the theme's colours.
+    void styleMenuTitles();
     void buildFileMenu();
     void buildEditMenu();
     void buildViewMenu();

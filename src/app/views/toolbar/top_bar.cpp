@@ -106,7 +106,6 @@ void TopBar::refreshModeButton(QToolButton* button) {
 
 void TopBar::refresh() {
     static_cast<ElidedTitle*>(m_title)->setText(m_editor.displayTitle());
-    update();
 }
 
 void TopBar::changeEvent(QEvent* event) {
