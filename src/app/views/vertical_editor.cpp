@@ -88,7 +88,11 @@ void VerticalEditor::refresh() {
 void VerticalEditor::layoutField() {
     const QSize viewport = m_scrollArea->viewport()->size();
     const int fieldHeight = std::max(0, viewport.height() - 2 * kInsetY);
-    const int fieldWidth = std::max(kMinFieldWidth, int(m_field->preferredWidthForHeight(fieldHeight)));
+    // The field spans at least the visible width, so that a press beside the
+    // text places the caret instead of counting as a press outside the field.
+    const int visibleWidth = viewport.width() - 2 * kInsetX;
+    const int fieldWidth =
+        std::max({kMinFieldWidth, visibleWidth, int(m_field->preferredWidthForHeight(fieldHeight))});
     m_field->setGeometry(kInsetX, kInsetY, fieldWidth, fieldHeight);
     m_content->resize(std::max(viewport.width(), fieldWidth + 2 * kInsetX), viewport.height());
 }
@@ -96,8 +100,12 @@ void VerticalEditor::layoutField() {
 bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_scrollArea->viewport()) {
         if (event->type() == QEvent::Resize) layoutField();
-        // A press beside the field reaches the viewport: it focuses the field too.
-        if (event->type() == QEvent::MouseButtonPress) m_editor.requestFocus();
+        // A press in the margin beside the field focuses the field, and goes no
+        // further, so that nothing behind takes the focus away again.
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_editor.requestFocus();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
