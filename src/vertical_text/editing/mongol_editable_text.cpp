@@ -30,9 +30,6 @@ Q_LOGGING_CATEGORY(lcEditableText, "sarnel.vertical_text.editable")
 
 namespace {
 
-// How far around the caret the input method sees the text.
-constexpr int kSurroundingTextReach = 1000;
-
 const char* causeName(SelectionChangedCause cause) {
     switch (cause) {
     case SelectionChangedCause::none: return "none";
@@ -46,11 +43,6 @@ const char* causeName(SelectionChangedCause cause) {
     case SelectionChangedCause::stylusHandwriting: return "SelectionChangedCause.stylusHandwriting";
     }
     return "none";
-}
-
-bool isHardLineBreak(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x000A || u == 0x000B || u == 0x000C || u == 0x000D || u == 0x0085 || u == 0x2028 || u == 0x2029;
 }
 
 // The text a key press types: printable characters, and Return as a line break.
@@ -79,7 +71,8 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
           this)),
       m_history(new detail::TextEditingHistory(
           nullptr, [this](const TextEditingValue& value) { userUpdateTextEditingValue(value, SelectionChangedCause::keyboard); },
-          this)) {
+          this)),
+      m_inputConnection(*this) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
@@ -145,7 +138,7 @@ void MongolEditableText::setController(TextEditingController* controller) {
         m_controllerConnection = connect(m_controller, &TextEditingController::changed, this,
                                          &MongolEditableText::didChangeTextEditingValue);
     }
-    updateRemoteEditingValueIfNeeded();
+    m_inputConnection.updateRemoteEditingValueIfNeeded();
     updateRenderObject();
     Q_UNUSED(oldSelection);
 }
@@ -168,7 +161,7 @@ void MongolEditableText::setStyle(const TextStyle& style) {
     if (m_style == style) return;
     m_style = style;
     updateRenderObject();
-    if (m_inputConnectionOpen) QGuiApplication::inputMethod()->update(Qt::ImFont);
+    if (m_inputConnection.isOpen()) QGuiApplication::inputMethod()->update(Qt::ImFont);
 }
 
 void MongolEditableText::setReadOnly(bool readOnly) {
@@ -299,7 +292,7 @@ void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChan
     }
     if (!value.isComposingRangeValid()) value.composing = TextRange::empty();
 
-    beginBatchEdit();
+    m_inputConnection.beginBatchEdit();
     m_controller->setValue(value);
     if (selectionChanged ||
         (userInteraction && (cause == SelectionChangedCause::longPress || cause == SelectionChangedCause::keyboard))) {
@@ -312,7 +305,7 @@ void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChan
             qCWarning(lcEditableText) << "while calling onChanged:" << error.what();
         }
     }
-    endBatchEdit();
+    m_inputConnection.endBatchEdit();
 }
 
 void MongolEditableText::handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause) {
@@ -332,11 +325,11 @@ void MongolEditableText::handleSelectionChanged(const TextSelection& selection, 
 }
 
 void MongolEditableText::didChangeTextEditingValue() {
-    updateRemoteEditingValueIfNeeded();
+    m_inputConnection.updateRemoteEditingValueIfNeeded();
     startOrStopCursorTimerIfNeeded();
     updateRenderObject();
     m_actions->stopCurrentHorizontalRunIfSelectionChanges();
-    updateInputMethodGeometry();
+    m_inputConnection.updateGeometry();
 }
 
 void MongolEditableText::updateRenderObject() {
@@ -368,7 +361,7 @@ void MongolEditableText::updateEditingValue(const TextEditingValue& incoming) {
         value.selection.affinity != current.selection.affinity) {
         value.selection.affinity = current.selection.affinity;
     }
-    m_lastKnownRemoteTextEditingValue = value;
+    m_inputConnection.setLastRemoteValue(value);
     if (value == current) return;
     if (value.text == current.text && value.composing == current.composing) {
         handleSelectionChanged(value.selection, SelectionChangedCause::keyboard);
@@ -377,7 +370,7 @@ void MongolEditableText::updateEditingValue(const TextEditingValue& incoming) {
         formatAndSetValue(value, SelectionChangedCause::keyboard);
     }
     scheduleShowCaretOnScreen(true);
-    if (m_inputConnectionOpen) restartCursorBlink();
+    if (m_inputConnection.isOpen()) restartCursorBlink();
 }
 
 void MongolEditableText::performAction(TextInputAction action) {
@@ -407,155 +400,42 @@ void MongolEditableText::finalizeEditing(TextInputAction action) {
 }
 
 void MongolEditableText::connectionClosed() {
-    if (!m_inputConnectionOpen) return;
-    m_inputConnectionOpen = false;
-    m_lastKnownRemoteTextEditingValue.reset();
+    if (!m_inputConnection.isOpen()) return;
+    m_inputConnection.close();
     finalizeEditing(TextInputAction::done);
-}
-
-void MongolEditableText::beginBatchEdit() { ++m_batchEditDepth; }
-
-void MongolEditableText::endBatchEdit() {
-    m_batchEditDepth = std::max(0, m_batchEditDepth - 1);
-    updateRemoteEditingValueIfNeeded();
-}
-
-void MongolEditableText::updateRemoteEditingValueIfNeeded() {
-    if (m_batchEditDepth > 0 || !m_inputConnectionOpen) return;
-    const TextEditingValue& value = currentTextEditingValue();
-    if (m_lastKnownRemoteTextEditingValue == value) return;
-    m_lastKnownRemoteTextEditingValue = value;
-    QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
-}
-
-void MongolEditableText::updateInputMethodGeometry() {
-    if (m_inputConnectionOpen) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
 }
 
 void MongolEditableText::openInputConnection() {
     if (m_readOnly) return;
-    if (!m_inputConnectionOpen) {
-        m_inputConnectionOpen = true;
-        m_lastKnownRemoteTextEditingValue = currentTextEditingValue();
-        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
-    }
-    QGuiApplication::inputMethod()->show();
+    m_inputConnection.open();
 }
 
 void MongolEditableText::closeInputConnectionIfNeeded() {
-    if (!m_inputConnectionOpen) return;
-    m_inputConnectionOpen = false;
-    m_lastKnownRemoteTextEditingValue.reset();
+    if (m_inputConnection.isOpen()) m_inputConnection.close();
 }
 
-TextRange MongolEditableText::surroundingRange() const {
-    const TextEditingValue& value = currentTextEditingValue();
-    const QString& text = value.text;
-    const int caret = value.selection.isValid() ? std::clamp(value.selection.extentOffset, 0, int(text.size()))
-                                                : int(text.size());
-    const int anchor = value.selection.isValid() ? std::clamp(value.selection.baseOffset, 0, int(text.size())) : caret;
-    // The hard line around the selection, at most a fixed reach on either side.
-    int start = std::min(caret, anchor);
-    const int lowest = std::max(0, start - kSurroundingTextReach);
-    while (start > lowest && !isHardLineBreak(text.at(start - 1))) --start;
-    int end = std::max(caret, anchor);
-    const int highest = std::min(int(text.size()), end + kSurroundingTextReach);
-    while (end < highest && !isHardLineBreak(text.at(end))) ++end;
-    if (start > 0 && text.at(start).isLowSurrogate()) ++start;
-    if (end < text.size() && end > 0 && text.at(end - 1).isHighSurrogate()) --end;
-    return {std::min(start, std::min(caret, anchor)), std::max(end, std::max(caret, anchor))};
+QRectF MongolEditableText::caretRectForInputMethod(TextPosition position) {
+    return m_renderEditable->getLocalRectForCaret(position);
 }
 
 QVariant MongolEditableText::inputMethodQuery(Qt::InputMethodQuery query) const {
-    auto* self = const_cast<MongolEditableText*>(this);
-    const TextEditingValue& value = currentTextEditingValue();
-    const TextSelection selection = value.selection.isValid()
-                                        ? value.selection
-                                        : TextSelection::collapsed(int(value.text.size()));
-    const TextRange around = surroundingRange();
     switch (query) {
     case Qt::ImEnabled: return !m_readOnly;
     case Qt::ImReadOnly: return m_readOnly;
     case Qt::ImHints: return int(m_inputMethodHints | Qt::ImhMultiLine);
     case Qt::ImFont: return m_style.toFont();
-    case Qt::ImCursorRectangle: {
-        const TextPosition at = value.composing.isValid() && !value.composing.isCollapsed()
-                                    ? TextPosition{value.composing.start, TextAffinity::downstream}
-                                    : selection.extent();
-        return self->m_renderEditable->getLocalRectForCaret(at);
-    }
-    case Qt::ImAnchorRectangle: return self->m_renderEditable->getLocalRectForCaret(selection.base());
-    case Qt::ImSurroundingText: return around.textInside(value.text);
-    case Qt::ImCursorPosition: return selection.extentOffset - around.start;
-    case Qt::ImAnchorPosition: return selection.baseOffset - around.start;
-    case Qt::ImAbsolutePosition: return selection.extentOffset;
-    case Qt::ImCurrentSelection: return selection.range().textInside(value.text);
-    case Qt::ImTextBeforeCursor: return value.text.mid(around.start, selection.extentOffset - around.start);
-    case Qt::ImTextAfterCursor: return value.text.mid(selection.extentOffset, around.end - selection.extentOffset);
     case Qt::ImEnterKeyType: return Qt::EnterKeyReturn;
     case Qt::ImInputItemClipRectangle: return QRectF(rect());
-    default: return QWidget::inputMethodQuery(query);
+    default: break;
     }
+    const QVariant answer = m_inputConnection.query(query);
+    return answer.isValid() ? answer : QWidget::inputMethodQuery(query);
 }
 
 void MongolEditableText::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
     if (m_readOnly || !m_controller) return;
-    const TextEditingValue& current = m_controller->value();
-    const int surroundingStart = surroundingRange().start;
-    TextEditingValue value = current;
-    const int length = int(value.text.size());
-    if (!value.selection.isValid()) value.selection = TextSelection::collapsed(length);
-
-    const QString& commit = event->commitString();
-    const QString& preedit = event->preeditString();
-    // The composition so far is replaced by what the event brings.
-    if (value.composing.isValid() && !value.composing.isCollapsed() && value.isComposingRangeValid()) {
-        value = TextEditingValue(value.text, TextSelection::collapsed(value.composing.start))
-                    .replaced(value.composing, QString());
-    } else if (!value.selection.isCollapsed() && (!commit.isEmpty() || !preedit.isEmpty())) {
-        value = TextEditingValue(value.text, TextSelection::collapsed(value.selection.start()))
-                    .replaced(value.selection.range(), QString());
-    }
-    const int size = int(value.text.size());
-    const int caret = std::clamp(value.selection.extentOffset, 0, size);
-    const qint64 replaceFrom = std::clamp<qint64>(qint64(caret) + event->replacementStart(), 0, size);
-    const qint64 replaceTo = std::clamp<qint64>(replaceFrom + std::max(0, event->replacementLength()), 0, size);
-    value = TextEditingValue(value.text, TextSelection::collapsed(caret))
-                .replaced({int(replaceFrom), int(replaceTo)}, commit);
-    int insertAt = int(replaceFrom + commit.size());
-    value.selection = TextSelection::collapsed(insertAt);
-    value.composing = TextRange::empty();
-    if (!preedit.isEmpty()) {
-        value = value.replaced(TextRange::collapsed(insertAt), preedit);
-        value.composing = {insertAt, insertAt + int(preedit.size())};
-        int cursorInPreedit = int(preedit.size());
-        for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-            if (attribute.type == QInputMethodEvent::Cursor) {
-                cursorInPreedit = std::clamp(attribute.start, 0, int(preedit.size()));
-            }
-        }
-        value.selection = TextSelection::collapsed(insertAt + cursorInPreedit);
-    }
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-        if (attribute.type != QInputMethodEvent::Selection || !preedit.isEmpty()) continue;
-        const int textSize = int(value.text.size());
-        const int base = std::clamp(surroundingStart + attribute.start, 0, textSize);
-        const int extent = std::clamp(surroundingStart + attribute.start + attribute.length, 0, textSize);
-        value.selection = TextSelection{base, extent, TextAffinity::downstream, false};
-    }
-    updateEditingValue(value);
-}
-
-void MongolEditableText::insertTypedText(const QString& text) {
-    if (m_readOnly || !m_controller) return;
-    const TextEditingValue& current = m_controller->value();
-    const TextRange range = current.selection.isValid()
-                                ? current.selection.range()
-                                : TextRange::collapsed(int(current.text.size()));
-    TextEditingValue value = TextEditingValue(current.text, TextSelection::collapsed(range.start)).replaced(range, text);
-    value.selection = TextSelection::collapsed(range.start + int(text.size()));
-    updateEditingValue(value);
+    m_inputConnection.handleInputMethodEvent(*event);
 }
 
 // ---- Focus
@@ -789,8 +669,8 @@ void MongolEditableText::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = typedText(*event);
-    if (!text.isEmpty() && !m_readOnly) {
-        insertTypedText(text);
+    if (!text.isEmpty() && !m_readOnly && m_controller) {
+        m_inputConnection.insertTypedText(text);
         event->accept();
         return;
     }

@@ -12,7 +12,8 @@
 #include "vertical_text/editing/focus_node.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_value.h"
-#include "vertical_text/editing/text_selection_delegate.h"
+#include "vertical_text/editing/text_editing_action_delegate.h"
+#include "vertical_text/editing/text_input_connection.h"
 
 class CaretBlink;
 class CaretReveal;
@@ -53,7 +54,7 @@ enum class ClipboardStatus { unknown, pasteable, notPasteable };
 // own undo history, blinks the caret, keeps it in view, and hands text,
 // selection and caret to a MongolRenderEditable that lays the text out in
 // vertical lines and paints it. Always multi-line, without a line limit.
-class MongolEditableText : public QWidget, public TextSelectionDelegate {
+class MongolEditableText : public QWidget, public TextEditingActionDelegate, public TextInputClient {
     Q_OBJECT
 public:
     // Given the old and the proposed value, returns the value to use.
@@ -70,7 +71,7 @@ public:
     void setFocusNode(FocusNode* focusNode);
     const TextStyle& style() const { return m_style; }
     void setStyle(const TextStyle& style);
-    bool readOnly() const { return m_readOnly; }
+    bool readOnly() const override { return m_readOnly; }
     void setReadOnly(bool readOnly);
     // Absent means: shown unless read-only.
     void setShowCursor(std::optional<bool> show);
@@ -94,14 +95,14 @@ public:
     void setVerticalKeyBindings(bool enabled) { m_verticalKeyBindings = enabled; }
 
     // ---- State.
-    MongolRenderEditable& renderEditable() { return *m_renderEditable; }
+    MongolRenderEditable& renderEditable() override { return *m_renderEditable; }
     ViewportOffset& scrollOffset() { return *m_scrollOffset; }
     const detail::TextEditingHistory& history() const { return *m_history; }
     ClipboardStatus clipboardStatus() const { return m_clipboardStatus; }
     bool isCursorBlinkActive() const;
     double cursorOpacity() const;
     // The value the current layout was made from.
-    const TextEditingValue& textEditingValueForTextLayoutMetrics() const { return m_layoutValue; }
+    const TextEditingValue& textEditingValueForTextLayoutMetrics() const override { return m_layoutValue; }
     // The width the text needs when laid out at `height`.
     double preferredWidthForHeight(double height);
     QSize sizeHint() const override;
@@ -130,28 +131,24 @@ public:
     void pasteText(SelectionChangedCause cause) override;
     void selectAll(SelectionChangedCause cause) override;
 
-    // ---- The input method's side (what Qt's input method events feed).
-    const TextEditingValue& currentTextEditingValue() const;
-    void updateEditingValue(const TextEditingValue& value);
+    // ---- TextInputClient: the input method's side.
+    const TextEditingValue& currentTextEditingValue() const override;
+    void updateEditingValue(const TextEditingValue& value) override;
+    QRectF caretRectForInputMethod(TextPosition position) override;
     void performAction(TextInputAction action);
     void connectionClosed();
-    bool hasInputConnection() const { return m_inputConnectionOpen; }
-    void beginBatchEdit();
-    void endBatchEdit();
+    bool hasInputConnection() const { return m_inputConnection.isOpen(); }
 
-    // ---- What the action table calls besides the operations above.
+    // ---- TextEditingActionDelegate: what the action table calls besides the above.
     // The work after every controller change: input method, blink, layout, movement run.
-    void didChangeTextEditingValue();
-    // Dismiss: hides a shown toolbar; false when there was none to hide.
-    bool hideToolbarIfVisible();
-    // Moves the extent (or the caret) by one visible width of vertical lines.
-    bool extendSelectionByPage(bool forward, bool collapseSelection);
-    // Page scrolling and jumping to the document ends; the selection stays.
-    bool scrollByPage(bool forward);
-    void scrollToDocumentBoundary(bool forward);
-    bool moveFocus(bool forward);
-    void undo();
-    void redo();
+    void didChangeTextEditingValue() override;
+    bool hideToolbarIfVisible() override;
+    bool extendSelectionByPage(bool forward, bool collapseSelection) override;
+    bool scrollByPage(bool forward) override;
+    void scrollToDocumentBoundary(bool forward) override;
+    bool moveFocus(bool forward) override;
+    void undo() override;
+    void redo() override;
 
 signals:
     // The text width the view needs changed (a new layout).
@@ -177,8 +174,6 @@ private:
     void handleFocusChanged(bool focused);
     void updateRenderObject();
     void ensureLayout();
-    void updateRemoteEditingValueIfNeeded();
-    void updateInputMethodGeometry();
     void openInputConnection();
     void closeInputConnectionIfNeeded();
     void finalizeEditing(TextInputAction action);
@@ -188,10 +183,6 @@ private:
     void scheduleShowCaretOnScreen(bool withAnimation);
     void refreshClipboardStatus();
     void showRectOnScreen(const QRectF& rect);
-    // The text typed by a key press, inserted as the input method would.
-    void insertTypedText(const QString& text);
-    // The part of the text reported to the input method around the caret.
-    TextRange surroundingRange() const;
     std::unique_ptr<Intent> intentFor(const QKeyEvent& event) const;
 
     QPointer<TextEditingController> m_controller;
@@ -215,14 +206,12 @@ private:
     CaretReveal* m_caretReveal;
     detail::TextEditingHistory* m_history;
     std::unique_ptr<TextEditingActions> m_actions;
+    TextInputConnection m_inputConnection;
     QMetaObject::Connection m_controllerConnection;
     std::vector<QMetaObject::Connection> m_focusNodeConnections;
 
     TextEditingValue m_layoutValue;
     ClipboardStatus m_clipboardStatus = ClipboardStatus::unknown;
-    bool m_inputConnectionOpen = false;
-    std::optional<TextEditingValue> m_lastKnownRemoteTextEditingValue;
-    int m_batchEditDepth = 0;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;
     bool m_watchingOutsideTaps = false;
