@@ -24,6 +24,8 @@
 #include "vertical_text/editing/text_editing_actions.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_history.h"
+#include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
+#include "vertical_text/editing/text_selection/mongol_text_selection_overlay.h"
 #include "vertical_text/editing/viewport_offset.h"
 
 Q_LOGGING_CATEGORY(lcEditableText, "sarnel.vertical_text.editable")
@@ -65,8 +67,17 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
       m_caretBlink(new CaretBlink(this)),
       m_caretReveal(new CaretReveal(
           [this] {
+              std::optional<CaretReveal::HandleMeasures> handle;
+              if (m_selectionOverlay) {
+                  // The caret's handle stands to its right; keep room for it.
+                  const MongolTextSelectionControls& controls = MongolTextSelectionControls::instance();
+                  const double lineWidth = m_renderEditable->preferredLineWidth();
+                  handle = CaretReveal::HandleMeasures{
+                      controls.getHandleSize(lineWidth).width(),
+                      controls.getHandleAnchor(TextSelectionHandleType::collapsed, lineWidth).x()};
+              }
               return CaretReveal::Target{m_renderEditable.get(), m_scrollOffset, m_renderEditable->selection(),
-                                         std::nullopt};
+                                         handle};
           },
           this)),
       m_history(new detail::TextEditingHistory(
@@ -75,7 +86,8 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
       m_inputConnection(*this) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::IBeamCursor);
+    m_clipboardStatus = new ClipboardStatusNotifier(this);
+    m_tapRegion.add(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     MongolRenderEditable& editable = *m_renderEditable;
@@ -101,12 +113,16 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
     });
     editable.setShowOnScreenCallback([this](QRectF rect, int) { showRectOnScreen(rect); });
     editable.setGlobalOriginProvider([this] { return QPointF(mapToGlobal(QPoint(0, 0))); });
+    editable.setSelectionGeometryChangedCallback([this] {
+        if (m_selectionOverlay) m_selectionOverlay->handleRenderGeometryChanged();
+    });
+    connect(m_scrollOffset, &ViewportOffset::changed, this, [this] {
+        if (m_selectionOverlay) m_selectionOverlay->updateForScroll();
+    });
 
     m_actions = std::make_unique<TextEditingActions>(*this);
 
     connect(m_caretBlink, &CaretBlink::opacityChanged, this, &MongolEditableText::onCursorColorTick);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MongolEditableText::refreshClipboardStatus);
-    refreshClipboardStatus();
 
     setController(controller);
     setFocusNode(focusNode);
@@ -114,6 +130,7 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
 }
 
 MongolEditableText::~MongolEditableText() {
+    m_selectionOverlay.reset();
     if (m_watchingOutsideTaps) qApp->removeEventFilter(this);
     disconnect(m_controllerConnection);
     for (const auto& connection : m_focusNodeConnections) disconnect(connection);
@@ -123,6 +140,7 @@ MongolEditableText::~MongolEditableText() {
     m_renderEditable->setNeedsLayoutCallback(nullptr);
     m_renderEditable->setNeedsPaintCallback(nullptr);
     m_renderEditable->setShowOnScreenCallback(nullptr);
+    m_renderEditable->setSelectionGeometryChangedCallback(nullptr);
     m_renderEditable->setOffset(nullptr);
 }
 
@@ -140,7 +158,9 @@ void MongolEditableText::setController(TextEditingController* controller) {
     }
     m_inputConnection.updateRemoteEditingValueIfNeeded();
     updateRenderObject();
-    Q_UNUSED(oldSelection);
+    if (m_selectionOverlay && m_controller && m_controller->selection() != oldSelection) {
+        m_selectionOverlay->update(m_controller->value());
+    }
 }
 
 void MongolEditableText::setFocusNode(FocusNode* focusNode) {
@@ -173,9 +193,14 @@ void MongolEditableText::setReadOnly(bool readOnly) {
     } else if (hasFocus()) {
         openInputConnection();
     }
-    if (!readOnly) refreshClipboardStatus();
+    if (!readOnly) m_clipboardStatus->update();
     updateRenderObject();
     onCursorColorTick();
+}
+
+void MongolEditableText::setShowSelectionHandles(bool show) {
+    m_showSelectionHandles = show;
+    if (m_selectionOverlay) m_selectionOverlay->setHandlesVisible(show);
 }
 
 void MongolEditableText::setShowCursor(std::optional<bool> show) {
@@ -242,15 +267,50 @@ void MongolEditableText::requestKeyboard() {
 }
 
 bool MongolEditableText::showToolbar() {
-    // The selection overlay with its toolbar is not part of this view yet.
-    return false;
+    if (!m_selectionOverlay || m_selectionOverlay->toolbarIsVisible()) return false;
+    m_selectionOverlay->showToolbar();
+    return true;
 }
 
-void MongolEditableText::toggleToolbar() {}
+void MongolEditableText::toggleToolbar() {
+    if (!m_selectionOverlay) createSelectionOverlay();
+    if (m_selectionOverlay->toolbarIsVisible()) {
+        hideToolbar();
+    } else {
+        showToolbar();
+    }
+}
 
-void MongolEditableText::hideToolbar(bool) {}
+void MongolEditableText::hideToolbar(bool hideHandles) {
+    if (!m_selectionOverlay) return;
+    if (hideHandles) {
+        m_selectionOverlay->hide();
+    } else if (m_selectionOverlay->toolbarIsVisible()) {
+        m_selectionOverlay->hideToolbar();
+    }
+}
 
-bool MongolEditableText::hideToolbarIfVisible() { return false; }
+bool MongolEditableText::hideToolbarIfVisible() {
+    if (!m_selectionOverlay || !m_selectionOverlay->toolbarIsVisible()) return false;
+    hideToolbar(false);
+    return true;
+}
+
+void MongolEditableText::createSelectionOverlay() {
+    ensureLayout();
+    m_selectionOverlay = std::make_unique<MongolTextSelectionOverlay>(
+        *this, *m_renderEditable, *this, *m_clipboardStatus, m_tapRegion, currentTextEditingValue(), [this] {
+            if (m_onSelectionHandleTapped) m_onSelectionHandleTapped();
+        });
+    m_selectionOverlay->setHandlesVisible(m_showSelectionHandles);
+}
+
+void MongolEditableText::disposeSelectionOverlay() {
+    if (!m_selectionOverlay) return;
+    m_selectionOverlay->hide();
+    // It may be in the middle of one of its own callbacks.
+    m_selectionOverlay.release()->deleteLater();
+}
 
 void MongolEditableText::undo() { m_history->undo(); }
 
@@ -270,7 +330,10 @@ void MongolEditableText::userUpdateTextEditingValue(const TextEditingValue& valu
     const bool revealNeeded = m_readOnly ? next.selection != current.selection : next != current;
     if (revealNeeded) scheduleShowCaretOnScreen(true);
     if (next == current) {
-        if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+        if (!hasFocus()) {
+            setFocus(Qt::OtherFocusReason);
+            if (!m_selectionOverlay) createSelectionOverlay();
+        }
         return;
     }
     formatAndSetValue(std::move(next), cause, true);
@@ -312,6 +375,13 @@ void MongolEditableText::handleSelectionChanged(const TextSelection& selection, 
     if (!m_controller || !m_controller->isSelectionWithinTextBounds(selection)) return;
     m_controller->setSelection(selection);
     if (cause != SelectionChangedCause::keyboard || hasFocus()) requestKeyboard();
+    if (!m_selectionOverlay) {
+        createSelectionOverlay();
+    } else {
+        m_selectionOverlay->update(m_controller->value());
+    }
+    m_selectionOverlay->setHandlesVisible(m_showSelectionHandles);
+    m_selectionOverlay->showHandles();
     if (m_onSelectionChanged) {
         try {
             m_onSelectionChanged(selection, cause);
@@ -327,7 +397,15 @@ void MongolEditableText::handleSelectionChanged(const TextSelection& selection, 
 void MongolEditableText::didChangeTextEditingValue() {
     m_inputConnection.updateRemoteEditingValueIfNeeded();
     startOrStopCursorTimerIfNeeded();
+    // The render object first, so that the overlay measures the new value.
     updateRenderObject();
+    if (m_selectionOverlay) {
+        if (hasFocus()) {
+            m_selectionOverlay->update(currentTextEditingValue());
+        } else {
+            disposeSelectionOverlay();
+        }
+    }
     m_actions->stopCurrentHorizontalRunIfSelectionChanges();
     m_inputConnection.updateGeometry();
 }
@@ -459,6 +537,11 @@ void MongolEditableText::handleFocusChanged(bool focused) {
         if (m_controller) m_controller->clearComposing();
     }
     startOrStopCursorTimerIfNeeded();
+    if (focused) {
+        if (m_selectionOverlay) m_selectionOverlay->update(currentTextEditingValue());
+    } else {
+        disposeSelectionOverlay();
+    }
     m_renderEditable->setHasFocus(focused);
     // A press anywhere outside the view takes the focus away.
     if (focused != m_watchingOutsideTaps) {
@@ -484,8 +567,7 @@ bool MongolEditableText::moveFocus(bool forward) { return focusNextPrevChild(for
 bool MongolEditableText::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && hasFocus()) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint local = mapFromGlobal(press->globalPosition().toPoint());
-        if (!rect().contains(local)) {
+        if (!m_tapRegion.contains(press->globalPosition())) {
             clearFocus();
             if (m_focusNode) m_focusNode->setHasFocus(false);
         }
@@ -582,11 +664,6 @@ bool MongolEditableText::extendSelectionByPage(bool forward, bool collapseSelect
 
 // ---- Clipboard
 
-void MongolEditableText::refreshClipboardStatus() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    m_clipboardStatus = data && data->hasText() ? ClipboardStatus::pasteable : ClipboardStatus::notPasteable;
-}
-
 void MongolEditableText::copySelection(SelectionChangedCause cause) {
     const TextEditingValue& value = currentTextEditingValue();
     if (!value.selection.isValid() || value.selection.isCollapsed()) return;
@@ -595,7 +672,7 @@ void MongolEditableText::copySelection(SelectionChangedCause cause) {
         bringIntoView(value.selection.extent());
         hideToolbar(false);
     }
-    refreshClipboardStatus();
+    m_clipboardStatus->update();
 }
 
 void MongolEditableText::cutSelection(SelectionChangedCause cause) {
@@ -608,7 +685,7 @@ void MongolEditableText::cutSelection(SelectionChangedCause cause) {
         bringIntoView(currentTextEditingValue().selection.extent());
         hideToolbar();
     }
-    refreshClipboardStatus();
+    m_clipboardStatus->update();
 }
 
 void MongolEditableText::pasteText(SelectionChangedCause cause) {
@@ -690,39 +767,4 @@ void MongolEditableText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderEditable->paint(painter, QPointF(), QRectF(event->rect()));
-}
-
-void MongolEditableText::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    ensureLayout();
-    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
-    const QPointF global = event->globalPosition();
-    const TextSelection selection = currentTextEditingValue().selection;
-    if (event->modifiers() & Qt::ShiftModifier && selection.isValid()) {
-        // Shift+click extends the selection from its base.
-        const TextPosition position = m_renderEditable->getPositionForPoint(global);
-        TextEditingValue value = currentTextEditingValue();
-        value.selection = selection.extendTo(position);
-        userUpdateTextEditingValue(value, SelectionChangedCause::tap);
-        m_dragStartGlobal = m_renderEditable->getLocalRectForCaret(selection.base()).center() +
-                            QPointF(mapToGlobal(QPoint(0, 0)));
-    } else {
-        m_renderEditable->handleTapDown(global);
-        m_renderEditable->selectPosition(SelectionChangedCause::tap);
-        m_dragStartGlobal = global;
-    }
-    event->accept();
-}
-
-void MongolEditableText::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
-    m_renderEditable->selectPositionAt(m_dragStartGlobal, event->globalPosition(), SelectionChangedCause::drag);
-    event->accept();
-}
-
-void MongolEditableText::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
-    m_renderEditable->handleTapDown(event->globalPosition());
-    m_renderEditable->selectWord(SelectionChangedCause::doubleTap);
-    event->accept();
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "vertical_text/base/text_style.h"
+#include "vertical_text/editing/clipboard_status_notifier.h"
 #include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/tap_region_group.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_value.h"
 #include "vertical_text/editing/text_editing_action_delegate.h"
@@ -18,6 +20,7 @@
 class CaretBlink;
 class CaretReveal;
 class MongolRenderEditable;
+class MongolTextSelectionOverlay;
 class TextEditingActions;
 class ViewportOffset;
 struct Intent;
@@ -44,16 +47,15 @@ enum class TextInputAction {
     newline,
 };
 
-// Whether the clipboard holds text.
-enum class ClipboardStatus { unknown, pasteable, notPasteable };
-
 // The bare editable vertical text view. It edits the value of a text
 // controller that its owner passes in: keys become intents answered by the
 // action table, typed and composed text comes through Qt's input method,
 // and every user edit goes through userUpdateTextEditingValue. It keeps its
-// own undo history, blinks the caret, keeps it in view, and hands text,
-// selection and caret to a MongolRenderEditable that lays the text out in
-// vertical lines and paints it. Always multi-line, without a line limit.
+// own undo history, blinks the caret, keeps it in view, drives the selection
+// handles and toolbar, and hands text, selection and caret to a
+// MongolRenderEditable that lays the text out in vertical lines and paints
+// it. Pointer gestures reach it through the text field around it. Always
+// multi-line, without a line limit.
 class MongolEditableText : public QWidget, public TextEditingActionDelegate, public TextInputClient {
     Q_OBJECT
 public:
@@ -77,7 +79,9 @@ public:
     void setShowCursor(std::optional<bool> show);
     bool showCursor() const { return m_showCursor.value_or(!m_readOnly); }
     void setAutofocus(bool autofocus) { m_autofocus = autofocus; }
-    void setShowSelectionHandles(bool show) { m_showSelectionHandles = show; }
+    bool showSelectionHandles() const { return m_showSelectionHandles; }
+    void setShowSelectionHandles(bool show);
+    void setOnSelectionHandleTapped(std::function<void()> callback) { m_onSelectionHandleTapped = std::move(callback); }
     QColor cursorColor() const { return m_cursorColor; }
     void setCursorColor(QColor color);
     void setCursorRadius(std::optional<double> radius);
@@ -98,7 +102,11 @@ public:
     MongolRenderEditable& renderEditable() override { return *m_renderEditable; }
     ViewportOffset& scrollOffset() { return *m_scrollOffset; }
     const detail::TextEditingHistory& history() const { return *m_history; }
-    ClipboardStatus clipboardStatus() const { return m_clipboardStatus; }
+    ClipboardStatus clipboardStatus() const { return m_clipboardStatus->value(); }
+    // The handles and toolbar; absent until the first selection change and while unfocused.
+    MongolTextSelectionOverlay* selectionOverlay() const { return m_selectionOverlay.get(); }
+    // The widgets whose presses do not count as outside this view.
+    TapRegionGroup& tapRegion() { return m_tapRegion; }
     bool isCursorBlinkActive() const;
     double cursorOpacity() const;
     // The value the current layout was made from.
@@ -164,9 +172,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void formatAndSetValue(TextEditingValue value, SelectionChangedCause cause, bool userInteraction = false);
@@ -181,7 +186,8 @@ private:
     void startOrStopCursorTimerIfNeeded();
     void restartCursorBlink();
     void scheduleShowCaretOnScreen(bool withAnimation);
-    void refreshClipboardStatus();
+    void createSelectionOverlay();
+    void disposeSelectionOverlay();
     void showRectOnScreen(const QRectF& rect);
     std::unique_ptr<Intent> intentFor(const QKeyEvent& event) const;
 
@@ -211,9 +217,11 @@ private:
     std::vector<QMetaObject::Connection> m_focusNodeConnections;
 
     TextEditingValue m_layoutValue;
-    ClipboardStatus m_clipboardStatus = ClipboardStatus::unknown;
+    ClipboardStatusNotifier* m_clipboardStatus;
+    TapRegionGroup m_tapRegion;
+    std::unique_ptr<MongolTextSelectionOverlay> m_selectionOverlay;
+    std::function<void()> m_onSelectionHandleTapped;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;
     bool m_watchingOutsideTaps = false;
-    QPointF m_dragStartGlobal;
 };
