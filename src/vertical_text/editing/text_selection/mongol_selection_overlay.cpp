@@ -219,8 +219,9 @@ std::optional<QPointF> MongolSelectionOverlay::linkOrigin(QPointF local) const {
 }
 
 void MongolSelectionOverlay::build() {
-    buildHandles();
+    // Handles last, so that they stay above the toolbar and can be dragged.
     buildToolbar();
+    buildHandles();
 }
 
 void MongolSelectionOverlay::buildHandles() {

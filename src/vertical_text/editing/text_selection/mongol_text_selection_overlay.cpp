@@ -1,5 +1,6 @@
 #include "vertical_text/editing/text_selection/mongol_text_selection_overlay.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -42,8 +43,16 @@ void MongolTextSelectionOverlay::updateForScroll() {
 }
 
 void MongolTextSelectionOverlay::handleRenderGeometryChanged() {
-    updateVisibilities();
-    m_selectionOverlay->scheduleBuild();
+    // This comes while the field paints; the entries change once it is done.
+    if (m_geometryUpdatePending) return;
+    m_geometryUpdatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_geometryUpdatePending = false;
+        // The field, and its render object with it, may be gone by now.
+        if (!m_context) return;
+        updateVisibilities();
+        m_selectionOverlay->markNeedsBuild();
+    });
 }
 
 void MongolTextSelectionOverlay::showHandles() {

@@ -71,6 +71,7 @@ private:
     bool m_startHandleShown = false;
     bool m_endHandleShown = false;
     bool m_toolbarShown = false;
+    bool m_geometryUpdatePending = false;
     // For each handle (start, end) during a drag: the pointer's snapped
     // horizontal position and the distance from it to the centre of the handle's line.
     std::array<double, 2> m_dragPointerX{};

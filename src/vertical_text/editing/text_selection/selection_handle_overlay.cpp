@@ -3,12 +3,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyleHints>
-#include <QTabletEvent>
-#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "vertical_text/editing/animation_controller.h"
+#include "vertical_text/editing/text_selection/text_selection_gesture_detector.h"
 
 namespace detail {
 
@@ -117,35 +116,23 @@ void SelectionHandleOverlay::pointerUp() {
 }
 
 bool SelectionHandleOverlay::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel: {
-        auto* touch = static_cast<QTouchEvent*>(event);
+    if (const std::optional<TouchOrStylusEvent> pointer = touchOrStylusEvent(*event)) {
         event->accept();
-        if (touch->points().isEmpty()) return true;
-        const QPointF global = touch->points().first().globalPosition();
-        if (event->type() == QEvent::TouchBegin) pointerDown(global);
-        if (event->type() == QEvent::TouchUpdate) pointerMove(global, true);
-        if (event->type() == QEvent::TouchEnd) pointerUp();
-        if (event->type() == QEvent::TouchCancel) {
+        switch (pointer->phase) {
+        case TouchOrStylusEvent::Phase::down: pointerDown(pointer->globalPosition); break;
+        case TouchOrStylusEvent::Phase::move:
+            pointerMove(pointer->globalPosition, pointer->kind == PointerKind::touch);
+            break;
+        case TouchOrStylusEvent::Phase::up: pointerUp(); break;
+        case TouchOrStylusEvent::Phase::cancel:
             m_downGlobal.reset();
             if (m_dragging && m_callbacks.onDragEnd) m_callbacks.onDragEnd();
             m_dragging = false;
+            break;
         }
         return true;
     }
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease: {
-        auto* tablet = static_cast<QTabletEvent*>(event);
-        event->accept();
-        if (event->type() == QEvent::TabletPress) pointerDown(tablet->globalPosition());
-        if (event->type() == QEvent::TabletMove) pointerMove(tablet->globalPosition(), false);
-        if (event->type() == QEvent::TabletRelease) pointerUp();
-        return true;
-    }
+    switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

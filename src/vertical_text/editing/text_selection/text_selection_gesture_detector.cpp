@@ -40,6 +40,36 @@ double doubleTapDistanceFor(PointerKind kind) {
 
 }  // namespace
 
+std::optional<TouchOrStylusEvent> touchOrStylusEvent(const QEvent& event) {
+    using Phase = TouchOrStylusEvent::Phase;
+    switch (event.type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        const auto& touch = static_cast<const QTouchEvent&>(event);
+        const Phase phase = event.type() == QEvent::TouchBegin    ? Phase::down
+                            : event.type() == QEvent::TouchUpdate ? Phase::move
+                            : event.type() == QEvent::TouchEnd    ? Phase::up
+                                                                  : Phase::cancel;
+        if (touch.points().isEmpty()) return TouchOrStylusEvent{Phase::cancel, {}, PointerKind::touch, 0, {}};
+        return TouchOrStylusEvent{phase, touch.points().first().globalPosition(), PointerKind::touch,
+                                  touch.timestamp(), touch.modifiers()};
+    }
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease: {
+        const auto& tablet = static_cast<const QTabletEvent&>(event);
+        const Phase phase = event.type() == QEvent::TabletPress  ? Phase::down
+                            : event.type() == QEvent::TabletMove ? Phase::move
+                                                                 : Phase::up;
+        return TouchOrStylusEvent{phase, tablet.globalPosition(), PointerKind::stylus, tablet.timestamp(),
+                                  tablet.modifiers()};
+    }
+    default: return std::nullopt;
+    }
+}
+
 TextSelectionGestureDetector::TextSelectionGestureDetector(QWidget* target, Callbacks callbacks)
     : QObject(target), m_callbacks(std::move(callbacks)), m_longPressTimer(new QTimer(this)) {
     m_longPressTimer->setSingleShot(true);
@@ -135,6 +165,18 @@ void TextSelectionGestureDetector::longPressTimeout() {
 
 bool TextSelectionGestureDetector::eventFilter(QObject* watched, QEvent* event) {
     Q_UNUSED(watched);
+    if (const std::optional<TouchOrStylusEvent> pointer = touchOrStylusEvent(*event)) {
+        event->accept();
+        switch (pointer->phase) {
+        case TouchOrStylusEvent::Phase::down:
+            primaryDown(pointer->globalPosition, pointer->kind, pointer->timestamp, pointer->modifiers, false);
+            break;
+        case TouchOrStylusEvent::Phase::move: primaryMove(pointer->globalPosition); break;
+        case TouchOrStylusEvent::Phase::up: primaryUp(pointer->globalPosition); break;
+        case TouchOrStylusEvent::Phase::cancel: cancel(); break;
+        }
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -179,40 +221,6 @@ bool TextSelectionGestureDetector::eventFilter(QObject* watched, QEvent* event) 
             return true;
         }
         return false;
-    }
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel: {
-        auto* touch = static_cast<QTouchEvent*>(event);
-        event->accept();
-        if (event->type() == QEvent::TouchCancel || touch->points().isEmpty()) {
-            cancel();
-            return true;
-        }
-        const QPointF global = touch->points().first().globalPosition();
-        if (event->type() == QEvent::TouchBegin) {
-            primaryDown(global, PointerKind::touch, touch->timestamp(), touch->modifiers(), false);
-        } else if (event->type() == QEvent::TouchUpdate) {
-            primaryMove(global);
-        } else {
-            primaryUp(global);
-        }
-        return true;
-    }
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease: {
-        auto* tablet = static_cast<QTabletEvent*>(event);
-        event->accept();
-        if (event->type() == QEvent::TabletPress) {
-            primaryDown(tablet->globalPosition(), PointerKind::stylus, tablet->timestamp(), tablet->modifiers(), false);
-        } else if (event->type() == QEvent::TabletMove) {
-            primaryMove(tablet->globalPosition());
-        } else {
-            primaryUp(tablet->globalPosition());
-        }
-        return true;
     }
     default: return false;
     }

@@ -22,6 +22,19 @@ struct TapDragDetails {
     Qt::KeyboardModifiers modifiers;
 };
 
+// One step of a touch point or a stylus, read from Qt's touch and tablet events.
+struct TouchOrStylusEvent {
+    enum class Phase { down, move, up, cancel };
+    Phase phase;
+    QPointF globalPosition;
+    PointerKind kind;
+    quint64 timestamp;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The first touch point or the stylus of `event`; none for any other event.
+std::optional<TouchOrStylusEvent> touchOrStylusEvent(const QEvent& event);
+
 // Recognises the gestures of a text field over Qt's mouse, touch and tablet
 // events on its target widget: taps with their consecutive count (within the
 // platform's double-click interval and distance), drags after any tap count,
