@@ -1,6 +1,7 @@
 // The selection handles and the toolbar of the vertical text field: handle
 // drags across vertical lines, handles that never cross, the toolbar's
 // buttons, its side and its overflow, and the clipboard through it.
+#include <QAction>
 #include <QClipboard>
 #include <gtest/gtest.h>
 
@@ -275,6 +276,25 @@ TEST_F(TextFieldSelectionTest, TheToolbarHidesOnTypingAndWhenTheFieldLosesFocus)
     editable().clearFocus();
     QApplication::processEvents();
     EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(TextFieldSelectionTest, EscapeHidesTheToolbarFirstAndThenReachesTheWindowsShortcut) {
+    QAction escape;
+    escape.setShortcut(Qt::Key_Escape);
+    window->addAction(&escape);
+    int triggered = 0;
+    QObject::connect(&escape, &QAction::triggered, [&] { ++triggered; });
+
+    click(middleOf(8), 1, Qt::RightButton);
+    settle();
+    ASSERT_TRUE(toolbarShown());
+    QTest::keyClick(&editable(), Qt::Key_Escape);
+    EXPECT_FALSE(toolbarShown());
+    EXPECT_EQ(triggered, 0);
+    EXPECT_EQ(selection(), (TextSelection{6, 10}));
+
+    QTest::keyClick(&editable(), Qt::Key_Escape);
+    EXPECT_EQ(triggered, 1);
 }
 
 TEST_F(TextFieldSelectionTest, TheToolbarFadesWithTheSelectionScrollingOutOfView) {

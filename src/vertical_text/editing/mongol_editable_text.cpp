@@ -727,7 +727,10 @@ bool MongolEditableText::event(QEvent* event) {
         // Keep the keys this view answers from the enclosing shortcuts.
         auto* key = static_cast<QKeyEvent*>(event);
         const std::unique_ptr<Intent> intent = intentFor(*key);
-        if ((intent && m_actions->isEnabled(*intent) && !dynamic_cast<DismissIntent*>(intent.get())) ||
+        // Dismiss is this view's only while it has a toolbar to hide.
+        const bool dismiss = dynamic_cast<DismissIntent*>(intent.get()) != nullptr;
+        const bool toolbarShown = m_selectionOverlay && m_selectionOverlay->toolbarIsVisible();
+        if ((intent && m_actions->isEnabled(*intent) && (!dismiss || toolbarShown)) ||
             (!intent && !m_readOnly && !typedText(*key).isEmpty())) {
             event->accept();
             return true;
