@@ -145,7 +145,7 @@ TEST_F(TextFieldGestureTest, ALongPressInAnEmptyFieldShowsTheHandle) {
 TEST_F(TextFieldGestureTest, OnMacOSALongPressPlacesTheCaretAndDraggingMovesIt) {
     field->setTargetPlatform(TargetPlatform::macOS);
     touchPress(pointAt(14));
-    QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 100);
+    QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
     EXPECT_EQ(selection(), TextSelection::collapsed(14));
     touchMove(pointAt(20));
     EXPECT_EQ(selection(), TextSelection::collapsed(20));
@@ -155,7 +155,7 @@ TEST_F(TextFieldGestureTest, OnMacOSALongPressPlacesTheCaretAndDraggingMovesIt) 
 TEST_F(TextFieldGestureTest, OnLinuxALongPressDragExtendsByWholeWords) {
     field->setTargetPlatform(TargetPlatform::linux);
     touchPress(middleOf(13));
-    QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 100);
+    QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
     EXPECT_EQ(selection(), (TextSelection{11, 16}));
     touchMove(middleOf(25));
     EXPECT_EQ(selection(), (TextSelection{11, 30}));

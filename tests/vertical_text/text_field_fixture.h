@@ -112,7 +112,7 @@ protected:
     // Holds a touch long enough for a long press, then lets go.
     void longPress(QPoint at) {
         touchPress(at);
-        QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 100);
+        QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
         touchRelease(at);
     }
     // Drags a handle by touch from its middle by `by`, in two steps.

@@ -66,8 +66,7 @@ void MongolSelectionOverlay::showHandles() {
     const auto handleCallbacks = [this](bool start) {
         HandleDragCallbacks& callbacks = start ? m_startCallbacks : m_endCallbacks;
         detail::SelectionHandleOverlay::Callbacks result;
-        result.onDragStart = [this, start, &callbacks](QPointF global, bool touch) {
-            (start ? m_startDraggedByTouch : m_endDraggedByTouch) = touch;
+        result.onDragStart = [&callbacks](QPointF global) {
             if (callbacks.onStart) callbacks.onStart(global);
         };
         result.onDragUpdate = [&callbacks](QPointF global) {
@@ -90,8 +89,10 @@ void MongolSelectionOverlay::showHandles() {
 }
 
 void MongolSelectionOverlay::hide() {
-    removeEntry(m_startHandle);
-    removeEntry(m_endHandle);
+    for (detail::SelectionHandleOverlay* handle : {m_startHandle.data(), m_endHandle.data()}) {
+        if (handle) handle->dismiss();
+        removeEntry(handle);
+    }
     m_startHandle = nullptr;
     m_endHandle = nullptr;
     if (m_toolbar) hideToolbar();
@@ -184,12 +185,6 @@ void MongolSelectionOverlay::setSelectionEndpoints(const std::vector<TextSelecti
     scheduleBuild();
 }
 
-void MongolSelectionOverlay::setToolbarLocation(std::optional<QPointF> location) {
-    if (m_toolbarLocation == location) return;
-    m_toolbarLocation = location;
-    scheduleBuild();
-}
-
 void MongolSelectionOverlay::setVisibilities(bool startHandle, bool endHandle, bool toolbar) {
     m_startHandleVisible = startHandle;
     m_endHandleVisible = endHandle;
@@ -203,10 +198,6 @@ void MongolSelectionOverlay::setVisibilities(bool startHandle, bool endHandle, b
             m_toolbarFade->reverse();
         }
     }
-}
-
-void MongolSelectionOverlay::clearDraggingByTouch(bool startHandle) {
-    (startHandle ? m_startDraggedByTouch : m_endDraggedByTouch) = false;
 }
 
 std::optional<QPointF> MongolSelectionOverlay::linkOrigin(QPointF local) const {

@@ -63,7 +63,6 @@ public:
     void setLineWidthAtStart(double width);
     void setLineWidthAtEnd(double width);
     void setSelectionEndpoints(const std::vector<TextSelectionPoint>& endpoints);
-    void setToolbarLocation(std::optional<QPointF> location);
     // The three visibilities the entries fade with.
     void setVisibilities(bool startHandle, bool endHandle, bool toolbar);
 
@@ -72,8 +71,6 @@ public:
     double lineWidthAtStart() const { return m_lineWidthAtStart; }
     double lineWidthAtEnd() const { return m_lineWidthAtEnd; }
     const std::vector<TextSelectionPoint>& selectionEndpoints() const { return m_selectionEndpoints; }
-    bool isDraggingByTouch(bool startHandle) const { return startHandle ? m_startDraggedByTouch : m_endDraggedByTouch; }
-    void clearDraggingByTouch(bool startHandle);
 
     // The entries, absent while not shown.
     detail::SelectionHandleOverlay* startHandle() const;
@@ -108,12 +105,9 @@ private:
     double m_lineWidthAtStart = 0;
     double m_lineWidthAtEnd = 0;
     std::vector<TextSelectionPoint> m_selectionEndpoints;
-    std::optional<QPointF> m_toolbarLocation;
     bool m_startHandleVisible = false;
     bool m_endHandleVisible = false;
     bool m_toolbarVisible = false;
-    bool m_startDraggedByTouch = false;
-    bool m_endDraggedByTouch = false;
 
     QPointer<detail::SelectionHandleOverlay> m_startHandle;
     QPointer<detail::SelectionHandleOverlay> m_endHandle;

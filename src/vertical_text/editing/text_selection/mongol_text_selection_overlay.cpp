@@ -18,7 +18,7 @@ MongolTextSelectionOverlay::MongolTextSelectionOverlay(QWidget& context, MongolR
     const auto callbacks = [this](bool start) {
         return MongolSelectionOverlay::HandleDragCallbacks{
             [this, start](QPointF global) { handleDragStart(start, global); },
-            [this, start](QPointF global) { handleDragUpdate(start, global); }, [this, start] { handleDragEnd(start); }};
+            [this, start](QPointF global) { handleDragUpdate(start, global); }, [this] { handleDragEnd(); }};
     };
     m_selectionOverlay = std::make_unique<MongolSelectionOverlay>(context, delegate, clipboardStatus, tapRegion,
                                                                    callbacks(true), callbacks(false),
@@ -103,7 +103,6 @@ void MongolTextSelectionOverlay::updateSelectionOverlay() {
     m_selectionOverlay->setSelectionEndpoints(m_value.selection.isValid()
                                                   ? m_renderObject.getEndpointsForSelection(m_value.selection)
                                                   : std::vector<TextSelectionPoint>{});
-    m_selectionOverlay->setToolbarLocation(m_renderObject.lastSecondaryTapDownPosition());
 }
 
 double MongolTextSelectionOverlay::startGlyphWidth() {
@@ -176,8 +175,7 @@ void MongolTextSelectionOverlay::handleDragUpdate(bool startHandle, QPointF glob
     m_delegate.bringIntoView(next.extent());
 }
 
-void MongolTextSelectionOverlay::handleDragEnd(bool startHandle) {
-    m_selectionOverlay->clearDraggingByTouch(startHandle);
+void MongolTextSelectionOverlay::handleDragEnd() {
     if (!m_context) return;
     if (m_value.selection.isValid() && !m_value.selection.isCollapsed()) m_selectionOverlay->showToolbar();
 }

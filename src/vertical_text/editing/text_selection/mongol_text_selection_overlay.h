@@ -61,7 +61,7 @@ private:
     double endGlyphWidth();
     void handleDragStart(bool startHandle, QPointF global);
     void handleDragUpdate(bool startHandle, QPointF global);
-    void handleDragEnd(bool startHandle);
+    void handleDragEnd();
 
     QPointer<QWidget> m_context;
     MongolRenderEditable& m_renderObject;

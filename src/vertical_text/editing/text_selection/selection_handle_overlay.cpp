@@ -68,7 +68,14 @@ QRectF SelectionHandleOverlay::handleRect() const {
     return QRectF(m_origin.value_or(QPointF()) - anchor, controls.getHandleSize(m_lineWidth));
 }
 
+void SelectionHandleOverlay::dismiss() {
+    m_dismissed = true;
+    m_fade->setValue(0);
+    hide();
+}
+
 void SelectionHandleOverlay::updatePlacement() {
+    if (m_dismissed) return;
     const QRectF handle = handleRect();
     const double padX = touchPadding(handle.width());
     const double padY = touchPadding(handle.height());
@@ -92,13 +99,13 @@ void SelectionHandleOverlay::pointerDown(QPointF global) {
     m_dragging = false;
 }
 
-void SelectionHandleOverlay::pointerMove(QPointF global, bool touch) {
+void SelectionHandleOverlay::pointerMove(QPointF global) {
     if (!m_downGlobal) return;
     if (!m_dragging) {
         if (QLineF(*m_downGlobal, global).length() < QGuiApplication::styleHints()->startDragDistance()) return;
         m_dragging = true;
         // The drag starts where the pointer went down.
-        if (m_callbacks.onDragStart) m_callbacks.onDragStart(*m_downGlobal, touch);
+        if (m_callbacks.onDragStart) m_callbacks.onDragStart(*m_downGlobal);
     }
     if (m_callbacks.onDragUpdate) m_callbacks.onDragUpdate(global);
 }
@@ -120,9 +127,7 @@ bool SelectionHandleOverlay::event(QEvent* event) {
         event->accept();
         switch (pointer->phase) {
         case TouchOrStylusEvent::Phase::down: pointerDown(pointer->globalPosition); break;
-        case TouchOrStylusEvent::Phase::move:
-            pointerMove(pointer->globalPosition, pointer->kind == PointerKind::touch);
-            break;
+        case TouchOrStylusEvent::Phase::move: pointerMove(pointer->globalPosition); break;
         case TouchOrStylusEvent::Phase::up: pointerUp(); break;
         case TouchOrStylusEvent::Phase::cancel:
             m_downGlobal.reset();

@@ -23,8 +23,8 @@ public:
     static constexpr double kMinTouchSize = 48.0;
 
     struct Callbacks {
-        // Global positions; the flag tells whether a touch pointer drags.
-        std::function<void(QPointF, bool)> onDragStart;
+        // Global positions.
+        std::function<void(QPointF)> onDragStart;
         std::function<void(QPointF)> onDragUpdate;
         std::function<void()> onDragEnd;
         std::function<void()> onTap;
@@ -43,6 +43,8 @@ public:
     void setLinkOrigin(std::optional<QPointF> origin);
     // The handle's 22 x 22 box in the window's coordinates.
     QRectF handleRect() const;
+    // Hides it for good, ahead of its deletion.
+    void dismiss();
 
 protected:
     bool event(QEvent* event) override;
@@ -51,7 +53,7 @@ protected:
 private:
     void updatePlacement();
     void pointerDown(QPointF global);
-    void pointerMove(QPointF global, bool touch);
+    void pointerMove(QPointF global);
     void pointerUp();
 
     Callbacks m_callbacks;
@@ -62,6 +64,7 @@ private:
     AnimationController* m_fade;
     std::optional<QPointF> m_downGlobal;
     bool m_dragging = false;
+    bool m_dismissed = false;
 };
 
 }  // namespace detail
