@@ -98,26 +98,19 @@ void MongolTextSelectionOverlay::updateSelectionOverlay() {
                                                      : TextSelectionHandleType::left);
     m_selectionOverlay->setEndHandleType(collapsed ? TextSelectionHandleType::collapsed
                                                    : TextSelectionHandleType::right);
-    m_selectionOverlay->setLineWidthAtStart(startGlyphWidth());
-    m_selectionOverlay->setLineWidthAtEnd(endGlyphWidth());
+    m_selectionOverlay->setLineWidthAtStart(glyphWidth(true));
+    m_selectionOverlay->setLineWidthAtEnd(glyphWidth(false));
     m_selectionOverlay->setSelectionEndpoints(m_value.selection.isValid()
                                                   ? m_renderObject.getEndpointsForSelection(m_value.selection)
                                                   : std::vector<TextSelectionPoint>{});
 }
 
-double MongolTextSelectionOverlay::startGlyphWidth() {
+double MongolTextSelectionOverlay::glyphWidth(bool atStart) {
     const TextSelection& selection = m_value.selection;
     if (selection.isValid() && !selection.isCollapsed() && m_renderObject.plainText() == m_value.text) {
-        const TextRange cluster = graphemeClusterAt(m_value.text, selection.start());
-        if (const std::optional<QRectF> rect = m_renderObject.getRectForComposingRange(cluster)) return rect->width();
-    }
-    return m_renderObject.preferredLineWidth();
-}
-
-double MongolTextSelectionOverlay::endGlyphWidth() {
-    const TextSelection& selection = m_value.selection;
-    if (selection.isValid() && !selection.isCollapsed() && m_renderObject.plainText() == m_value.text) {
-        const TextRange cluster = graphemeClusterAt(m_value.text, selection.end() - 1);
+        // The first or the last grapheme cluster of the selected text.
+        const int offset = atStart ? selection.start() : selection.end() - 1;
+        const TextRange cluster = graphemeClusterAt(m_value.text, offset);
         if (const std::optional<QRectF> rect = m_renderObject.getRectForComposingRange(cluster)) return rect->width();
     }
     return m_renderObject.preferredLineWidth();

@@ -57,8 +57,9 @@ public:
 private:
     void updateVisibilities();
     void updateSelectionOverlay();
-    double startGlyphWidth();
-    double endGlyphWidth();
+    // The width of the selection's first (or last) character, or a line's
+    // width when the selection is not a range of the laid-out text.
+    double glyphWidth(bool atStart);
     void handleDragStart(bool startHandle, QPointF global);
     void handleDragUpdate(bool startHandle, QPointF global);
     void handleDragEnd();

@@ -103,9 +103,9 @@ void TextSelectionGestureDetector::primaryDown(QPointF global, PointerKind kind,
         m_lastTapGlobal && kind == m_lastTapKind &&
         timestamp - m_lastTapTimestamp <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
         QLineF(*m_lastTapGlobal, global).length() <= doubleTapDistanceFor(kind);
-    // Qt has already decided that this press makes a double click.
     int count = consecutive ? m_lastTapCount + 1 : 1;
-    if (doubleClick) count = std::max(count, std::max(2, m_lastTapCount + 1));
+    // Qt has already decided that this press makes a double click.
+    if (doubleClick) count = std::max(count, 2);
     m_lastTapGlobal = global;
     m_lastTapTimestamp = timestamp;
     m_lastTapKind = kind;
@@ -163,8 +163,7 @@ void TextSelectionGestureDetector::longPressTimeout() {
     call(m_callbacks.onSingleLongTapStart, details(m_press->lastGlobal));
 }
 
-bool TextSelectionGestureDetector::eventFilter(QObject* watched, QEvent* event) {
-    Q_UNUSED(watched);
+bool TextSelectionGestureDetector::eventFilter(QObject*, QEvent* event) {
     if (const std::optional<TouchOrStylusEvent> pointer = touchOrStylusEvent(*event)) {
         event->accept();
         switch (pointer->phase) {
