@@ -12,7 +12,7 @@
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/views/highlight_text_editing_controller.h"
-#include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
@@ -20,6 +20,9 @@ namespace {
 constexpr int kInsetX = 16;
 constexpr int kInsetY = 12;
 constexpr int kMinFieldWidth = 100;
+// Room the field keeps around its text.
+constexpr double kContentPaddingX = 8;
+constexpr double kContentPaddingY = 12;
 
 }  // namespace
 
@@ -31,7 +34,7 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
       m_search(search),
       m_scrollArea(new QScrollArea(this)),
       m_content(new QWidget),
-      m_field(new MongolEditableText(editor.controller(), editor.focusNode(), {}, m_content)) {
+      m_field(new MongolTextField(editor.controller(), editor.focusNode(), m_content)) {
     setObjectName(QStringLiteral("VerticalEditor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -51,10 +54,15 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
     layout->addWidget(m_scrollArea);
 
     m_field->setObjectName(QStringLiteral("EditorTextField"));
+    InputDecoration decoration;
+    decoration.border = SidelineInputBorder::none();
+    decoration.contentPadding = QMarginsF(kContentPaddingX, kContentPaddingY, kContentPaddingX, kContentPaddingY);
+    m_field->setDecoration(decoration);
     m_field->setAutofocus(true);
+    m_field->setShowCursor(true);
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
-    connect(m_field, &MongolEditableText::preferredWidthChanged, this, &VerticalEditor::layoutField);
+    connect(m_field, &MongolTextField::preferredWidthChanged, this, &VerticalEditor::layoutField);
 
     auto refreshView = [this] { refresh(); };
     connect(&m_editor, &EditorProvider::changed, this, refreshView);
@@ -77,10 +85,7 @@ TextStyle VerticalEditor::editorTextStyle() const {
 void VerticalEditor::refresh() {
     const ThemeData& theme = themeOf(this);
     m_field->setStyle(editorTextStyle());
-    QColor primary = theme.colorScheme.primary;
-    m_field->setCursorColor(primary);
-    primary.setAlphaF(0.4f);
-    m_field->setSelectionColor(primary);
+    m_field->setCursorColor(theme.colorScheme.primary);
     m_field->setReadOnly(m_settings.readMode());
     update();
 }
