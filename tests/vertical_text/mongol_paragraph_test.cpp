@@ -225,6 +225,28 @@ TEST(MongolParagraph, WordAndLineBoundaries) {
     }
 }
 
+TEST(MongolParagraph, CarriageReturnAndLineFeedEndALineAsOneBreak) {
+    // "ab" CR LF "cd" CR LF, then the empty last line.
+    auto paragraph = layOut(QStringLiteral("ab\r\ncd\r\n"), 400);
+    struct Case {
+        int offset;
+        TextRange word;
+        TextRange line;
+    };
+    const std::vector<Case> cases = {
+        {0, {0, 2}, {0, 2}}, {1, {0, 2}, {0, 2}}, {2, {2, 4}, {0, 2}}, {3, {2, 4}, {0, 2}},
+        {4, {4, 6}, {4, 6}}, {7, {6, 8}, {4, 6}}, {8, {8, 8}, {8, 8}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paragraph->getWordBoundary({c.offset}), c.word) << c.offset;
+        EXPECT_EQ(paragraph->getLineBoundary({c.offset}), c.line) << c.offset;
+    }
+    // A carriage return alone is text: it neither ends the line nor the word.
+    auto lone = layOut(QStringLiteral("ab\rcd\nef"), 400);
+    EXPECT_EQ(lone->getLineBoundary({0}), (TextRange{0, 5}));
+    EXPECT_EQ(lone->getWordBoundary({1}), (TextRange{0, 5}));
+}
+
 TEST(MongolParagraph, LineMetricsStackBaselinesAndAlignTops) {
     const QString text = "ab\ncd\n";
     auto top = layOut(text, 200);

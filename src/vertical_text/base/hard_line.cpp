@@ -17,14 +17,9 @@ bool isBreakUnit(QChar c) {
     return c == u' ' || c == u'\n';
 }
 
-// Length of the text a run's layout holds: a final line feed (with the
-// carriage return before it) is not drawn.
+// Length of the text a run's layout holds: a final line break is not drawn.
 int drawnLength(QStringView text, int start, int end) {
-    if (end > start && text[end - 1] == u'\n') {
-        --end;
-        if (end > start && text[end - 1] == u'\r') --end;
-    }
-    return end - start;
+    return end - start - trailingLineBreakLength(text.mid(start, end - start));
 }
 
 }  // namespace

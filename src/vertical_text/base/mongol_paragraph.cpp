@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "vertical_text/base/hard_line.h"
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/text_run_cache.h"
 
 namespace {
@@ -365,12 +366,14 @@ TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
     const int index = runIndexAt(offset);
     if (index < 0) return TextRange::empty();
     const detail::TextRun run = this->run(index);
-    const QChar last = m_text[run.end - 1];
-    if (last == u' ' || last == u'\n') {
-        if (offset == run.end - 1) return {run.end - 1, run.end};
-        return {run.start, run.end - 1};
-    }
-    return {run.start, run.end};
+    // A final space or line break is a word of its own.
+    const int breakLength = m_text[run.end - 1] == u' '
+                                ? 1
+                                : trailingLineBreakLength(QStringView(m_text).mid(run.start, run.end - run.start));
+    if (breakLength == 0) return {run.start, run.end};
+    const int breakStart = run.end - breakLength;
+    if (offset >= breakStart) return {breakStart, run.end};
+    return {run.start, breakStart};
 }
 
 TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
@@ -396,7 +399,7 @@ TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
         }
     }
     TextRange result = span(m_lines[std::size_t(examined)]);
-    if (result.end > result.start && m_text[result.end - 1] == u'\n') --result.end;
+    result.end -= trailingLineBreakLength(QStringView(m_text).mid(result.start, result.end - result.start));
     return result;
 }
 

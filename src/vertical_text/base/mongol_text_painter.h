@@ -79,7 +79,8 @@ public:
     TextPosition getPositionForOffset(QPointF offset) const;
     TextRange getWordBoundary(TextPosition position) const;
     TextRange getLineBoundary(TextPosition position) const;
-    // Neighbouring caret offsets that never split a surrogate pair; absent at the ends.
+    // Neighbouring caret offsets that never split a surrogate pair nor a
+    // carriage return and line feed; absent at the ends.
     std::optional<int> getOffsetAfter(int offset) const;
     std::optional<int> getOffsetBefore(int offset) const;
 

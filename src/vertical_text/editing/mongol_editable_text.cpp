@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/caret_blink.h"
 #include "vertical_text/editing/caret_reveal.h"
 #include "vertical_text/editing/focus_node.h"
@@ -46,11 +47,6 @@ const char* causeName(SelectionChangedCause cause) {
     case SelectionChangedCause::stylusHandwriting: return "SelectionChangedCause.stylusHandwriting";
     }
     return "none";
-}
-
-bool isHardLineBreak(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x000A || u == 0x000B || u == 0x000C || u == 0x000D || u == 0x0085 || u == 0x2028 || u == 0x2029;
 }
 
 // The text a key press types: printable characters, and Return as a line break.
@@ -457,10 +453,10 @@ TextRange MongolEditableText::surroundingRange() const {
     // The hard line around the selection, at most a fixed reach on either side.
     int start = std::min(caret, anchor);
     const int lowest = std::max(0, start - kSurroundingTextReach);
-    while (start > lowest && !isHardLineBreak(text.at(start - 1))) --start;
+    while (start > lowest && !isHardLineBreak(text.at(start - 1).unicode())) --start;
     int end = std::max(caret, anchor);
     const int highest = std::min(int(text.size()), end + kSurroundingTextReach);
-    while (end < highest && !isHardLineBreak(text.at(end))) ++end;
+    while (end < highest && !isHardLineBreak(text.at(end).unicode())) ++end;
     if (start > 0 && text.at(start).isLowSurrogate()) ++start;
     if (end < text.size() && end > 0 && text.at(end - 1).isHighSurrogate()) --end;
     return {std::min(start, std::min(caret, anchor)), std::max(end, std::max(caret, anchor))};
