@@ -14,8 +14,8 @@
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
-#include "vertical_text/editing/text_editing_value.h"
 
 class TextRunCache;
 
