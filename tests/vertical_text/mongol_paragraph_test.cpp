@@ -368,16 +368,16 @@ TEST(MongolParagraph, SharedMeasurementsAreDrawnInTheParagraphsOwnColours) {
     EXPECT_EQ(darkPixels, 0);
 }
 
-TEST(MongolParagraph, UprightCharactersMeasureAsTheirTextShaped) {
-    // Ideographs, a Hangul syllable, an emoji outside the basic plane.
+TEST(MongolParagraph, UprightCharactersAreAsLongAsTheirVerticalAdvance) {
+    // Ideographs and a Hangul syllable from a CJK font, whose vertical advance
+    // is one em; the Hangul syllable is narrower than that across.
     const QStringList clusters{QStringLiteral("\u4E2D"), QStringLiteral("\u9F8D"), QStringLiteral("\uD55C"),
-                               QString::fromUtf16(u"\U0001F600"), QStringLiteral("\u6587")};
-    double expected = 0;
-    for (const QString& cluster : clusters) expected += advanceOf(cluster);
+                               QStringLiteral("\u6587")};
+    ASSERT_LT(advanceOf(QStringLiteral("\uD55C")), 20);
     auto paragraph = layOut(clusters.join(QString()), 1000);
     const std::vector<MongolLineSummary> lines = paragraph->lineSummaries();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_DOUBLE_EQ(lines.front().length, expected);
+    EXPECT_NEAR(lines.front().length, 20.0 * clusters.size(), 1e-9);
 }
 
 TEST(MongolParagraph, PlainRunsDrawAsRunsDrawnThroughTheirOwnLayout) {

@@ -64,7 +64,7 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
         run.start = runStart;
         run.end = runEnd;
         run.isRotated = segments[i].isRotatable;
-        run.shape = measurer.shape(text.mid(runStart, length), runPieces);
+        run.shape = measurer.shape(text.mid(runStart, length), runPieces, run.isRotated);
         m_runs.push_back(std::move(run));
         runStart = runEnd;
     }

@@ -211,9 +211,8 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
     const auto drawRun = [&](const detail::TextRun& run) {
         if (visible(position, run.width())) {
             QPointF runOffset(position, 0);
-            if (run.isRotated) {
-                runOffset += QPointF(-run.shape->descent() / 2, (line.thickness - run.width()) / 2);
-            }
+            // Upright glyphs are centred across the line.
+            if (run.isRotated) runOffset.ry() += (line.thickness - run.shape->uprightAdvance()) / 2;
             const int start = run.start - hardLineStart;
             const std::vector<StylePiece> pieces =
                 piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));

@@ -1,10 +1,13 @@
 #include "vertical_text/base/run_shape.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextCharFormat>
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
-#include "vertical_text/base/line_breaker.h"
+#include "vertical_text/base/vertical_glyph_metrics.h"
 
 namespace {
 
@@ -31,25 +34,44 @@ QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces,
 
 }  // namespace
 
-RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts)
-    : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
+RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright)
+    : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()), m_upright(upright) {
     for (const StylePiece& piece : m_pieces) {
         const RunStyle& style = fonts.styles().at(piece.styleId);
         m_ascent = std::max(m_ascent, style.ascent);
         m_descent = std::max(m_descent, style.descent);
         m_unscaledAscent = std::max(m_unscaledAscent, style.unscaledAscent);
     }
-    if (m_pieces.size() == 1) {
-        const QFontMetricsF& metrics = fonts.metrics(m_pieces.front().styleId);
+    if (m_upright) {
+        measureUpright(pieces, fonts);
+    } else if (m_pieces.size() == 1) {
         // One font: its advance is what a one-line layout would report, at a
-        // fraction of the cost. An upright character of one code unit (Chinese)
-        // is not shaped at all: the character's own advance skips the search
-        // for a fallback font that shaping a string starts each time.
-        m_width = m_text.size() == 1 && detail::isRotatable(m_text) ? metrics.horizontalAdvance(m_text[0])
-                                                                     : metrics.horizontalAdvance(m_text);
+        // fraction of the cost.
+        m_width = fonts.metrics(m_pieces.front().styleId).horizontalAdvance(m_text);
     } else {
         std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
         m_width = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+    }
+}
+
+void RunShape::measureUpright(std::span<const StylePiece> pieces, RunFonts& fonts) {
+    const std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
+    m_uprightAdvance = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+    // The glyphs share one baseline, placed so that no glyph starts above the
+    // shape's top; the shape ends where the last of them ends.
+    std::vector<VerticalGlyphMetrics> glyphs;
+    for (const QGlyphRun& run : layout->glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        for (const quint32 glyph : run.glyphIndexes()) glyphs.push_back(verticalGlyphMetrics(font, glyph));
+    }
+    if (glyphs.empty()) {
+        m_width = m_uprightAdvance;
+        m_uprightBaseline = m_ascent;
+        return;
+    }
+    for (const VerticalGlyphMetrics& glyph : glyphs) m_uprightBaseline = std::max(m_uprightBaseline, glyph.baseline);
+    for (const VerticalGlyphMetrics& glyph : glyphs) {
+        m_width = std::max(m_width, m_uprightBaseline - glyph.baseline + glyph.advance);
     }
 }
 

@@ -36,8 +36,8 @@ void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces,
 
 namespace detail {
 
-ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles)
-    : hash(qHash(text)), text(text), pieces(pieces), styles(&styles) {
+ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright)
+    : hash(qHashMulti(0, text, upright)), text(text), pieces(pieces), styles(&styles), upright(upright) {
     int previousStyleId = -1;
     for (const StylePiece& piece : pieces) {
         hash = qHashMulti(hash, styles.at(piece.styleId).layoutId, piece.length, piece.styleId == previousStyleId);
@@ -46,7 +46,9 @@ ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const R
 }
 
 bool ShapeKey::operator==(const ShapeKey& other) const {
-    if (hash != other.hash || pieces.size() != other.pieces.size() || text != other.text) return false;
+    if (hash != other.hash || upright != other.upright || pieces.size() != other.pieces.size() || text != other.text) {
+        return false;
+    }
     // Pieces match when they lay out alike and join alike: the same lengths,
     // styles of the same layout, and the same neighbours of one style.
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -75,21 +77,23 @@ const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const de
 
 ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : m_cache(cache), m_fonts(cache.m_styles) {}
 
-std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces) {
-    const detail::ShapeKey key(text, pieces, m_cache.m_styles);
+std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces,
+                                                     bool upright) {
+    const detail::ShapeKey key(text, pieces, m_cache.m_styles, upright);
     auto found = m_cache.m_shapes.constFind(key);
     if (found != m_cache.m_shapes.cend()) return *found;
     found = m_measured.constFind(key);
     if (found != m_measured.cend()) return *found;
-    return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
+    return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
-std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<const StylePiece> pieces) {
-    const detail::ShapeKey key(text, pieces, m_styles);
+std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<const StylePiece> pieces,
+                                                    bool upright) {
+    const detail::ShapeKey key(text, pieces, m_styles, upright);
     const auto found = m_shapes.constFind(key);
     if (found != m_shapes.cend()) return *found;
     ++m_measuredShapes;
-    return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
+    return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
 void TextRunCache::adopt(detail::ShapeTable measured) {
