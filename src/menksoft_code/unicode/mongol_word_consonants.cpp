@@ -10,10 +10,10 @@ using namespace letter;
 
 namespace {
 
-constexpr bool isAOrOOrU(char16_t c) { return c == A || c == O || c == U; }
-constexpr bool isEOrIOrEE(char16_t c) { return c == E || c == I || c == EE; }
-constexpr bool isOEOrUE(char16_t c) { return c == OE || c == UE; }
-constexpr bool isNaOrMaOrLa(char16_t c) { return c == NA || c == MA || c == LA; }
+constexpr bool isAOrOOrU(char16_t c) { return c == kA || c == kO || c == kU; }
+constexpr bool isEOrIOrEE(char16_t c) { return c == kE || c == kI || c == kEe; }
+constexpr bool isOEOrUE(char16_t c) { return c == kOe || c == kUe; }
+constexpr bool isNaOrMaOrLa(char16_t c) { return c == kNa || c == kMa || c == kLa; }
 
 }  // namespace
 
@@ -50,20 +50,20 @@ void MongolWord::handleBowConsonant(const BowConsonantGlyphs& glyphs) {
     const bool beforeRounded = isRoundedVowel(m_next);
     switch (m_location) {
     case Location::isol:
-        put(glyphs.isol, Shape::STEM);
+        put(glyphs.isol, Shape::stem);
         break;
     case Location::init:
         put(beforeRounded ? glyphs.initBeforeRounded
                           : byShapeBelow(glyphs.initOnStem, glyphs.initOtherwise),
-            Shape::STEM);
+            Shape::stem);
         break;
     case Location::medi:
         put(beforeRounded ? glyphs.mediBeforeRounded
                           : byShapeBelow(glyphs.mediOnStem, glyphs.mediOtherwise),
-            Shape::STEM);
+            Shape::stem);
         break;
     case Location::fina:
-        put(glyphs.fina, Shape::STEM);
+        put(glyphs.fina, Shape::stem);
         break;
     }
 }
@@ -74,22 +74,22 @@ void MongolWord::handleMaOrLa(const MaLaGlyphs& glyphs) {
         put(glyphs.isol);
         break;
     case Location::init:
-        put(m_glyphShapeBelow != Shape::STEM ? glyphs.initAboveNonStem : glyphs.isol);
+        put(m_glyphShapeBelow != Shape::stem ? glyphs.initAboveNonStem : glyphs.isol);
         break;
     case Location::medi:
-        if (m_next == MVS) {
-            put(glyphs.fina, Shape::STEM);
+        if (m_next == kMvs) {
+            put(glyphs.fina, Shape::stem);
         } else if (isAngOrBowConsonant(m_previous)) {
-            put(glyphs.afterBow, Shape::TOOTH);
-        } else if (m_glyphShapeBelow == Shape::TOOTH && m_next != MA && m_next != LA &&
-                   m_next != LHA) {
-            put(glyphs.aboveTooth, Shape::TOOTH);
+            put(glyphs.afterBow, Shape::tooth);
+        } else if (m_glyphShapeBelow == Shape::tooth && m_next != kMa && m_next != kLa &&
+                   m_next != kLha) {
+            put(glyphs.aboveTooth, Shape::tooth);
         } else {
-            put(glyphs.medi, Shape::TOOTH);
+            put(glyphs.medi, Shape::tooth);
         }
         break;
     case Location::fina:
-        put(glyphs.fina, Shape::STEM);
+        put(glyphs.fina, Shape::stem);
         break;
     }
 }
@@ -97,41 +97,41 @@ void MongolWord::handleMaOrLa(const MaLaGlyphs& glyphs) {
 void MongolWord::handleNA() {
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE2B4 : 0xE2B3);
+        put(m_fvs == kFvs1 ? 0xE2B4 : 0xE2B3);
         break;
     case Location::init:
-        put(m_fvs == FVS1 ? byShapeBelow(0xE2B4, 0xE2B2) : byShapeBelow(0xE2B3, 0xE2B1));
+        put(m_fvs == kFvs1 ? byShapeBelow(0xE2B4, 0xE2B2) : byShapeBelow(0xE2B3, 0xE2B1));
         break;
     case Location::medi:
-        if (m_next == MVS) {
-            put(m_fvs == FVS2 ? 0xE2B5 : 0xE2B6, Shape::STEM);
+        if (m_next == kMvs) {
+            put(m_fvs == kFvs2 ? 0xE2B5 : 0xE2B6, Shape::stem);
         } else {
-            const bool dotted = m_fvs == FVS1 || (m_fvs != FVS2 && isVowel(m_next));
-            put(dotted ? byShapeBelow(0xE2B9, 0xE2B7) : byShapeBelow(0xE2BA, 0xE2B8), Shape::TOOTH);
+            const bool dotted = m_fvs == kFvs1 || (m_fvs != kFvs2 && isVowel(m_next));
+            put(dotted ? byShapeBelow(0xE2B9, 0xE2B7) : byShapeBelow(0xE2BA, 0xE2B8), Shape::tooth);
         }
         break;
     case Location::fina:
-        put(m_fvs == FVS1 ? 0xE2B6 : 0xE2B5, Shape::STEM);
+        put(m_fvs == kFvs1 ? 0xE2B6 : 0xE2B5, Shape::stem);
         break;
     }
 }
 
 void MongolWord::handleANG() {
     if (m_location == Location::isol) {
-        put(0xE2BC, Shape::TOOTH);
+        put(0xE2BC, Shape::tooth);
     } else if (m_location == Location::fina) {
-        put(0xE2BB, Shape::TOOTH);
+        put(0xE2BB, Shape::tooth);
     } else {
-        const char16_t glyph = m_glyphShapeBelow == Shape::ROUND  ? 0xE2BD
-                               : m_glyphShapeBelow == Shape::STEM ? 0xE2BE
+        const char16_t glyph = m_glyphShapeBelow == Shape::round  ? 0xE2BD
+                               : m_glyphShapeBelow == Shape::stem ? 0xE2BE
                                                                   : 0xE2BC;
-        put(glyph, Shape::TOOTH);
+        put(glyph, Shape::tooth);
     }
 }
 
 void MongolWord::handleBA() {
-    if (m_location == Location::fina && m_fvs == FVS1) {
-        put(0xE2C4, Shape::STEM);
+    if (m_location == Location::fina && m_fvs == kFvs1) {
+        put(0xE2C4, Shape::stem);
         return;
     }
     handleBowConsonant({0xE2C1, 0xE2C2, 0xE2C7, 0xE2C1, 0xE2C6, 0xE2C7, 0xE2C5, 0xE2C3});
@@ -157,16 +157,16 @@ void MongolWord::handleQA() {
     const bool beforeRounded = isRoundedVowel(m_next);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE2D3 : m_fvs == FVS2 ? 0xE2D0 : m_fvs == FVS4 ? 0xE2D1 : 0xE2D2);
+        put(m_fvs == kFvs1 ? 0xE2D3 : m_fvs == kFvs2 ? 0xE2D0 : m_fvs == kFvs4 ? 0xE2D1 : 0xE2D2);
         break;
     case Location::init:
-        if (m_fvs == FVS1) {
+        if (m_fvs == kFvs1) {
             put(byShapeBelow(0xE2D3, 0xE2CF));
-        } else if (m_fvs == FVS2) {
+        } else if (m_fvs == kFvs2) {
             put(beforeRounded ? 0xE2D4 : 0xE2D0);
-        } else if (m_fvs == FVS3) {
+        } else if (m_fvs == kFvs3) {
             put(byShapeBelow(0xE2D2, 0xE2CE));
-        } else if (m_fvs == FVS4) {
+        } else if (m_fvs == kFvs4) {
             put(beforeRounded ? 0xE2D5 : 0xE2D1);
         } else if (isEOrIOrEE(m_next)) {
             put(0xE2D0);
@@ -177,31 +177,31 @@ void MongolWord::handleQA() {
         }
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(m_next == MVS ? 0xE2D7 : 0xE2D9, Shape::TOOTH);
-        } else if (m_fvs == FVS2) {
-            put(isConsonant(m_next) ? 0xE2DF : beforeRounded ? 0xE2DD : 0xE2DA, Shape::TOOTH);
-        } else if (m_fvs == FVS3) {
-            put(byShapeBelow(0xE2DC, 0xE2D8), Shape::TOOTH);
-        } else if (m_fvs == FVS4) {
-            put(isConsonant(m_next) ? 0xE2E0 : beforeRounded ? 0xE2DE : 0xE2DB, Shape::TOOTH);
-        } else if (m_next == MVS) {
-            put(0xE2D6, Shape::TOOTH);
+        if (m_fvs == kFvs1) {
+            put(m_next == kMvs ? 0xE2D7 : 0xE2D9, Shape::tooth);
+        } else if (m_fvs == kFvs2) {
+            put(isConsonant(m_next) ? 0xE2DF : beforeRounded ? 0xE2DD : 0xE2DA, Shape::tooth);
+        } else if (m_fvs == kFvs3) {
+            put(byShapeBelow(0xE2DC, 0xE2D8), Shape::tooth);
+        } else if (m_fvs == kFvs4) {
+            put(isConsonant(m_next) ? 0xE2E0 : beforeRounded ? 0xE2DE : 0xE2DB, Shape::tooth);
+        } else if (m_next == kMvs) {
+            put(0xE2D6, Shape::tooth);
         } else if (isAOrOOrU(m_next)) {
-            put(byShapeBelow(0xE2DC, 0xE2D8), Shape::TOOTH);
+            put(byShapeBelow(0xE2DC, 0xE2D8), Shape::tooth);
         } else if (isEOrIOrEE(m_next)) {
-            put(0xE2DA, Shape::ROUND);
+            put(0xE2DA, Shape::round);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2DD, Shape::ROUND);
+            put(0xE2DD, Shape::round);
         } else {
             const Gender gender = storedOrComputedGender();
             const bool feminine =
-                gender == Gender::feminine || (gender == Gender::neuter && m_previous == I);
-            put(feminine ? 0xE2DF : byShapeBelow(0xE2DC, 0xE2D8), Shape::TOOTH);
+                gender == Gender::feminine || (gender == Gender::neuter && m_previous == kI);
+            put(feminine ? 0xE2DF : byShapeBelow(0xE2DC, 0xE2D8), Shape::tooth);
         }
         break;
     case Location::fina:
-        put(m_fvs == FVS1 ? 0xE2D7 : 0xE2D6, Shape::TOOTH);
+        put(m_fvs == kFvs1 ? 0xE2D7 : 0xE2D6, Shape::tooth);
         break;
     }
 }
@@ -209,84 +209,84 @@ void MongolWord::handleQA() {
 // The rounded feminine medial GA before NA, MA or LA: its final form when the
 // glyph below is a final nasal or liquid.
 void MongolWord::putGaBeforeNasalOrLiquid() {
-    put(lastGlyphIsFinalNasalOrLiquid() ? 0xE2F0 : 0xE2EB, Shape::ROUND);
+    put(lastGlyphIsFinalNasalOrLiquid() ? 0xE2F0 : 0xE2EB, Shape::round);
 }
 
 void MongolWord::handleGA() {
     const bool beforeRounded = isRoundedVowel(m_next);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE2E5 : m_fvs == FVS2 ? 0xE2E3 : m_fvs == FVS4 ? 0xE2D1 : 0xE2E4);
+        put(m_fvs == kFvs1 ? 0xE2E5 : m_fvs == kFvs2 ? 0xE2E3 : m_fvs == kFvs4 ? 0xE2D1 : 0xE2E4);
         return;
     case Location::init:
-        if (m_fvs == FVS1) {
+        if (m_fvs == kFvs1) {
             put(byShapeBelow(0xE2E5, 0xE2E2));
-        } else if (m_fvs == FVS2) {
-            put(beforeRounded ? 0xE2E6 : 0xE2E3, Shape::ROUND);
-        } else if (m_fvs == FVS3) {
+        } else if (m_fvs == kFvs2) {
+            put(beforeRounded ? 0xE2E6 : 0xE2E3, Shape::round);
+        } else if (m_fvs == kFvs3) {
             put(byShapeBelow(0xE2E4, 0xE2E1));
-        } else if (m_fvs == FVS4) {
-            put(beforeRounded ? 0xE2D5 : 0xE2D1, Shape::ROUND);
+        } else if (m_fvs == kFvs4) {
+            put(beforeRounded ? 0xE2D5 : 0xE2D1, Shape::round);
         } else if (isEOrIOrEE(m_next) || isConsonant(m_next)) {
-            put(0xE2E3, Shape::ROUND);
+            put(0xE2E3, Shape::round);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2E6, Shape::ROUND);
+            put(0xE2E6, Shape::round);
         } else {
             put(byShapeBelow(0xE2E4, 0xE2E1));
         }
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(m_next == MVS ? 0xE2D6 : byShapeBelow(0xE2EC, 0xE2EA), Shape::TOOTH);
-        } else if (m_fvs == FVS2) {
-            if (m_next == A || isEOrIOrEE(m_next)) {
-                put(0xE2EB, Shape::ROUND);
+        if (m_fvs == kFvs1) {
+            put(m_next == kMvs ? 0xE2D6 : byShapeBelow(0xE2EC, 0xE2EA), Shape::tooth);
+        } else if (m_fvs == kFvs2) {
+            if (m_next == kA || isEOrIOrEE(m_next)) {
+                put(0xE2EB, Shape::round);
             } else if (beforeRounded) {
-                put(0xE2ED, Shape::ROUND);
+                put(0xE2ED, Shape::round);
             } else if (isNaOrMaOrLa(m_next)) {
                 putGaBeforeNasalOrLiquid();
             } else {
-                put(byShapeBelow(0xE2F0, 0xE2EF), Shape::ROUND);
+                put(byShapeBelow(0xE2F0, 0xE2EF), Shape::round);
             }
-        } else if (m_fvs == FVS3) {
-            put(m_next == MVS ? 0xE2E9 : 0xE2EE, Shape::TOOTH);
-        } else if (m_fvs == FVS4) {
-            put(beforeRounded ? 0xE2DE : isConsonant(m_next) ? 0xE2E0 : 0xE2DB, Shape::ROUND);
-        } else if (m_next == MVS) {
-            put(0xE2E9, Shape::TOOTH);
+        } else if (m_fvs == kFvs3) {
+            put(m_next == kMvs ? 0xE2E9 : 0xE2EE, Shape::tooth);
+        } else if (m_fvs == kFvs4) {
+            put(beforeRounded ? 0xE2DE : isConsonant(m_next) ? 0xE2E0 : 0xE2DB, Shape::round);
+        } else if (m_next == kMvs) {
+            put(0xE2E9, Shape::tooth);
         } else if (isAOrOOrU(m_next)) {
-            put(byShapeBelow(0xE2EC, 0xE2EA), Shape::TOOTH);
+            put(byShapeBelow(0xE2EC, 0xE2EA), Shape::tooth);
         } else if (isEOrIOrEE(m_next)) {
-            put(0xE2EB, Shape::ROUND);
+            put(0xE2EB, Shape::round);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2ED, Shape::ROUND);
+            put(0xE2ED, Shape::round);
         } else {
             // Before a consonant, NIRUGU or the word end the vowels decide.
             if (m_gender == Gender::neuter || isAOrOOrU(m_previous)) {
                 m_gender = computedGender(m_index);
             }
             const bool feminine = m_gender == Gender::feminine ||
-                                  (m_gender == Gender::neuter && m_previous == I) ||
-                                  isConsonant(m_previous) || m_previous == NIRUGU;
+                                  (m_gender == Gender::neuter && m_previous == kI) ||
+                                  isConsonant(m_previous) || m_previous == kNirugu;
             if (!feminine) {
-                put(0xE2EE, Shape::TOOTH);
+                put(0xE2EE, Shape::tooth);
             } else if (isNaOrMaOrLa(m_next)) {
                 putGaBeforeNasalOrLiquid();
             } else {
-                put(byShapeBelow(0xE2F0, 0xE2EF), Shape::ROUND);
+                put(byShapeBelow(0xE2F0, 0xE2EF), Shape::round);
             }
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            put(0xE2E7, Shape::TOOTH);
-        } else if (m_fvs == FVS2) {
-            put(0xE2E8, Shape::TOOTH);
-        } else if (m_fvs == FVS3 || m_next == MVS) {
-            put(0xE2E9, Shape::TOOTH);
+        if (m_fvs == kFvs1) {
+            put(0xE2E7, Shape::tooth);
+        } else if (m_fvs == kFvs2) {
+            put(0xE2E8, Shape::tooth);
+        } else if (m_fvs == kFvs3 || m_next == kMvs) {
+            put(0xE2E9, Shape::tooth);
         } else {
             m_gender = computedGender(m_index);
-            put(m_gender == Gender::masculine ? 0xE2E7 : 0xE2E8, Shape::TOOTH);
+            put(m_gender == Gender::masculine ? 0xE2E7 : 0xE2E8, Shape::tooth);
         }
         return;
     }
@@ -296,7 +296,7 @@ void MongolWord::handleGA() {
 // Below a rounded GA a medial MA or LA takes the form it has after a bow
 // consonant.
 void MongolWord::adjustMaLaAfterRoundedGa() {
-    if (m_glyphShapeBelow != Shape::ROUND || outputSize() < 2) return;
+    if (m_glyphShapeBelow != Shape::round || outputSize() < 2) return;
     char16_t& below = glyphBelowLast();
     if (below == 0xE2F4 || below == 0xE2F5) {
         below = 0xE2F6;
@@ -316,11 +316,11 @@ void MongolWord::handleLHA() {
     } else if (m_location == Location::medi) {
         if (isAngOrBowConsonant(m_previous)) {
             glyph = 0xE34D;
-        } else if (m_previous == QA || m_previous == GA) {
+        } else if (m_previous == kQa || m_previous == kGa) {
             glyph = storedOrComputedGender() == Gender::feminine ? 0xE34D : 0xE34C;
         }
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 void MongolWord::handleSA() {
@@ -332,14 +332,14 @@ void MongolWord::handleSA() {
         put(byShapeBelow(0xE2FE, 0xE2FD));
         break;
     case Location::medi:
-        if (m_fvs == FVS1 && m_next == MVS) {
-            put(0xE300, Shape::STEM);
+        if (m_fvs == kFvs1 && m_next == kMvs) {
+            put(0xE300, Shape::stem);
         } else {
-            put(m_next == MVS ? 0xE2FF : byShapeBelow(0xE302, 0xE301), Shape::TOOTH);
+            put(m_next == kMvs ? 0xE2FF : byShapeBelow(0xE302, 0xE301), Shape::tooth);
         }
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE300, Shape::STEM) : put(0xE2FF, Shape::TOOTH);
+        m_fvs == kFvs1 ? put(0xE300, Shape::stem) : put(0xE2FF, Shape::tooth);
         break;
     }
 }
@@ -348,21 +348,21 @@ void MongolWord::handleSHA() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == FVS1 ? 0xE2FE : 0xE304;
+        glyph = m_fvs == kFvs1 ? 0xE2FE : 0xE304;
         break;
     case Location::init:
-        glyph = m_fvs == FVS1 ? byShapeBelow(0xE2FE, 0xE2FD) : byShapeBelow(0xE304, 0xE303);
+        glyph = m_fvs == kFvs1 ? byShapeBelow(0xE2FE, 0xE2FD) : byShapeBelow(0xE304, 0xE303);
         break;
     case Location::medi:
-        glyph = m_fvs == FVS1   ? byShapeBelow(0xE302, 0xE301)
-                : m_next == MVS ? 0xE305
+        glyph = m_fvs == kFvs1   ? byShapeBelow(0xE302, 0xE301)
+                : m_next == kMvs ? 0xE305
                                 : byShapeBelow(0xE307, 0xE306);
         break;
     case Location::fina:
         glyph = 0xE305;
         break;
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 void MongolWord::handleTA() {
@@ -374,10 +374,10 @@ void MongolWord::handleTA() {
         put(byShapeBelow(0xE309, 0xE308));
         break;
     case Location::medi:
-        m_fvs == FVS1 ? put(byShapeBelow(0xE30D, 0xE30C), Shape::STEM) : put(0xE30B, Shape::TOOTH);
+        m_fvs == kFvs1 ? put(byShapeBelow(0xE30D, 0xE30C), Shape::stem) : put(0xE30B, Shape::tooth);
         break;
     case Location::fina:
-        put(0xE30A, Shape::STEM);
+        put(0xE30A, Shape::stem);
         break;
     }
 }
@@ -385,43 +385,43 @@ void MongolWord::handleTA() {
 void MongolWord::handleDA() {
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE30F : 0xE310);
+        put(m_fvs == kFvs1 ? 0xE30F : 0xE310);
         break;
     case Location::init:
-        put(m_fvs == FVS1 ? 0xE310 : byShapeBelow(0xE30F, 0xE30E));
+        put(m_fvs == kFvs1 ? 0xE310 : byShapeBelow(0xE30F, 0xE30E));
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(0xE313, Shape::TOOTH);
-        } else if (m_next == MVS) {
-            put(0xE311, Shape::STEM);
+        if (m_fvs == kFvs1) {
+            put(0xE313, Shape::tooth);
+        } else if (m_next == kMvs) {
+            put(0xE311, Shape::stem);
         } else if (!isVowel(m_next)) {
-            put(0xE314, Shape::STEM);
+            put(0xE314, Shape::stem);
         } else {
-            put(0xE313, Shape::TOOTH);
+            put(0xE313, Shape::tooth);
         }
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE312, Shape::TOOTH) : put(0xE311, Shape::STEM);
+        m_fvs == kFvs1 ? put(0xE312, Shape::tooth) : put(0xE311, Shape::stem);
         break;
     }
 }
 
-void MongolWord::handleCHA() { handleFourForms(0xE315, 0xE315, 0xE317, 0xE316, Shape::STEM); }
+void MongolWord::handleCHA() { handleFourForms(0xE315, 0xE315, 0xE317, 0xE316, Shape::stem); }
 
 void MongolWord::handleJA() {
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE31C : 0xE318);
+        put(m_fvs == kFvs1 ? 0xE31C : 0xE318);
         break;
     case Location::init:
         put(0xE31A);
         break;
     case Location::medi:
-        put(m_next == MVS ? 0xE31C : 0xE31D, Shape::STEM);
+        put(m_next == kMvs ? 0xE31C : 0xE31D, Shape::stem);
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE31C, Shape::TOOTH) : put(0xE31B, Shape::STEM);
+        m_fvs == kFvs1 ? put(0xE31C, Shape::tooth) : put(0xE31B, Shape::stem);
         break;
     }
 }
@@ -431,20 +431,20 @@ void MongolWord::handleYA() {
     switch (m_location) {
     case Location::isol:
     case Location::init:
-        glyph = m_fvs == FVS1 ? 0xE321 : 0xE31E;
+        glyph = m_fvs == kFvs1 ? 0xE321 : 0xE31E;
         break;
     case Location::medi:
-        glyph = m_fvs == FVS1   ? 0xE321
-                : m_fvs == FVS2 ? 0xE281
-                : m_fvs == FVS3 ? 0xE320
-                : m_next == MVS ? 0xE31F
+        glyph = m_fvs == kFvs1   ? 0xE321
+                : m_fvs == kFvs2 ? 0xE281
+                : m_fvs == kFvs3 ? 0xE320
+                : m_next == kMvs ? 0xE31F
                                 : 0xE320;
         break;
     case Location::fina:
         glyph = 0xE31F;
         break;
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 void MongolWord::handleRA() {
@@ -456,10 +456,10 @@ void MongolWord::handleRA() {
         put(byShapeBelow(0xE322, 0xE323));
         break;
     case Location::medi:
-        put(m_next == MVS ? 0xE325 : byShapeBelow(0xE326, 0xE327), Shape::TOOTH);
+        put(m_next == kMvs ? 0xE325 : byShapeBelow(0xE326, 0xE327), Shape::tooth);
         break;
     case Location::fina:
-        put(0xE325, Shape::STEM);
+        put(0xE325, Shape::stem);
         break;
     }
 }
@@ -471,28 +471,28 @@ void MongolWord::handleWA() {
         put(0xE329);
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(0xE286, Shape::STEM);
-        } else if (m_next == MVS) {
-            put(0xE32B, Shape::STEM);
+        if (m_fvs == kFvs1) {
+            put(0xE286, Shape::stem);
+        } else if (m_next == kMvs) {
+            put(0xE32B, Shape::stem);
         } else {
-            put(0xE32C, Shape::TOOTH);
+            put(0xE32C, Shape::tooth);
         }
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE32B, Shape::STEM) : put(0xE32A, Shape::TOOTH);
+        m_fvs == kFvs1 ? put(0xE32B, Shape::stem) : put(0xE32A, Shape::tooth);
         break;
     }
 }
 
-void MongolWord::handleTSA() { handleFourForms(0xE33F, 0xE33F, 0xE341, 0xE340, Shape::STEM); }
+void MongolWord::handleTSA() { handleFourForms(0xE33F, 0xE33F, 0xE341, 0xE340, Shape::stem); }
 
-void MongolWord::handleZA() { handleFourForms(0xE342, 0xE342, 0xE344, 0xE343, Shape::STEM); }
+void MongolWord::handleZA() { handleFourForms(0xE342, 0xE342, 0xE344, 0xE343, Shape::stem); }
 
-void MongolWord::handleHAA() { handleFourForms(0xE345, 0xE345, 0xE347, 0xE346, Shape::TOOTH); }
+void MongolWord::handleHAA() { handleFourForms(0xE345, 0xE345, 0xE347, 0xE346, Shape::tooth); }
 
-void MongolWord::handleZRA() { handleFourForms(0xE348, 0xE348, 0xE349, 0xE34A, Shape::STEM); }
+void MongolWord::handleZRA() { handleFourForms(0xE348, 0xE348, 0xE349, 0xE34A, Shape::stem); }
 
-void MongolWord::handleZHI() { handleFourForms(0xE34E, 0xE34E, 0xE34E, 0xE34E, Shape::TOOTH); }
+void MongolWord::handleZHI() { handleFourForms(0xE34E, 0xE34E, 0xE34E, 0xE34E, Shape::tooth); }
 
-void MongolWord::handleCHI() { handleFourForms(0xE34F, 0xE34F, 0xE34F, 0xE34F, Shape::STEM); }
+void MongolWord::handleCHI() { handleFourForms(0xE34F, 0xE34F, 0xE34F, 0xE34F, Shape::stem); }
