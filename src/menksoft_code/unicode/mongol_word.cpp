@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "menksoft/menksoft_glyphs.h"
 #include "shared/mongol.h"
 #include "shared/mongolian_letters.h"
+#include "unicode/letter_glyphs.h"
 
+using namespace glyph;
 using namespace letter;
-
-namespace {
-
-constexpr char16_t kMenksoftNarrowSpace = 0xE263;
-
-}  // namespace
 
 MongolWord::MongolWord(std::u16string_view word)
     : m_length(std::ptrdiff_t(word.size())), m_inputWord(word) {
@@ -102,7 +99,7 @@ void MongolWord::convertCodeUnit(char16_t c) {
     case kZhi: handleZHI(); break;
     case kChi: handleCHI(); break;
     case kMvs:
-        if (m_index == 0) put(kMenksoftNarrowSpace);  // a suffix after a narrow no-break space
+        if (m_index == 0) put(Menksoft::kNarrowSpaceGlyph);  // a suffix after a narrow no-break space
         break;
     case kNirugu: handleNirugu(); break;
     case kBirga: handleBirga(); break;
@@ -138,7 +135,7 @@ char16_t& MongolWord::glyphBelowLast() { return (*m_output)[m_cursor + 1]; }
 
 bool MongolWord::lastGlyphIsFinalNasalOrLiquid() const {
     const char16_t glyph = lastGlyph();
-    return glyph == 0xE2B5 || glyph == 0xE2B6 || glyph == 0xE2F3 || glyph == 0xE2F9;
+    return glyph == kNaFina || glyph == kNaFinaFvs1 || glyph == kMaFina || glyph == kLaFina;
 }
 
 Gender MongolWord::computedGender(std::ptrdiff_t beforeIndex) {
@@ -162,29 +159,29 @@ void MongolWord::handleA() {
     const bool bow = isBowConsonant(m_previous);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == kFvs1 ? 0xE265 : m_fvs == kFvs2 ? 0xE26A : 0xE264);
+        put(m_fvs == kFvs1 ? kAIsolFvs1 : m_fvs == kFvs2 ? kAIsolFvs2 : kAIsol);
         break;
     case Location::init:
-        put(m_fvs == kFvs1 ? 0xE267 : 0xE266);
+        put(m_fvs == kFvs1 ? kAInitFvs1 : kAInit);
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            put(0xE26E, Shape::tooth);
+            put(kAMediFvs1, Shape::tooth);
         } else if (m_next == kMvs) {
-            bow ? put(0xE26B, Shape::tooth) : put(0xE268, Shape::stem);
+            bow ? put(kAFinaAfterBow, Shape::tooth) : put(kAFina, Shape::stem);
         } else {
-            put(bow ? 0xE26D : 0xE26C, Shape::tooth);
+            put(bow ? kAMediAfterBow : kAMedi, Shape::tooth);
         }
         break;
     case Location::fina:
         if (m_fvs == kFvs1) {
-            put(0xE269, Shape::stem);
+            put(kAFinaFvs1, Shape::stem);
         } else if (m_previous == kMvs) {
-            put(0xE26A, Shape::stem);  // separated final A
+            put(kAIsolFvs2, Shape::stem);  // separated final A
         } else if (bow) {
-            put(0xE26B, Shape::tooth);
+            put(kAFinaAfterBow, Shape::tooth);
         } else {
-            put(0xE268, Shape::stem);
+            put(kAFina, Shape::stem);
         }
         break;
     }
@@ -195,29 +192,29 @@ void MongolWord::handleE() {
     const bool bowOrVelar = isBowOrVelarConsonant(m_previous);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == kFvs1 ? 0xE274 : 0xE270);
+        put(m_fvs == kFvs1 ? kEIsolFvs1 : kEIsol);
         break;
     case Location::init:
-        put(m_fvs == kFvs1 ? 0xE272 : 0xE271);
+        put(m_fvs == kFvs1 ? kEInitFvs1 : kEInit);
         break;
     case Location::medi:
         if (m_next == kMvs) {
-            isBowConsonant(m_previous) ? put(0xE275, Shape::tooth) : put(0xE273, Shape::stem);
+            isBowConsonant(m_previous) ? put(kEFinaAfterBowOrVelar, Shape::tooth) : put(kEFina, Shape::stem);
         } else {
-            put(bowOrVelar ? 0xE277 : 0xE276, Shape::tooth);
+            put(bowOrVelar ? kEMediAfterBowOrVelar : kEMedi, Shape::tooth);
         }
         break;
     case Location::fina:
         if (m_fvs == kFvs1) {
-            put(0xE269, Shape::stem);
+            put(kAFinaFvs1, Shape::stem);
         } else if (m_fvs == kFvs2) {
-            bowOrVelar ? put(0xE275, Shape::tooth) : put(0xE273, Shape::stem);
+            bowOrVelar ? put(kEFinaAfterBowOrVelar, Shape::tooth) : put(kEFina, Shape::stem);
         } else if (m_previous == kMvs) {
-            put(0xE274, Shape::stem);  // separated final E
+            put(kEIsolFvs1, Shape::stem);  // separated final E
         } else if (bowOrVelar) {
-            put(0xE275, Shape::tooth);
+            put(kEFinaAfterBowOrVelar, Shape::tooth);
         } else {
-            put(0xE273, Shape::stem);
+            put(kEFina, Shape::stem);
         }
         break;
     }
@@ -228,30 +225,30 @@ void MongolWord::handleI() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == kFvs1 ? 0xE282 : 0xE279;
+        glyph = m_fvs == kFvs1 ? kIIsolFvs1 : kIIsol;
         break;
     case Location::init:
-        glyph = m_fvs == kFvs1 ? 0xE280 : 0xE27A;
+        glyph = m_fvs == kFvs1 ? kIInitFvs1 : kIInit;
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            glyph = 0xE27D;
+            glyph = kIMediFvs1;
         } else if (m_fvs == kFvs2) {
-            glyph = 0xE281;
+            glyph = kIMediDoubleTooth;
         } else if (m_fvs == kFvs3) {
-            glyph = 0xE27E;
+            glyph = kIMedi;
         } else if (m_next == kMvs) {
-            glyph = 0xE27B;
+            glyph = kIFina;
         } else if (bowOrVelar) {
-            glyph = 0xE27F;
+            glyph = kIMediAfterBowOrVelar;
         } else if (contextCallsForDoubleToothI()) {
-            glyph = 0xE281;
+            glyph = kIMediDoubleTooth;
         } else {
-            glyph = 0xE27E;
+            glyph = kIMedi;
         }
         break;
     case Location::fina:
-        glyph = bowOrVelar ? 0xE27C : 0xE27B;
+        glyph = bowOrVelar ? kIFinaAfterBowOrVelar : kIFina;
         break;
     }
     put(glyph, Shape::tooth);
@@ -275,27 +272,27 @@ void MongolWord::handleO() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = 0xE283;
+        glyph = kOIsol;
         break;
     case Location::init:
-        glyph = 0xE284;
+        glyph = kOInit;
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            glyph = 0xE288;
+            glyph = kOMediFvs1;
         } else if (m_next == kMvs) {
-            glyph = bow ? 0xE287 : 0xE285;
+            glyph = bow ? kOFinaAfterBow : kOFina;
         } else {
-            glyph = bow ? 0xE28A : 0xE289;
+            glyph = bow ? kOMediAfterBow : kOMedi;
         }
         break;
     case Location::fina:
         if (m_fvs == kFvs1) {
-            glyph = 0xE286;
+            glyph = kOFinaFvs1;
         } else if (m_fvs == kFvs2) {
-            glyph = 0xE285;
+            glyph = kOFina;
         } else {
-            glyph = bow ? 0xE287 : 0xE285;
+            glyph = bow ? kOFinaAfterBow : kOFina;
         }
         break;
     }
@@ -308,27 +305,27 @@ void MongolWord::handleU() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == kFvs1 ? 0xE28D : 0xE28B;
+        glyph = m_fvs == kFvs1 ? kUFina : kUIsol;
         break;
     case Location::init:
-        glyph = m_fvs == kFvs1 ? 0xE292 : 0xE28C;
+        glyph = m_fvs == kFvs1 ? kUMediAfterBow : kUInit;
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            glyph = 0xE290;
+            glyph = kUMediFvs1;
         } else if (m_next == kMvs) {
-            glyph = bow ? 0xE28F : 0xE28D;
+            glyph = bow ? kUFinaAfterBow : kUFina;
         } else {
-            glyph = bow ? 0xE292 : 0xE291;
+            glyph = bow ? kUMediAfterBow : kUMedi;
         }
         break;
     case Location::fina:
         if (m_fvs == kFvs1) {
-            glyph = bow ? 0xE28F : 0xE28E;
+            glyph = bow ? kUFinaAfterBow : kUFinaFvs1;
         } else if (m_fvs == kFvs2) {
-            glyph = 0xE28D;
+            glyph = kUFina;
         } else {
-            glyph = bow ? 0xE28F : 0xE28D;
+            glyph = bow ? kUFinaAfterBow : kUFina;
         }
         break;
     }
@@ -341,31 +338,31 @@ void MongolWord::handleOE() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == kFvs1 ? 0xE294 : 0xE293;
+        glyph = m_fvs == kFvs1 ? kOeIsolFvs1 : kOeIsol;
         break;
     case Location::init:
-        glyph = 0xE295;
+        glyph = kOeInit;
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            glyph = bowOrVelar ? 0xE29D : 0xE29C;
+            glyph = bowOrVelar ? kOeMediLongToothAfterBowOrVelar : kOeMediLongTooth;
         } else if (m_fvs == kFvs2) {
-            glyph = 0xE29B;
+            glyph = kOeMediFvs2;
         } else if (m_next == kMvs) {
-            glyph = isBowConsonant(m_previous) ? 0xE29A : 0xE296;
+            glyph = isBowConsonant(m_previous) ? kOeFinaAfterBowOrVelar : kOeFina;
         } else if (Mongol::needsLongToothU(m_inputWord, m_index)) {
-            glyph = bowOrVelar ? 0xE29D : 0xE29C;
+            glyph = bowOrVelar ? kOeMediLongToothAfterBowOrVelar : kOeMediLongTooth;
         } else {
-            glyph = bowOrVelar ? 0xE29F : 0xE29E;
+            glyph = bowOrVelar ? kOeMediAfterBowOrVelar : kOeMedi;
         }
         break;
     case Location::fina:
         if (m_fvs == kFvs1) {
-            glyph = bowOrVelar ? 0xE298 : 0xE297;
+            glyph = bowOrVelar ? kOeFinaFvs1AfterBowOrVelar : kOeFinaFvs1;
         } else if (m_fvs == kFvs2) {
-            glyph = bowOrVelar ? 0xE29A : 0xE299;
+            glyph = bowOrVelar ? kOeFinaAfterBowOrVelar : kOeFinaFvs2;
         } else {
-            glyph = bowOrVelar ? 0xE29A : 0xE296;
+            glyph = bowOrVelar ? kOeFinaAfterBowOrVelar : kOeFina;
         }
         break;
     }
@@ -378,31 +375,31 @@ void MongolWord::handleUE() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == kFvs1 ? 0xE2A1 : m_fvs == kFvs2 ? 0xE2A3 : 0xE2A0;
+        glyph = m_fvs == kFvs1 ? kUeIsolFvs1 : m_fvs == kFvs2 ? kUeFina : kUeIsol;
         break;
     case Location::init:
-        glyph = m_fvs == kFvs1 ? 0xE2AC : 0xE2A2;
+        glyph = m_fvs == kFvs1 ? kUeMediAfterBowOrVelar : kUeInit;
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            glyph = bowOrVelar ? 0xE2AA : 0xE2A9;
+            glyph = bowOrVelar ? kUeMediLongToothAfterBowOrVelar : kUeMediLongTooth;
         } else if (m_fvs == kFvs2) {
-            glyph = 0xE2A8;
+            glyph = kUeMediFvs2;
         } else if (m_next == kMvs) {
-            glyph = isBowConsonant(m_previous) ? 0xE2A7 : 0xE2A3;
+            glyph = isBowConsonant(m_previous) ? kUeFinaAfterBowOrVelar : kUeFina;
         } else if (Mongol::needsLongToothU(m_inputWord, m_index)) {
-            glyph = bowOrVelar ? 0xE2AA : 0xE2A9;
+            glyph = bowOrVelar ? kUeMediLongToothAfterBowOrVelar : kUeMediLongTooth;
         } else {
-            glyph = bowOrVelar ? 0xE2AC : 0xE2AB;
+            glyph = bowOrVelar ? kUeMediAfterBowOrVelar : kUeMedi;
         }
         break;
     case Location::fina:
         if (m_fvs == kFvs1) {
-            glyph = bowOrVelar ? 0xE2A5 : 0xE2A4;
+            glyph = bowOrVelar ? kUeFinaFvs1AfterBowOrVelar : kUeFinaFvs1;
         } else if (m_fvs == kFvs2) {
-            glyph = bowOrVelar ? 0xE2A7 : 0xE2A6;
+            glyph = bowOrVelar ? kUeFinaAfterBowOrVelar : kUeFinaFvs2;
         } else {
-            glyph = bowOrVelar ? 0xE2A7 : 0xE2A3;
+            glyph = bowOrVelar ? kUeFinaAfterBowOrVelar : kUeFina;
         }
         break;
     }
@@ -411,7 +408,7 @@ void MongolWord::handleUE() {
 
 void MongolWord::handleEE() {
     m_gender = Gender::feminine;
-    static constexpr char16_t kForms[] = {0xE2AD, 0xE2AE, 0xE2B0, 0xE2AF};  // by Location
+    static constexpr char16_t kForms[] = {kEeIsol, kEeInit, kEeMedi, kEeFina};  // by Location
     put(kForms[int(m_location)], Shape::tooth);
 }
 
@@ -419,15 +416,15 @@ void MongolWord::handleEE() {
 
 void MongolWord::handleBirga() {
     switch (m_fvs) {
-    case kFvs1: put(0xE23F); break;
-    case kFvs2: put(0xE240); break;
-    case kFvs3: put(0xE241); break;
-    case kFvs4: put(0xE242); break;
-    default: put(0xE234); break;
+    case kFvs1: put(kBirgaFvs1Glyph); break;
+    case kFvs2: put(kBirgaFvs2Glyph); break;
+    case kFvs3: put(kBirgaFvs3Glyph); break;
+    case kFvs4: put(kBirgaFvs4Glyph); break;
+    default: put(kBirgaGlyph); break;
     }
 }
 
 void MongolWord::handleNirugu() {
-    if (m_location == Location::isol || m_location == Location::medi) put(0xE23E);
+    if (m_location == Location::isol || m_location == Location::medi) put(kNiruguGlyph);
     m_glyphShapeBelow = Shape::stem;
 }
