@@ -31,12 +31,15 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
       m_characters(makeLabel(this)),
       m_words(makeLabel(this)),
       m_lines(makeLabel(this)),
-      m_modified(makeLabel(this)) {
+      m_modified(makeLabel(this)),
+      m_fileNotice(makeLabel(this)) {
     setObjectName(QStringLiteral("StatusBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 4, 12, 4);
     layout->setSpacing(24);
-    for (QLabel* label : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified}) layout->addWidget(label);
+    for (QLabel* label : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice}) {
+        layout->addWidget(label);
+    }
     layout->addStretch(1);
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
     refresh();
@@ -45,6 +48,7 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
 QString StatusBar::encodingText() const { return m_encoding->text(); }
 QString StatusBar::badgeText() const { return m_badge->text(); }
 bool StatusBar::showsModified() const { return !m_modified->isHidden(); }
+QString StatusBar::fileNoticeText() const { return m_fileNotice->isHidden() ? QString() : m_fileNotice->text(); }
 
 QString StatusBar::statsText() const {
     return m_characters->text() + QLatin1Char(' ') + m_words->text() + QLatin1Char(' ') + m_lines->text();
@@ -67,6 +71,8 @@ void StatusBar::refresh() {
     m_lines->setText(QStringLiteral("行: %1").arg(stats.lineCount));
     m_modified->setText(QStringLiteral("已修改"));
     m_modified->setVisible(m_editor.document().isModified);
+    m_fileNotice->setText(m_editor.fileNotice());
+    m_fileNotice->setVisible(!m_editor.fileNotice().isEmpty());
 
     for (QLabel* label : {m_encoding, m_characters, m_words, m_lines}) {
         QPalette pal = label->palette();
@@ -76,6 +82,8 @@ void StatusBar::refresh() {
     QPalette pal = m_modified->palette();
     pal.setColor(QPalette::WindowText, s.primary);
     m_modified->setPalette(pal);
+    pal.setColor(QPalette::WindowText, s.error);
+    m_fileNotice->setPalette(pal);
     update();
 }
 

@@ -16,6 +16,8 @@ public:
     QString badgeText() const;
     QString statsText() const;
     bool showsModified() const;
+    // The editor's notice about the last opened file; empty when none is shown.
+    QString fileNoticeText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,4 +33,5 @@ private:
     QLabel* m_words;
     QLabel* m_lines;
     QLabel* m_modified;
+    QLabel* m_fileNotice;
 };
