@@ -35,14 +35,14 @@ QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces,
 }  // namespace
 
 RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright)
-    : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()), m_upright(upright) {
+    : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
     for (const StylePiece& piece : m_pieces) {
         const RunStyle& style = fonts.styles().at(piece.styleId);
         m_ascent = std::max(m_ascent, style.ascent);
         m_descent = std::max(m_descent, style.descent);
         m_unscaledAscent = std::max(m_unscaledAscent, style.unscaledAscent);
     }
-    if (m_upright) {
+    if (upright) {
         measureUpright(pieces, fonts);
     } else if (m_pieces.size() == 1) {
         // One font: its advance is what a one-line layout would report, at a
@@ -56,23 +56,21 @@ RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& f
 
 void RunShape::measureUpright(std::span<const StylePiece> pieces, RunFonts& fonts) {
     const std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
-    m_uprightAdvance = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
-    // The glyphs share one baseline, placed so that no glyph starts above the
-    // shape's top; the shape ends where the last of them ends.
+    const double advance = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
     std::vector<VerticalGlyphMetrics> glyphs;
     for (const QGlyphRun& run : layout->glyphRuns()) {
         const QRawFont font = run.rawFont();
         for (const quint32 glyph : run.glyphIndexes()) glyphs.push_back(verticalGlyphMetrics(font, glyph));
     }
-    if (glyphs.empty()) {
-        m_width = m_uprightAdvance;
-        m_uprightBaseline = m_ascent;
-        return;
-    }
-    for (const VerticalGlyphMetrics& glyph : glyphs) m_uprightBaseline = std::max(m_uprightBaseline, glyph.baseline);
-    for (const VerticalGlyphMetrics& glyph : glyphs) {
-        m_width = std::max(m_width, m_uprightBaseline - glyph.baseline + glyph.advance);
-    }
+    // The glyphs share one baseline, placed so that no glyph starts above the
+    // shape's top; the shape ends where the last of them ends.
+    double baseline = glyphs.empty() ? m_ascent : 0;
+    double length = glyphs.empty() ? advance : 0;
+    for (const VerticalGlyphMetrics& glyph : glyphs) baseline = std::max(baseline, glyph.baseline);
+    for (const VerticalGlyphMetrics& glyph : glyphs) length = std::max(length, baseline - glyph.baseline + glyph.advance);
+    m_width = length;
+    m_uprightAdvance = float(advance);
+    m_uprightBaseline = float(baseline);
 }
 
 std::unique_ptr<QTextLayout> RunShape::createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const {

@@ -33,7 +33,6 @@ public:
     double descent() const { return m_descent; }
     double unscaledAscent() const { return m_unscaledAscent; }
 
-    bool isUpright() const { return m_upright; }
     // Of an upright shape: the width of its standing glyphs across the line,
     // and how far below the shape's top their baseline lies.
     double uprightAdvance() const { return m_uprightAdvance; }
@@ -55,7 +54,8 @@ private:
     double m_ascent = 0;
     double m_descent = 0;
     double m_unscaledAscent = 0;
-    bool m_upright = false;
-    double m_uprightAdvance = 0;
-    double m_uprightBaseline = 0;
+    // Only drawing reads these; single precision keeps a shape as small as it
+    // was before upright shapes had them.
+    float m_uprightAdvance = 0;
+    float m_uprightBaseline = 0;
 };

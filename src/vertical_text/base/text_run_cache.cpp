@@ -37,18 +37,18 @@ void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces,
 namespace detail {
 
 ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright)
-    : hash(qHashMulti(0, text, upright)), text(text), pieces(pieces), styles(&styles), upright(upright) {
+    : hash(qHash(text)), text(text), pieces(pieces), styles(&styles) {
     int previousStyleId = -1;
     for (const StylePiece& piece : pieces) {
         hash = qHashMulti(hash, styles.at(piece.styleId).layoutId, piece.length, piece.styleId == previousStyleId);
         previousStyleId = piece.styleId;
     }
+    constexpr std::size_t kUprightBit = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
+    hash = upright ? hash | kUprightBit : hash & ~kUprightBit;
 }
 
 bool ShapeKey::operator==(const ShapeKey& other) const {
-    if (hash != other.hash || upright != other.upright || pieces.size() != other.pieces.size() || text != other.text) {
-        return false;
-    }
+    if (hash != other.hash || pieces.size() != other.pieces.size() || text != other.text) return false;
     // Pieces match when they lay out alike and join alike: the same lengths,
     // styles of the same layout, and the same neighbours of one style.
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -23,13 +23,14 @@ namespace detail {
 
 // A shape's text, the layout of its pieces and whether it stands upright,
 // with its hash computed once. The key of a stored shape views that shape's
-// own text and pieces, so no separate key string is kept.
+// own text and pieces, so no separate key string is kept. The top bit of the
+// hash tells whether the shape stands upright, so that keys of equal hash
+// agree on it without a field of its own (there is one key per shape).
 struct ShapeKey {
     std::size_t hash = 0;
     QStringView text;
     std::span<const StylePiece> pieces;
     const RunStyleTable* styles = nullptr;
-    bool upright = false;
 
     ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright);
     bool operator==(const ShapeKey& other) const;

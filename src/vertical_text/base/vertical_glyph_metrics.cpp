@@ -1,9 +1,11 @@
 #include "vertical_text/base/vertical_glyph_metrics.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QMutex>
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -23,12 +25,7 @@ qint16 signed16(const QByteArray& table, qsizetype at) {
     return qFromBigEndian<qint16>(table.constData() + at);
 }
 
-// Reading a table copies it whole, so each thread keeps what it read of each font.
-const VerticalTables& tablesOf(const QRawFont& font) {
-    thread_local QHash<QString, VerticalTables> known;
-    const QString key = font.familyName() + u'\n' + font.styleName();
-    auto found = known.constFind(key);
-    if (found != known.cend()) return *found;
+VerticalTables readTables(const QRawFont& font) {
     VerticalTables tables;
     const QByteArray head = font.fontTable("head");
     const QByteArray vhea = font.fontTable("vhea");
@@ -43,7 +40,20 @@ const VerticalTables& tablesOf(const QRawFont& font) {
     if (tables.vorg.size() < 8 || tables.vorg.size() < 8 + 4 * qsizetype(unsigned16(tables.vorg, 6))) {
         tables.vorg.clear();
     }
-    return *known.insert(key, std::move(tables));
+    return tables;
+}
+
+// Reading a table copies it whole, so the tables of each font are read once
+// and shared by every thread that measures; an entry, once made, never moves
+// nor goes.
+const VerticalTables& tablesOf(const QRawFont& font) {
+    static QMutex mutex;
+    static std::unordered_map<QString, std::unique_ptr<const VerticalTables>> known;
+    const QString key = font.familyName() + u'\n' + font.styleName();
+    const QMutexLocker lock(&mutex);
+    std::unique_ptr<const VerticalTables>& tables = known[key];
+    if (!tables) tables = std::make_unique<const VerticalTables>(readTables(font));
+    return *tables;
 }
 
 // The y of the vertical origin of `glyph` above the baseline, in font units.
