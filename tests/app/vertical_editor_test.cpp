@@ -1,6 +1,8 @@
 // The editor view hosts the editable vertical text on the editor state.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,8 +14,10 @@
 #include "app_test_support.h"
 #include "app/screens/home_screen.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
 #include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ protected:
     }
 
     VerticalEditor& view() { return *m_app->homeScreen()->editorView(); }
-    MongolEditableText& field() { return *view().textField(); }
+    MongolEditableText& field() { return view().textField()->editableText(); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<SarnelApp> m_app;
@@ -69,6 +73,30 @@ TEST_F(VerticalEditorTest, FieldUsesTheEditorTextStyleAndGrowsSideways) {
     QApplication::processEvents();
     EXPECT_GT(field().width(), narrow);
     EXPECT_GT(field().width(), view().width());
+}
+
+}  // namespace
+
+namespace {
+
+// A press anywhere in the editor area, beside the text too, focuses the field,
+// also when the menu bar has the keyboard after a menu was closed with Escape.
+TEST_F(VerticalEditorTest, APressBesideTheTextFocusesTheField) {
+    DesktopMenuBar* bar = m_app->homeScreen()->menuBar();
+    for (const QPoint& point : {QPoint(view().width() - 5, view().height() - 5), QPoint(view().width() / 2, 40)}) {
+        QTest::mouseClick(bar->menuBar(), Qt::LeftButton, {},
+                          bar->menuBar()->actionGeometry(bar->fileMenu()->menuAction()).center());
+        ASSERT_TRUE(bar->fileMenu()->isVisible());
+        QTest::keyClick(bar->fileMenu(), Qt::Key_Escape);
+        ASSERT_FALSE(field().hasFocus());
+        QWidget* target = view().childAt(point);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&view(), point));
+        EXPECT_TRUE(field().hasFocus());
+        // Once more with the field focused: it keeps the focus.
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&view(), point));
+        EXPECT_TRUE(field().hasFocus());
+    }
 }
 
 }  // namespace

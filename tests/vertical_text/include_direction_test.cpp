@@ -1,5 +1,6 @@
-// The engine's layers depend one way: base/ below text/ and editing/, and
-// nothing in the engine reaches into the application.
+// The libraries and the engine's layers depend one way: base/ below text/ and
+// editing/, nothing in the engine or the file layer reaches into what stands
+// above it.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,8 +10,8 @@
 
 namespace {
 
-QString engineSourceDir() {
-    return QStringLiteral(SARNEL_SOURCE_DIR "/vertical_text");
+QString sourceDir() {
+    return QStringLiteral(SARNEL_SOURCE_DIR);
 }
 
 // The project headers that the files of `folder` include, as "file: header".
@@ -18,7 +19,7 @@ QStringList includesOf(const QString& folder) {
     static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"),
                                             QRegularExpression::MultilineOption);
     QStringList found;
-    QDirIterator files(QDir(engineSourceDir()).filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+    QDirIterator files(QDir(sourceDir()).filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
@@ -37,13 +38,20 @@ TEST(IncludeDirection, EachLayerIncludesOnlyTheLayersBelowIt) {
         QStringList forbidden;
     };
     const Rule rules[] = {
-        {QStringLiteral("base"), {QStringLiteral("vertical_text/text/"), QStringLiteral("vertical_text/editing/")}},
-        {QStringLiteral("text"), {QStringLiteral("vertical_text/editing/")}},
-        {QString(), {QStringLiteral("app/")}},
+        {QStringLiteral("vertical_text/base"),
+         {QStringLiteral("vertical_text/text/"), QStringLiteral("vertical_text/editing/")}},
+        {QStringLiteral("vertical_text/text"), {QStringLiteral("vertical_text/editing/")}},
+        {QStringLiteral("vertical_text"), {QStringLiteral("app/"), QStringLiteral("page_export/"), QStringLiteral("text_io/")}},
+        {QStringLiteral("text_io"),
+         {QStringLiteral("app/"), QStringLiteral("page_export/"), QStringLiteral("vertical_text/")}},
+        {QStringLiteral("page_export"), {QStringLiteral("app/")}},
+        {QStringLiteral("app/core"),
+         {QStringLiteral("app/models/"), QStringLiteral("app/providers/"), QStringLiteral("app/screens/"),
+          QStringLiteral("app/services/"), QStringLiteral("app/views/"), QStringLiteral("page_export/")}},
     };
     for (const Rule& rule : rules) {
         const QStringList includes = includesOf(rule.folder);
-        ASSERT_FALSE(includes.isEmpty()) << "no sources under " << engineSourceDir().toStdString();
+        ASSERT_FALSE(includes.isEmpty()) << "no sources under " << rule.folder.toStdString();
         for (const QString& line : includes) {
             for (const QString& prefix : rule.forbidden) {
                 EXPECT_FALSE(line.section(QStringLiteral(": "), 1).startsWith(prefix)) << line.toStdString();
