@@ -214,15 +214,6 @@ TEST_F(EditableKeysTest, TypingAtTheLineEndKeepsCarriageReturnAndLineFeedTogethe
     EXPECT_EQ(value().text, QStringLiteral("abcdx\r\nabcd\r\nab"));
 }
 
-TEST_F(EditableKeysTest, DoubleClickOnTheLastWordBeforeCarriageReturnLineFeedSelectsTheWordAlone) {
-    setValue(QStringLiteral("ab cd\r\nef"), 0);
-    // Inside the "c" of the first line.
-    const QPoint inside = (caretPoint(3) + QPointF(8, 4)).toPoint();
-    QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, inside);
-    EXPECT_EQ(selection().start(), 3);
-    EXPECT_EQ(selection().end(), 5);
-}
-
 TEST_F(EditableKeysTest, DeletionDoesNothingInAReadOnlyView) {
     setValue(QStringLiteral("abc"), 2);
     view->setReadOnly(true);

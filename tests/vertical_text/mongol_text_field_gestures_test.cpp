@@ -55,6 +55,14 @@ TEST_F(TextFieldGestureTest, ATripleClickInTextWithoutLineBreaksSelectsEverythin
     EXPECT_EQ(selection().end(), 13);
 }
 
+TEST_F(TextFieldGestureTest, ADoubleClickOnTheLastWordBeforeCarriageReturnLineFeedSelectsTheWordAlone) {
+    controller.setText(QStringLiteral("ab cd\r\nef"));
+    QApplication::processEvents();
+    click(middleOf(3), 2);
+    EXPECT_EQ(selection().start(), 3);
+    EXPECT_EQ(selection().end(), 5);
+}
+
 TEST_F(TextFieldGestureTest, ATripleClickTakesCarriageReturnAndLineFeedAsOneBreakAndALoneReturnAsText) {
     // "one\r\n" | "two\rthree\r\n" | "four": a lone carriage return does not end a line.
     controller.setText(QStringLiteral("one\r\ntwo\rthree\r\nfour"));
