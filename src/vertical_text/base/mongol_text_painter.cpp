@@ -363,13 +363,15 @@ TextRange MongolTextPainter::getLineBoundary(TextPosition position) const {
 std::optional<int> MongolTextPainter::getOffsetAfter(int offset) const {
     const QString& text = plainText();
     if (offset < 0 || offset >= text.size()) return std::nullopt;
-    return text[offset].isHighSurrogate() ? offset + 2 : offset + 1;
+    const bool pair = text[offset].isHighSurrogate() || QStringView(text).mid(offset).startsWith(u"\r\n");
+    return pair ? offset + 2 : offset + 1;
 }
 
 std::optional<int> MongolTextPainter::getOffsetBefore(int offset) const {
     const QString& text = plainText();
     if (offset - 1 < 0 || offset - 1 >= text.size()) return std::nullopt;
-    return text[offset - 1].isLowSurrogate() ? offset - 2 : offset - 1;
+    const bool pair = text[offset - 1].isLowSurrogate() || QStringView(text).first(offset).endsWith(u"\r\n");
+    return pair ? offset - 2 : offset - 1;
 }
 
 void MongolTextPainter::markNeedsLayout() {

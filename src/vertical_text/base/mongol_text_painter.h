@@ -14,8 +14,8 @@
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
-#include "vertical_text/editing/text_editing_value.h"
 
 class TextRunCache;
 
@@ -79,7 +79,8 @@ public:
     TextPosition getPositionForOffset(QPointF offset) const;
     TextRange getWordBoundary(TextPosition position) const;
     TextRange getLineBoundary(TextPosition position) const;
-    // Neighbouring caret offsets that never split a surrogate pair; absent at the ends.
+    // Neighbouring caret offsets that never split a surrogate pair nor a
+    // carriage return and line feed; absent at the ends.
     std::optional<int> getOffsetAfter(int offset) const;
     std::optional<int> getOffsetBefore(int offset) const;
 
