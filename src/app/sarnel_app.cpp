@@ -36,9 +36,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
       m_editor(std::make_unique<EditorProvider>()),
       m_search(std::make_unique<SearchProvider>()),
       m_window(std::make_unique<QWidget>()) {
-    // The platform's own palette tells the system brightness.
-    m_systemBrightness = QApplication::palette().color(QPalette::Window).lightnessF() < 0.5 ? Brightness::dark
-                                                                                          : Brightness::light;
+    m_systemBrightness = m_desktopBrightness();
     m_window->setWindowTitle(QStringLiteral("Sarnel"));
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
@@ -83,8 +81,17 @@ bool SarnelApp::openPath(const QString& path) {
     return true;
 }
 
+void SarnelApp::setDesktopBrightnessSource(std::function<Brightness()> source) {
+    m_desktopBrightness = std::move(source);
+}
+
 bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window.get()) {
+        // The desktop changed its theme: the system mode follows it.
+        if (event->type() == QEvent::ThemeChange) {
+            m_systemBrightness = m_desktopBrightness();
+            applyTheme();
+        }
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             if (!droppedFilePath(drag->mimeData()).isEmpty()) drag->acceptProposedAction();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/core/app_theme.h"
+#include "app/core/desktop_brightness.h"
 
 class SettingsProvider;
 class EditorProvider;
@@ -41,6 +42,9 @@ public:
     // Decides whether the open document may be replaced. By default a document
     // with unsaved changes is kept.
     void setUnsavedChangesGuard(std::function<bool()> guard) { m_unsavedChangesGuard = std::move(guard); }
+    // Where the desktop's light or dark preference is read when the desktop
+    // reports a change of theme; desktopBrightness() by default.
+    void setDesktopBrightnessSource(std::function<Brightness()> source);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,4 +62,5 @@ private:
     Brightness m_brightness = Brightness::light;
     bool m_themeApplied = false;
     std::function<bool()> m_unsavedChangesGuard;
+    std::function<Brightness()> m_desktopBrightness = desktopBrightness;
 };

@@ -2,17 +2,20 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "app/views/read_mode_view.h"
+#include "app/views/sideways_scroll_area.h"
 #include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_render_editable.h"
 
 namespace {
 
@@ -29,33 +32,32 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
       m_editor(editor),
       m_settings(settings),
       m_search(search),
-      m_scrollArea(new QScrollArea(this)),
+      m_editArea(new SidewaysScrollArea(this)),
       m_content(new QWidget),
-      m_field(new MongolEditableText(editor.controller(), editor.focusNode(), {}, m_content)) {
+      m_field(new MongolEditableText(editor.controller(), editor.focusNode(), {}, m_content)),
+      m_readView(new ReadModeView(this)) {
     setObjectName(QStringLiteral("VerticalEditor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
     // Clicks in the area focus the field, not the scroller.
-    m_scrollArea->setFocusPolicy(Qt::NoFocus);
-    m_scrollArea->setWidgetResizable(false);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setWidget(m_content);
+    m_editArea->setFocusPolicy(Qt::NoFocus);
+    m_editArea->setWidget(m_content);
     // Let the editor background show through.
-    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_editArea->viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
-    m_scrollArea->viewport()->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
+    m_editArea->viewport()->installEventFilter(this);
+    m_readView->hide();
 
     m_field->setObjectName(QStringLiteral("EditorTextField"));
     m_field->setAutofocus(true);
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
     connect(m_field, &MongolEditableText::preferredWidthChanged, this, &VerticalEditor::layoutField);
+    // Read mode lays the text out from what the field has measured.
+    m_readView->shareMeasurements(m_field->renderEditable().textPainter().runCache());
 
+    connect(m_editArea, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
+    connect(m_readView, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
     auto refreshView = [this] { refresh(); };
     connect(&m_editor, &EditorProvider::changed, this, refreshView);
     connect(&m_settings, &SettingsProvider::changed, this, refreshView);
@@ -76,30 +78,99 @@ TextStyle VerticalEditor::editorTextStyle() const {
 
 void VerticalEditor::refresh() {
     const ThemeData& theme = themeOf(this);
-    m_field->setStyle(editorTextStyle());
+    const TextStyle style = editorTextStyle();
+    m_field->setStyle(style);
     QColor primary = theme.colorScheme.primary;
     m_field->setCursorColor(primary);
     primary.setAlphaF(0.4f);
     m_field->setSelectionColor(primary);
-    m_field->setReadOnly(m_settings.readMode());
-    update();
+    // One line thickness per wheel line.
+    m_editArea->horizontalScrollBar()->setSingleStep(std::max(1, int(*style.fontSize * *style.height)));
+    if (m_settings.readMode() != m_showsReadMode) {
+        switchMode(m_settings.readMode());
+    } else if (m_showsReadMode) {
+        refreshReadView();
+    }
+}
+
+void VerticalEditor::refreshReadView() {
+    const bool highlight = m_search.isVisible() && m_search.hasMatches();
+    m_readView->setContent(m_editor.text(), editorTextStyle(), highlight ? m_search.matches() : QList<SearchMatch>{},
+                           m_search.currentIndex(), themeOf(this).brightness);
+}
+
+void VerticalEditor::switchMode(bool readMode) {
+    m_showsReadMode = readMode;
+    if (readMode) {
+        const int anchor = editFirstVisibleOffset();
+        const bool hadFocus = m_field->hasFocus() || !focusWidget();
+        // Shown first, so that the text is laid out once, at its own size.
+        m_readView->show();
+        refreshReadView();
+        m_readView->scrollToOffset(anchor);
+        m_editArea->hide();
+        if (hadFocus) m_readView->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int anchor = m_readView->firstVisibleOffset();
+    m_editArea->show();
+    m_readView->hide();
+    m_readView->clearContent();
+    layoutField();
+    editScrollToOffset(anchor);
+    m_editor.requestFocus();
+    // Taking the focus reveals the caret after this event; the text that was
+    // in view stays in view.
+    QTimer::singleShot(0, this, [this, anchor] {
+        if (!m_showsReadMode) editScrollToOffset(anchor);
+    });
 }
 
 void VerticalEditor::layoutField() {
-    const QSize viewport = m_scrollArea->viewport()->size();
+    const QSize viewport = m_editArea->viewport()->size();
     const int fieldHeight = std::max(0, viewport.height() - 2 * kInsetY);
     const int fieldWidth = std::max(kMinFieldWidth, int(m_field->preferredWidthForHeight(fieldHeight)));
     m_field->setGeometry(kInsetX, kInsetY, fieldWidth, fieldHeight);
     m_content->resize(std::max(viewport.width(), fieldWidth + 2 * kInsetX), viewport.height());
 }
 
+int VerticalEditor::firstVisibleOffset() const {
+    return m_showsReadMode ? m_readView->firstVisibleOffset() : editFirstVisibleOffset();
+}
+
+int VerticalEditor::editFirstVisibleOffset() const {
+    // The first line whose left half is in view, found at the top of the field.
+    MongolRenderEditable& editable = m_field->renderEditable();
+    const double x = m_editArea->horizontalScrollBar()->value() - m_field->x() + editable.preferredLineWidth() / 2;
+    return editable.getPositionForPoint(QPointF(std::max(0.0, x), 0) + editable.globalOrigin()).offset;
+}
+
+void VerticalEditor::editScrollToOffset(int offset) {
+    const QRectF caret = m_field->renderEditable().getLocalRectForCaret(TextPosition{offset});
+    m_editArea->horizontalScrollBar()->setValue(int(std::lround(m_field->x() + caret.x() - kInsetX)));
+}
+
+void VerticalEditor::zoom(int steps) {
+    for (; steps > 0; --steps) m_settings.zoomIn();
+    for (; steps < 0; ++steps) m_settings.zoomOut();
+}
+
 bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scrollArea->viewport()) {
+    if (watched == m_editArea->viewport()) {
         if (event->type() == QEvent::Resize) layoutField();
-        // A press beside the field reaches the viewport: it focuses the field too.
-        if (event->type() == QEvent::MouseButtonPress) m_editor.requestFocus();
+        // A tap beside the field reaches the viewport: it focuses the field
+        // too. It counts when the button goes up, after the field has seen the
+        // press as one outside it.
+        if (event->type() == QEvent::MouseButtonRelease) m_editor.requestFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void VerticalEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Both modes fill the area; the hidden one takes its size when shown.
+    m_editArea->setGeometry(rect());
+    m_readView->setGeometry(rect());
 }
 
 void VerticalEditor::changeEvent(QEvent* event) {
@@ -112,7 +183,7 @@ void VerticalEditor::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), AppTheme::editorBackground(themeOf(this).brightness));
 }
 
-void VerticalEditor::mousePressEvent(QMouseEvent* event) {
-    m_editor.requestFocus();
-    QWidget::mousePressEvent(event);
+void VerticalEditor::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_showsReadMode) m_editor.requestFocus();
+    QWidget::mouseReleaseEvent(event);
 }

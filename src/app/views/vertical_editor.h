@@ -4,14 +4,18 @@
 
 class EditorProvider;
 class MongolEditableText;
-class QScrollArea;
+class ReadModeView;
 class SearchProvider;
 class SettingsProvider;
+class SidewaysScrollArea;
 struct TextStyle;
 
-// The large area of the home screen that shows the document: the editable
-// vertical text bound to the editor state, inside an area that scrolls
-// sideways as the vertical lines grow to the right.
+// The large area of the home screen that shows the document. In edit mode it
+// hosts the editable vertical text bound to the editor state, inside an area
+// that scrolls sideways as the vertical lines grow to the right; in read mode
+// it shows the same text as static vertical text with the search matches.
+// Switching modes keeps the view near the same text and leaves the document,
+// its history and the caret alone. Ctrl+wheel zooms in both modes.
 class VerticalEditor : public QWidget {
     Q_OBJECT
 public:
@@ -19,24 +23,38 @@ public:
                    QWidget* parent = nullptr);
 
     MongolEditableText* textField() const { return m_field; }
+    SidewaysScrollArea* editArea() const { return m_editArea; }
+    ReadModeView* readView() const { return m_readView; }
+    bool showsReadMode() const { return m_showsReadMode; }
+    // The offset of the text at the left edge of the area in the mode shown.
+    int firstVisibleOffset() const;
     // The style of the editor text: the document's font, the chosen size and
     // line height, the theme's text colour.
     TextStyle editorTextStyle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
+    void refreshReadView();
+    void switchMode(bool readMode);
     void layoutField();
+    void zoom(int steps);
+    // The offset of the text at the left edge of the edit area.
+    int editFirstVisibleOffset() const;
+    void editScrollToOffset(int offset);
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;
     SearchProvider& m_search;
-    QScrollArea* m_scrollArea;
+    SidewaysScrollArea* m_editArea;
     QWidget* m_content;
     MongolEditableText* m_field;
+    ReadModeView* m_readView;
+    bool m_showsReadMode = false;
 };

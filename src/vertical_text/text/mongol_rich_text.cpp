@@ -1,8 +1,11 @@
 #include "vertical_text/text/mongol_rich_text.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <cmath>
+
+#include "vertical_text/text/mongol_text_accessible.h"
 
 MongolRichText::MongolRichText(TextSpan text, QWidget* parent)
     : QWidget(parent), m_render(std::move(text)) {
@@ -13,10 +16,21 @@ MongolRichText::MongolRichText(TextSpan text, QWidget* parent)
     };
     m_render.onNeedsPaint = [this] { update(); };
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    MongolTextAccessible::install();
 }
 
 void MongolRichText::setText(const TextSpan& text) {
+    if (!QAccessible::isActive()) {
+        m_render.setText(text);
+        return;
+    }
+    const QString before = m_render.textPainter().plainText();
     m_render.setText(text);
+    const QString& after = m_render.textPainter().plainText();
+    if (after != before) {
+        QAccessibleTextUpdateEvent event(this, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void MongolRichText::setTextAlign(MongolTextAlign align) {

@@ -1,0 +1,42 @@
+// Switching a document of a million code units from edit mode to read mode,
+// from the command to the first painted frame of the static text. Read mode
+// lays the book out from the measurements the editor field already made.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
+
+#include "app/providers/editor_provider.h"
+#include "app/providers/settings_provider.h"
+#include "app/sarnel_app.h"
+#include "app/screens/home_screen.h"
+#include "app/views/vertical_editor.h"
+#include "common/bench_timer.h"
+#include "common/corpus_generator.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    SarnelApp app(dir.filePath(QStringLiteral("settings.ini")));
+    app.show();
+    app.window()->resize(1200, 800);
+
+    app.editor().setText(QString::fromStdU16String(generateMongolianCorpus(1'000'000)));
+    QApplication::processEvents();  // the field lays the book out and paints it
+    VerticalEditor& view = *app.homeScreen()->editorView();
+
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        times.push_back(measureMs([&] {
+            app.settings().toggleReadMode();
+            QApplication::processEvents();
+        }));
+        if (!view.showsReadMode()) return 1;
+        app.settings().toggleReadMode();
+        QApplication::processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    printFigure("toggle_read_1M", times[times.size() / 2], "ms");
+    return 0;
+}
