@@ -1,6 +1,7 @@
 // Switching a document of a million code units from edit mode to read mode,
 // from the command to the first painted frame of the static text. Read mode
 // lays the book out from the measurements the editor field already made.
+// Each switch follows an edit.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
+#include "app/views/highlight_text_editing_controller.h"
 #include "app/screens/home_screen.h"
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;
     for (int i = 0; i < 9; ++i) {
+        // A letter typed in the middle of the book first, so that read mode
+        // has new text to lay out, not the layout it kept from the last time.
+        QString text = app.editor().text();
+        app.editor().controller()->setText(text.insert(text.size() / 2, QChar(0x1820)));
+        QApplication::processEvents();
         times.push_back(measureMs([&] {
             app.settings().toggleReadMode();
             QApplication::processEvents();

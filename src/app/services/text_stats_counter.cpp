@@ -19,7 +19,7 @@ int joins(QStringView before, QStringView after) {
 }  // namespace
 
 const TextStats& TextStatsCounter::update(const QString& text) {
-    if (text.isSharedWith(m_text) && text.size() == m_text.size()) return m_stats;
+    if (text.constData() == m_text.constData() && text.size() == m_text.size()) return m_stats;  // the same data
     // The text is start + oldMiddle + end before and start + newMiddle + end now.
     const qsizetype start = commonPrefixLength(text, m_text);
     const qsizetype end = commonSuffixLength(text, m_text, std::min(text.size(), m_text.size()) - start);

@@ -50,12 +50,6 @@ void ReadModeView::setContent(const QString& text, const TextStyle& style, const
     layoutText();
 }
 
-void ReadModeView::clearContent() {
-    m_text->setText(TextSpan());
-    m_showsPlaceholder = false;
-    layoutText();
-}
-
 void ReadModeView::shareMeasurements(std::shared_ptr<TextRunCache> cache) {
     m_text->renderParagraph().textPainter().setRunCache(std::move(cache));
 }

@@ -28,8 +28,6 @@ public:
     // theme of `brightness` (the one at `currentIndex` more strongly).
     void setContent(const QString& text, const TextStyle& style, const QList<SearchMatch>& matches, int currentIndex,
                     Brightness brightness);
-    // Lets go of the text and its layout while read mode is off.
-    void clearContent();
     // Lays the text out from the measurements in `cache` (the editor field's),
     // so that switching a book to read mode measures nothing again.
     void shareMeasurements(std::shared_ptr<TextRunCache> cache);

@@ -114,8 +114,9 @@ void VerticalEditor::switchMode(bool readMode) {
     }
     const int anchor = m_readView->firstVisibleOffset();
     m_editArea->show();
+    // The read view keeps its layout while hidden: shown again on the same
+    // text, it lays out nothing.
     m_readView->hide();
-    m_readView->clearContent();
     layoutField();
     editScrollToOffset(anchor);
     m_editor.requestFocus();

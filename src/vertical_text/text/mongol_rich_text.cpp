@@ -67,8 +67,10 @@ void MongolRichText::resizeEvent(QResizeEvent* event) {
     m_render.performLayout(BoxConstraints::tight(size()));
 }
 
-void MongolRichText::paintEvent(QPaintEvent*) {
+void MongolRichText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The lines outside the exposed part (of a long text in a scroll area) are not drawn.
+    painter.setClipRect(event->rect());
     m_render.performLayout(BoxConstraints::tight(size()));
     m_render.paint(painter, {0, 0});
 }
