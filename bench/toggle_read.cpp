@@ -3,7 +3,6 @@
 // lays the book out from the measurements the editor field already made.
 // Each switch follows an edit.
 #include <QApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
@@ -15,14 +14,13 @@
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
+#include "common/shown_editor.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir dir;
-    SarnelApp app(dir.filePath(QStringLiteral("settings.ini")));
-    app.show();
-    app.window()->resize(1200, 800);
+    ShownEditor shown;
+    SarnelApp& app = shown.app;
 
     app.editor().setText(QString::fromStdU16String(generateMongolianCorpus(1'000'000)));
     QApplication::processEvents();  // the field lays the book out and paints it
