@@ -2,7 +2,7 @@
 // byte-order mark tests.
 #include <QString>
 
-#include "app/services/text_decoder.h"
+#include "text_io/text_decoder.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 

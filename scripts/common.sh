@@ -4,11 +4,12 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libqrencode-dev)
 RUNTIME_PACKAGES=(xdg-utils)
 FONT_PACKAGES=(fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto fonts-material-design-icons-iconfont)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream)
 BENCH_PACKAGES=(libbenchmark-dev)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
 # Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font).
 FONT_BUILD_PACKAGES=(python3-fonttools)

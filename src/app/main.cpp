@@ -4,6 +4,7 @@
 
 #include "app/core/font_setup.h"
 #include "app/sarnel_app.h"
+#include "text_io/file_names.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,9 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.sarnel.Sarnel.svg")));
 
     SarnelApp app;
-    // "sarnel FILE", as desktop environments start it for "open with".
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) app.openPath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    // "sarnel FILE", as desktop environments start it for "open with". The name
+    // is kept as the system's bytes, which need not be UTF-8.
+    if (argc > 1) app.openPath(QFileInfo(decodeFileName(argv[1])).absoluteFilePath());
     app.show();
     return application.exec();
 }

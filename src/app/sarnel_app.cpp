@@ -4,20 +4,21 @@
 #include <QDropEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPropertyAnimation>
+#include <QSessionManager>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
+#include "app/views/dialogs/modal_overlay.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcApp, "sarnel.app")
 
 // The first local file among dropped or dragged data; empty when there is none.
 QString droppedFilePath(const QMimeData* data) {
@@ -35,14 +36,16 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
       m_settings(std::make_unique<SettingsProvider>(settingsFile)),
       m_editor(std::make_unique<EditorProvider>()),
       m_search(std::make_unique<SearchProvider>()),
-      m_window(std::make_unique<QWidget>()) {
+      m_window(std::make_unique<QWidget>()),
+      m_commands(std::make_unique<AppCommands>(*m_editor, *m_settings, *m_search, m_window.get())),
+      m_settingsFile(settingsFile.isEmpty() ? SettingsProvider::defaultSettingsFile() : settingsFile) {
     m_systemBrightness = m_desktopBrightness();
-    m_window->setWindowTitle(QStringLiteral("Sarnel"));
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
+    restoreWindowGeometry();
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    m_home = new HomeScreen(*m_settings, *m_editor, *m_search, m_window.get());
+    m_home = new HomeScreen(*m_settings, *m_editor, *m_search, *m_commands, m_window.get());
     layout->addWidget(m_home);
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
@@ -53,7 +56,12 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
     });
     applyTheme();
 
-    m_unsavedChangesGuard = [this] { return !m_editor->document().isModified; };
+    connect(m_editor.get(), &EditorProvider::changed, this, [this] {
+        m_discardAgreed = false;
+        updateWindowTitle();
+    });
+    updateWindowTitle();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &SarnelApp::commitData, Qt::DirectConnection);
     m_window->setAcceptDrops(true);
     m_window->installEventFilter(this);
 }
@@ -65,20 +73,39 @@ SarnelApp::~SarnelApp() {
 
 void SarnelApp::show() { m_window->show(); }
 
-bool SarnelApp::openPath(const QString& path) {
-    if (!m_unsavedChangesGuard()) {
-        qCInfo(lcApp).noquote() << QStringLiteral("SarnelApp.openPath: 当前文档有未保存的更改，未打开 ") + path;
-        return false;
+bool SarnelApp::openPath(const QString& path) { return m_commands->openPath(path); }
+
+void SarnelApp::updateWindowTitle() {
+    m_window->setWindowTitle(m_editor->displayTitle() + QStringLiteral(" — Sarnel"));
+}
+
+bool SarnelApp::mayClose() {
+    // A dialog on screen is answered first.
+    if (ModalOverlay::isAnyOpen()) return false;
+    return m_discardAgreed || m_commands->checkAndHandle();
+}
+
+void SarnelApp::commitData(QSessionManager& manager) {
+    // The desktop session is ending: ask as a closing window does. Without
+    // leave to interact, the session manager decides alone.
+    if (!m_editor->document().isModified || !manager.allowsInteraction()) return;
+    const bool mayQuit = mayClose();
+    manager.release();
+    if (!mayQuit) {
+        manager.cancel();
+        return;
     }
-    if (!m_editor->openFilePath(path)) return false;
-    // Before the stored settings are loaded, adding would replace the stored list.
-    if (m_settings->isLoaded()) {
-        m_settings->addRecentFile(path);
-    } else {
-        connect(m_settings.get(), &SettingsProvider::loaded, this, [this, path] { m_settings->addRecentFile(path); },
-                Qt::SingleShotConnection);
-    }
-    return true;
+    // The window closes next; it must not ask a second time.
+    m_discardAgreed = true;
+}
+
+void SarnelApp::restoreWindowGeometry() {
+    const QByteArray geometry = QSettings(m_settingsFile, QSettings::IniFormat).value(windowGeometryKey).toByteArray();
+    if (!geometry.isEmpty()) m_window->restoreGeometry(geometry);
+}
+
+void SarnelApp::saveWindowGeometry() {
+    QSettings(m_settingsFile, QSettings::IniFormat).setValue(windowGeometryKey, m_window->saveGeometry());
 }
 
 void SarnelApp::setDesktopBrightnessSource(std::function<Brightness()> source) {
@@ -92,6 +119,14 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             m_systemBrightness = m_desktopBrightness();
             applyTheme();
         }
+        if (event->type() == QEvent::Close) {
+            if (!mayClose()) {
+                event->ignore();
+                return true;
+            }
+            saveWindowGeometry();
+            return false;
+        }
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             if (!droppedFilePath(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
@@ -102,7 +137,8 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             const QString path = droppedFilePath(drop->mimeData());
             if (path.isEmpty()) return false;
             drop->acceptProposedAction();
-            openPath(path);
+            // Opened once the drop has finished, as the guard may ask first.
+            QMetaObject::invokeMethod(this, [this, path] { openPath(path); }, Qt::QueuedConnection);
             return true;
         }
     }

@@ -8,15 +8,19 @@
 #include "app/core/app_theme.h"
 #include "app/core/desktop_brightness.h"
 
+class AppCommands;
 class SettingsProvider;
 class EditorProvider;
 class SearchProvider;
 class HomeScreen;
+class QSessionManager;
 class QWidget;
 
 // The root of the application: creates the three state holders (settings,
-// editor, search, in this order), the window with the home screen, and keeps
-// the theme in step with the stored theme mode.
+// editor, search, in this order), the commands, the window with the home
+// screen, and keeps the theme in step with the stored theme mode. The window
+// is titled after the document, keeps its size and place across runs, and
+// asks before unsaved text is lost by closing it or ending the session.
 class SarnelApp : public QObject {
     Q_OBJECT
 public:
@@ -29,22 +33,23 @@ public:
     SettingsProvider& settings() { return *m_settings; }
     EditorProvider& editor() { return *m_editor; }
     SearchProvider& search() { return *m_search; }
+    AppCommands& commands() { return *m_commands; }
     QWidget* window() const { return m_window.get(); }
     HomeScreen* homeScreen() const { return m_home; }
     Brightness brightness() const { return m_brightness; }
 
     void show();
 
-    // Opens the file at `path` as a recent file is opened, after the
-    // unsaved-changes guard agreed, and adds it to the recent files on success.
-    // Used for a file named on the command line and for files dropped on the window.
+    // Opens the file at `path` after the unsaved-changes guard agreed, and adds
+    // it to the recent files on success. Used for a file named on the command
+    // line and for files dropped on the window.
     bool openPath(const QString& path);
-    // Decides whether the open document may be replaced. By default a document
-    // with unsaved changes is kept.
-    void setUnsavedChangesGuard(std::function<bool()> guard) { m_unsavedChangesGuard = std::move(guard); }
     // Where the desktop's light or dark preference is read when the desktop
     // reports a change of theme; desktopBrightness() by default.
     void setDesktopBrightnessSource(std::function<Brightness()> source);
+
+    // The key of the window's size and place in the settings file.
+    static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,15 +57,24 @@ protected:
 private:
     void applyTheme();
     void crossFade();
+    void updateWindowTitle();
+    // Decides whether the window may close, asking about unsaved changes.
+    bool mayClose();
+    void commitData(QSessionManager& manager);
+    void restoreWindowGeometry();
+    void saveWindowGeometry();
 
     std::unique_ptr<SettingsProvider> m_settings;
     std::unique_ptr<EditorProvider> m_editor;
     std::unique_ptr<SearchProvider> m_search;
     std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<AppCommands> m_commands;
+    QString m_settingsFile;
     HomeScreen* m_home = nullptr;
     Brightness m_systemBrightness;
     Brightness m_brightness = Brightness::light;
     bool m_themeApplied = false;
-    std::function<bool()> m_unsavedChangesGuard;
+    // The user agreed, when the session ended, to lose the unsaved changes.
+    bool m_discardAgreed = false;
     std::function<Brightness()> m_desktopBrightness = desktopBrightness;
 };

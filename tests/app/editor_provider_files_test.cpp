@@ -4,7 +4,14 @@
 #include "app/providers/editor_provider.h"
 #include "app/services/file_service.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "common/failing_file_system.h"
 #include "file_test_support.h"
+#include "text_io/file_names.h"
+#include "text_io/file_reading.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,32 +92,115 @@ TEST_F(EditorProviderFilesTest, OpenFileTakesThePickedFile) {
 
 TEST_F(EditorProviderFilesTest, FailedOpenLeavesDocumentHistoryAndMarkAsTheyWere) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.txt"));
-    const QString malformed = m_dir.write("malformed.txt", QByteArray("\xEF\xBB\xBF\xC3\x28"));
+    const QString fifo = m_dir.filePath("fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     type("a");
     type("ab");
     m_editor.undo();
     const Document before = m_editor.document();
-    QSignalSpy changed(&m_editor, &EditorProvider::changed);
 
-    const std::function<bool()> opens[] = {
-        [&] { return m_editor.openFilePath(malformed); },
-        [&] { return m_editor.openFilePath(m_dir.filePath("vanished.txt")); },
-        [&] { return m_editor.openFilePath(m_dir.filePath("folder.txt")); },
-        [&] { return m_editor.openFile(); },  // cancelled
-        [&] {
-            m_dialogs->picked = PickedFile{malformed, QByteArray("\xEF\xBB\xBF\xC3\x28")};
-            return m_editor.openFile();
-        },
+    struct Case {
+        const char* name;
+        std::function<bool()> open;
+        QString notice;  // what the status bar is given; empty: the notice stays as it was
     };
-    for (const auto& open : opens) {
-        EXPECT_FALSE(open());
-        EXPECT_EQ(m_editor.text(), "a");
-        EXPECT_EQ(m_editor.document().filePath, before.filePath);
-        EXPECT_TRUE(m_editor.document().isModified);
-        EXPECT_EQ(m_editor.undoCount(), 1);
-        EXPECT_EQ(m_editor.redoCount(), 1);
+    const Case cases[] = {
+        // A FIFO fails at once instead of waiting for a writer.
+        {"fifo", [&] { return m_editor.openFilePath(fifo); }, "无法打开文件：Not a regular file"},
+        {"vanished", [&] { return m_editor.openFilePath(m_dir.filePath("vanished.txt")); },
+         "无法打开文件：No such file: " + m_dir.filePath("vanished.txt")},
+        {"folder", [&] { return m_editor.openFilePath(m_dir.filePath("folder.txt")); },
+         "无法打开文件：Not a regular file"},
+        {"cancelled", [&] { return m_editor.openFile(); }, ""},
+        {"dialog failed",
+         [&] {
+             m_dialogs->error = "Permission denied";
+             return m_editor.openFile();
+         },
+         "无法打开文件：Permission denied"},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy changed(&m_editor, &EditorProvider::changed);
+        const QString noticeBefore = m_editor.fileNotice();
+        EXPECT_FALSE(c.open()) << c.name;
+        EXPECT_EQ(m_editor.text(), "a") << c.name;
+        EXPECT_EQ(m_editor.document().filePath, before.filePath) << c.name;
+        EXPECT_TRUE(m_editor.document().isModified) << c.name;
+        EXPECT_EQ(m_editor.undoCount(), 1) << c.name;
+        EXPECT_EQ(m_editor.redoCount(), 1) << c.name;
+        EXPECT_EQ(m_editor.fileNotice(), c.notice.isEmpty() ? noticeBefore : c.notice) << c.name;
+        EXPECT_EQ(changed.count(), c.notice.isEmpty() ? 0 : 1) << c.name;
     }
-    EXPECT_EQ(changed.count(), 0);
+}
+
+// Undecodable bytes open as U+FFFD with a notice for the status bar, which a
+// clean open or a new document takes away.
+TEST_F(EditorProviderFilesTest, UndecodableBytesOpenWithANotice) {
+    const QString odd = m_dir.write("odd.txt", QByteArray("\xFF\xFE\x41\x00\x00\xD8\x42", 7));
+    ASSERT_TRUE(m_editor.openFilePath(odd));
+    EXPECT_EQ(m_editor.text(), QStringLiteral(u"A\uFFFD\uFFFD"));
+    EXPECT_EQ(m_editor.fileNotice(), "无法解码的字节已替换为 U+FFFD");
+    EXPECT_FALSE(m_editor.document().isModified);
+    ASSERT_TRUE(m_editor.openFilePath(m_dir.write("clean.txt", "abc")));
+    EXPECT_TRUE(m_editor.fileNotice().isEmpty());
+    ASSERT_TRUE(m_editor.openFilePath(odd));
+    m_editor.newDocument();
+    EXPECT_TRUE(m_editor.fileNotice().isEmpty());
+}
+
+// A save that fails at any step of the file layer leaves the file on disk
+// with its old content and the document modified; the save dialog that
+// follows a failed direct write is cancelled here.
+TEST_F(EditorProviderFilesTest, SaveFailingAtEveryStepKeepsTheOldFileAndTheModifiedMark) {
+    const QByteArray old = "old text";
+    const QString newText = QStringLiteral("new text, long enough to be written in several steps");
+    const QString path = m_dir.write("doc.txt", old);
+    FailingFileSystem dryRun;
+    dryRun.largestWrite = 8;
+    ASSERT_TRUE(m_editor.openFilePath(path));
+    type(newText);
+    {
+        ScopedFileSystem scope(dryRun);
+        ASSERT_TRUE(m_editor.save());
+    }
+    ASSERT_GE(dryRun.calls.count("write"), 3);
+    for (int step = 1; step <= int(dryRun.calls.size()); ++step) {
+        const std::string where = dryRun.calls[step - 1].toStdString() + " #" + std::to_string(step);
+        ASSERT_FALSE(m_dir.write("doc.txt", old).isEmpty());
+        ASSERT_TRUE(m_editor.openFilePath(path));
+        type(newText);
+        FilesLogCapture::lines().clear();
+        FailingFileSystem files;
+        files.largestWrite = 8;
+        files.failAt = step;
+        files.error = ENOSPC;
+        ScopedFileSystem scope(files);
+        EXPECT_FALSE(m_editor.save()) << where;
+        EXPECT_EQ(WorkFolder::read(path), old) << where;
+        EXPECT_TRUE(m_editor.document().isModified) << where;
+        EXPECT_TRUE(m_log.contains(
+            QStringLiteral("NativeFileIO.writeFile 错误 (Path: %1): No space left on device").arg(path)))
+            << where;
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"doc.txt"})) << where;
+    }
+}
+
+// A name that is not UTF-8 is opened and saved under its own bytes.
+TEST_F(EditorProviderFilesTest, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsBytes) {
+    const QByteArray name = QFile::encodeName(m_dir.path()) + "/caf\xE9.txt";
+    {
+        FILE* file = std::fopen(name.constData(), "wb");
+        ASSERT_TRUE(file);
+        std::fputs("old", file);
+        std::fclose(file);
+    }
+    ASSERT_TRUE(m_editor.openFilePath(decodeFileName(name)));
+    EXPECT_EQ(m_editor.text(), "old");
+    type("new");
+    ASSERT_TRUE(m_editor.save());
+    EXPECT_EQ(readWholeFile(decodeFileName(name), FileKinds::regularOnly), "new");
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(name)));
+    ::unlink(name.constData());
 }
 
 TEST_F(EditorProviderFilesTest, CancelledSaveOfANewDocumentKeepsItUnsavedAndPathless) {

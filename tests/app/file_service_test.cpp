@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -129,7 +130,7 @@ TEST_F(FileServiceTest, OpenDialogOffersTextFilesAndDecodes) {
     const std::optional<FileOpenResult> result = m_files.openFile();
     ASSERT_TRUE(result);
     EXPECT_EQ(m_dialogs.pickedExtensions, QStringList{"txt"});
-    EXPECT_EQ(result->content, QStringLiteral(u"\u182EA"));
+    EXPECT_EQ(result->content, QStringLiteral(u"\u182EA\uFFFD"));  // the odd last byte
     EXPECT_EQ(result->filePath, "/books/a.txt");
     EXPECT_EQ(result->encoding, "UTF-16 BE");
 }
@@ -138,13 +139,20 @@ TEST_F(FileServiceTest, OpenDialogCancelledOrFailedGivesNothing) {
     EXPECT_FALSE(m_files.openFile());
     EXPECT_TRUE(m_log.lines().isEmpty());
 
-    m_dialogs.picked = PickedFile{"/books/bad.txt", QByteArray("\xEF\xBB\xBF\xC3\x28")};
-    EXPECT_FALSE(m_files.openFile());
-    EXPECT_TRUE(m_log.hasLineStartingWith("FileService.openFile 错误: "));
-
     m_dialogs.error = "Permission denied";
     EXPECT_FALSE(m_files.openFile());
     EXPECT_TRUE(m_log.contains("FileService.openFile 错误: Permission denied"));
+}
+
+TEST_F(FileServiceTest, UndecodableBytesAreReplacedAndFlagged) {
+    m_dialogs.picked = PickedFile{"/books/bad.txt", QByteArray("\xEF\xBB\xBF\x41\xC3\x28")};
+    const std::optional<FileOpenResult> picked = m_files.openFile();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->content, QStringLiteral(u"A\uFFFD("));
+    EXPECT_TRUE(picked->hasReplacements);
+    const std::optional<FileOpenResult> read = FileService::readFile(m_dir.write("ok.txt", "A"));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->hasReplacements);
 }
 
 TEST_F(FileServiceTest, ReadFileDecodesWhatIsOnDisk) {
@@ -157,8 +165,8 @@ TEST_F(FileServiceTest, ReadFileDecodesWhatIsOnDisk) {
         QString encoding;
     } cases[] = {
         {QByteArray(), "", "UTF-8"},
-        {QByteArray("\xFF\xFE\x41\x00\x42", 5), "A", "UTF-16 LE"},
-        {QByteArray("\xFE\xFF\x00\x41\x00", 5), "A", "UTF-16 BE"},
+        {QByteArray("\xFF\xFE\x41\x00\x42", 5), QStringLiteral(u"A\uFFFD"), "UTF-16 LE"},
+        {QByteArray("\xFE\xFF\x00\x41\x00", 5), QStringLiteral(u"A\uFFFD"), "UTF-16 BE"},
         {QByteArray("\xEF\xBB\xBF\x41"), "A", "UTF-8 (BOM)"},
         {mongolianText.toUtf8(), mongolianText, "UTF-8"},
         {everyByte, QString::fromLatin1(everyByte), "Latin-1"},  // a binary file
@@ -175,11 +183,12 @@ TEST_F(FileServiceTest, ReadFileDecodesWhatIsOnDisk) {
 
 TEST_F(FileServiceTest, UnreadablePathsGiveNothingAndALogLine) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.txt"));
-    const QString malformed = m_dir.write("malformed.txt", QByteArray("\xEF\xBB\xBF\xFF"));
+    const QString fifo = m_dir.filePath("fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const std::pair<QString, QString> cases[] = {
-        {m_dir.filePath("vanished.txt"), "FileService.readFile 错误: "},
-        {m_dir.filePath("folder.txt"), "NativeFileIO.readFileBytes 错误: "},
-        {malformed, "FileService.readFile 错误: "},
+        {m_dir.filePath("vanished.txt"), "FileService.readFile 错误: No such file: "},
+        {m_dir.filePath("folder.txt"), "NativeFileIO.readFileBytes 错误: Not a regular file"},
+        {fifo, "FileService.readFile 错误: Not a regular file"},
     };
     for (const auto& [path, logPrefix] : cases) {
         EXPECT_FALSE(FileService::readFile(path)) << path.toStdString();

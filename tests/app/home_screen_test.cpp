@@ -74,6 +74,19 @@ TEST_F(HomeScreenTest, ZoomButtonsStepTheFontSize) {
     EXPECT_TRUE(home().rect().contains(home().zoomButtons()->geometry()));
 }
 
+TEST_F(HomeScreenTest, ZoomButtonsAreCircles) {
+    resizeTo(500);
+    auto* zoomIn = home().zoomButtons()->findChild<QToolButton*>("zoom_in");
+    ASSERT_TRUE(zoomIn);
+    const QImage image = zoomIn->grab().toImage();
+    const QRgb fill = themeOf(zoomIn).colorScheme.primaryContainer.rgb();
+    const double scale = image.width() / double(zoomIn->width());
+    const auto at = [&](int x, int y) { return image.pixel(int(x * scale), int(y * scale)); };
+    EXPECT_EQ(at(20, 4), fill);  // the top of the circle
+    EXPECT_NE(at(6, 6), fill);   // a corner that a rounded square would cover
+    EXPECT_NE(at(33, 33), fill);
+}
+
 TEST_F(HomeScreenTest, ThemeFollowsTheStoredMode) {
     m_app->settings().setThemeMode(ThemeMode::dark);
     QApplication::processEvents();  // widgets take the new palette from the event loop

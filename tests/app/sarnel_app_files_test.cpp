@@ -11,6 +11,7 @@
 #include "app/sarnel_app.h"
 #include "app_test_support.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "commands_test_support.h"
 #include "file_test_support.h"
 
 namespace {
@@ -77,21 +78,27 @@ TEST_F(SarnelAppFilesTest, ADroppedFileIsOpenedAsARecentFile) {
     auto app = loadedApp();
     const QString path = m_dir.write("dropped.txt", QByteArray("\xFF\xFE\x41\x00", 4));
     ASSERT_TRUE(drop(*app, path));
+    QCoreApplication::processEvents();  // opened once the drop has finished
     EXPECT_EQ(app->editor().text(), "A");
     EXPECT_EQ(app->editor().document().encoding, "UTF-16 LE");
     EXPECT_EQ(app->settings().recentFiles().value(0), path);
 }
 
-TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedText) {
+TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedTextUnasked) {
     auto app = loadedApp();
+    auto dialogs = std::make_unique<FakeDialogService>();
+    FakeDialogService* answers = dialogs.get();
+    app->commands().setDialogService(std::move(dialogs));
     const QString path = m_dir.write("dropped.txt", "dropped");
     type(app->editor(), "unsaved");
-    drop(*app, path);
+    ASSERT_TRUE(drop(*app, path));  // cancelled: nothing changes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers->unsavedAsked, 1);
     EXPECT_EQ(app->editor().text(), "unsaved");
     EXPECT_TRUE(app->settings().recentFiles().isEmpty());
 
-    // A guard that lets the document go (the user chose to discard) opens it.
-    app->setUnsavedChangesGuard([] { return true; });
+    answers->unsavedAnswer = false;  // discard
     ASSERT_TRUE(drop(*app, path));
+    QCoreApplication::processEvents();
     EXPECT_EQ(app->editor().text(), "dropped");
 }

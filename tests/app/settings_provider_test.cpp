@@ -1,7 +1,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/providers/settings_provider.h"
 
@@ -53,12 +55,12 @@ TEST_F(SettingsProviderTest, ZoomAndFontSizeClamp) {
     const Case cases[] = {
         {46.0, &SettingsProvider::zoomIn, 48.0},  {48.0, &SettingsProvider::zoomIn, 48.0},
         {13.0, &SettingsProvider::zoomOut, 12.0}, {22.0, &SettingsProvider::zoomOut, 20.0},
-        {60.0, &SettingsProvider::zoomOut, 48.0},
+        {60.0, &SettingsProvider::zoomOut, 46.0},
     };
     for (const Case& c : cases) {
         store("font_size", c.start);
         auto provider = loaded();
-        EXPECT_EQ(provider->fontSize(), c.start);  // stored values load unclamped
+        EXPECT_EQ(provider->fontSize(), std::clamp(c.start, 12.0, 48.0));  // stored values load clamped
         ((*provider).*c.step)();
         EXPECT_EQ(provider->fontSize(), c.expected) << c.start;
         EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value("font_size").toDouble(), c.expected);
@@ -135,4 +137,27 @@ TEST_F(SettingsProviderTest, BadStoredValuesKeepDefaultsAndTheRestLoads) {
     EXPECT_EQ(provider->recentFiles(), QStringList({"/x.txt"}));
     EXPECT_EQ(provider->storedFontFamily(), "OyunAgulaTig");
     EXPECT_EQ(provider->rejectedKeys(), QStringList({"font_size", "line_height", "theme_mode"}));
+}
+
+TEST_F(SettingsProviderTest, StoredFontSizeOutsideTheZoomRangeIsClamped) {
+    const std::pair<double, double> cases[] = {{60.0, 48.0}, {1000.0, 48.0}, {8.0, 12.0}, {30.0, 30.0}};
+    for (const auto& [stored, shown] : cases) {
+        store("font_size", stored);
+        EXPECT_EQ(loaded()->fontSize(), shown) << stored;
+    }
+}
+
+// A FIFO found as the settings file would hold the start for ever: it is left
+// alone, the defaults are in force and nothing is written to it.
+TEST_F(SettingsProviderTest, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    auto provider = loaded();
+    EXPECT_TRUE(provider->isLoaded());
+    EXPECT_EQ(provider->fontSize(), 22.0);
+    provider->zoomIn();
+    provider->addRecentFile("/a.txt");
+    EXPECT_EQ(provider->fontSize(), 24.0);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }

@@ -15,6 +15,7 @@
 #include "app/services/search_service.h"
 #include "app/views/status_bar.h"
 #include "app_test_support.h"
+#include "file_test_support.h"
 
 namespace {
 
@@ -143,6 +144,21 @@ TEST(StatusBarInWindow, TakesTheHeightItsRowsNeedInANarrowWindow) {
     EXPECT_GE(bar.rowCount(), 2);
     EXPECT_GE(bar.height(), bar.heightForWidth(bar.width()));
     EXPECT_GT(bar.height(), wide);
+}
+
+// The status bar shows the editor's notice about the last opened file.
+TEST(StatusBarFileNotice, ShowsWhatTheEditorSaysAboutTheOpenedFile) {
+    WorkFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    EditorProvider editor;
+    StatusBar bar(editor);
+    EXPECT_TRUE(bar.fileNoticeText().isEmpty());
+    ASSERT_TRUE(editor.openFilePath(folder.write("odd.txt", QByteArray("\xFF\xFE\x00\xD8", 4))));
+    EXPECT_EQ(bar.fileNoticeText(), editor.fileNotice());
+    EXPECT_FALSE(bar.fileNoticeText().isEmpty());
+    editor.newDocument();
+    EXPECT_TRUE(bar.fileNoticeText().isEmpty());
+    editor.dispose();
 }
 
 }  // namespace

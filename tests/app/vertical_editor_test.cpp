@@ -1,6 +1,8 @@
 // The editor view hosts the editable vertical text on the editor state.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "app_test_support.h"
 #include "app/screens/home_screen.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 
@@ -349,14 +352,24 @@ TEST(VerticalEditorStart, TheFieldHasTheFocusAndABlinkingCaretOnceTheWindowShows
     EXPECT_TRUE(field.isCursorBlinkActive());
 }
 
-TEST_F(VerticalEditorTest, TappingBesideTheTextFocusesTheField) {
-    m_app->editor().setText(QStringLiteral("x"));
-    QApplication::processEvents();
-    field().clearFocus();
-    ASSERT_FALSE(field().hasFocus());
-    QWidget* viewport = view().editArea()->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 20, viewport->height() / 2));
-    EXPECT_TRUE(field().hasFocus());
+// A press anywhere in the editor area, beside the text too, focuses the field,
+// also when the menu bar has the keyboard after a menu was closed with Escape.
+TEST_F(VerticalEditorTest, APressBesideTheTextFocusesTheField) {
+    DesktopMenuBar* bar = m_app->homeScreen()->menuBar();
+    for (const QPoint& point : {QPoint(view().width() - 5, view().height() - 5), QPoint(view().width() / 2, 40)}) {
+        QTest::mouseClick(bar->menuBar(), Qt::LeftButton, {},
+                          bar->menuBar()->actionGeometry(bar->fileMenu()->menuAction()).center());
+        ASSERT_TRUE(bar->fileMenu()->isVisible());
+        QTest::keyClick(bar->fileMenu(), Qt::Key_Escape);
+        ASSERT_FALSE(field().hasFocus());
+        QWidget* target = view().childAt(point);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&view(), point));
+        EXPECT_TRUE(field().hasFocus());
+        // Once more with the field focused: it keeps the focus.
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&view(), point));
+        EXPECT_TRUE(field().hasFocus());
+    }
 }
 
 }  // namespace

@@ -6,10 +6,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "tool_runner.h"
 
 namespace {
+
+// Run in the child: the most bytes a file it writes may hold.
+void limitFileSize(rlim_t bytes) {
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Run in the child: the most files it may have open at once.
+void limitOpenFiles(rlim_t files) {
+    const rlimit limit{files, files};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 ToolRunResult runRender(const QStringList& arguments) { return runTool(QStringLiteral("sarnel-render"), arguments); }
 
@@ -85,6 +103,8 @@ TEST_F(RenderToolTest, ReportsWrongArgumentsAndFailuresWithoutOutput) {
         {{input, "-o", path("out.png"), "--height", "tall"}, 2},
         {{input, "-o", path("out.png"), "--font", "No Such Family 123"}, 2},
         {{input, "-o", path("out.png"), "--frobnicate"}, 2},
+        {{input, "-o", path("out.png"), "-o", path("other.png")}, 2},
+        {{input, "-o", path("out.png"), "--width", "0"}, 2},
         {{path("missing.txt"), "-o", path("out.png")}, 1},
         {{input, "-o", path("no/such/dir/out.png")}, 1},
     };
@@ -92,4 +112,96 @@ TEST_F(RenderToolTest, ReportsWrongArgumentsAndFailuresWithoutOutput) {
         EXPECT_EQ(runRender(c.arguments).exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path("out.png")));
+    EXPECT_TRUE(runRender({input, "-o", path("a.png"), "-o", path("b.png")})
+                    .standardError.contains("sarnel-render: more than one output file\n"));
+    const ToolRunResult version = runRender({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.standardOutput.startsWith("sarnel-render ")) << version.standardOutput.toStdString();
+}
+
+// A full disk or a file-size limit reached while writing any of the formats
+// fails with a non-zero exit and leaves an existing output as it was.
+TEST_F(RenderToolTest, AnOutputCutShortReplacesNothing) {
+    const QString input = write("in.txt", kText.repeated(20));
+    for (const char* name : {"old.svg", "old.png", "old.pdf"}) {
+        const QByteArray old = "the old drawing";
+        ASSERT_TRUE(writeWholeFile(path(name), old));
+        const ToolRunResult result = runTool(QStringLiteral("sarnel-render"), {input, "-o", path(name)},
+                                             {{}, [] { limitFileSize(600); }, {}, {}});
+        EXPECT_EQ(result.exitCode, 1) << name;
+        EXPECT_TRUE(result.standardError.contains("File too large")) << result.standardError.toStdString();
+        EXPECT_EQ(readWholeFile(path(name)), old) << name;
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(name).size(), 1) << name;
+    }
+}
+
+// Each page is written and closed before the next, so a text of more pages
+// than the program may open files is written whole.
+TEST_F(RenderToolTest, WritesMorePagesThanItMayOpenFiles) {
+    QString text;
+    for (int i = 0; i < 120; ++i) text += QStringLiteral("line\n");
+    const QString input = write("in.txt", text);
+    const ToolRunResult result =
+        runTool(QStringLiteral("sarnel-render"), {input, "-o", path("page.svg"), "--width", "1"},
+                {{}, [] { limitOpenFiles(64); }, {}, {}});
+    EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("page-1.svg")));
+    EXPECT_TRUE(QFileInfo::exists(path("page-121.svg")));
+    EXPECT_FALSE(QFileInfo::exists(path("page-122.svg")));
+}
+
+// A word longer than the line, or a font thicker than the page is wide, makes
+// the page large enough to show it whole, and says so.
+TEST_F(RenderToolTest, WhatDoesNotFitMakesThePageLarger) {
+    const QString input = write("in.txt", kText);
+    const QJsonObject layout =
+        QJsonDocument::fromJson(runRender({input, "--dump-layout", "--height", "30"}).standardOutput).object();
+    double longest = 0;
+    for (const auto& line : layout["lines"].toArray()) longest = std::max(longest, line.toObject()["length"].toDouble());
+    ASSERT_GT(longest, 30);
+
+    const ToolRunResult result = runRender({input, "-o", path("tall.png"), "--height", "30"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.standardError.contains("note: a word longer than a line")) << result.standardError.toStdString();
+    EXPECT_GE(QImage(path("tall.png")).height(), longest + 2 * 16);
+
+    const ToolRunResult thick = runRender({input, "-o", path("thick.png"), "--font-size", "200", "--width", "50"});
+    EXPECT_EQ(thick.exitCode, 0);
+    EXPECT_TRUE(thick.standardError.contains("note:"));
+    EXPECT_GE(QImage(path("thick-1.png")).width(), 300 + 2 * 16);
+}
+
+// A page is as wide as its lines need, and a page that could not be allocated
+// is refused before any work.
+TEST_F(RenderToolTest, PagesAreAsWideAsTheirLinesAndNeverTooLarge) {
+    const QString input = write("in.txt", QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u1837 abc"));
+    ASSERT_EQ(runRender({input, "-o", path("two.png"), "--height", "20000"}).exitCode, 0);
+    const QImage image(path("two.png"));
+    EXPECT_EQ(image.height(), 20000 + 32);
+    EXPECT_LT(image.width(), 100);
+
+    const ToolRunResult huge = runRender({path("missing.txt"), "-o", path("huge.png"), "--height", "100000"});
+    EXPECT_EQ(huge.exitCode, 2);
+    EXPECT_TRUE(huge.standardError.contains("too large")) << huge.standardError.toStdString();
+    EXPECT_EQ(runRender({input, "-o", path("huge.svg"), "--height", "100000"}).exitCode, 0);
+}
+
+TEST_F(RenderToolTest, WritesThroughAFifoAndKeepsNamesThatAreNotUtf8) {
+    const QString input = write("in.txt", kText);
+    const QString fifo = path("fifo.svg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] { received = readWholeFile(fifo); });
+    EXPECT_EQ(runRender({input, "-o", fifo}).exitCode, 0);
+    reader.join();
+    EXPECT_TRUE(received.contains("<svg"));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+
+    const ToolRunResult named = runToolInShell(QStringLiteral("sarnel-render"),
+        QStringLiteral("exec \"$TOOL\" in.txt -o \"$(printf 'caf\\351.svg')\""), m_dir.path());
+    EXPECT_EQ(named.exitCode, 0) << named.standardError.toStdString();
+    const QByteArray written = QFile::encodeName(m_dir.path()) + "/caf\xE9.svg";
+    struct stat info {};
+    EXPECT_EQ(::stat(written.constData(), &info), 0);
+    ::unlink(written.constData());
 }

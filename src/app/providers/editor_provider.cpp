@@ -7,9 +7,9 @@
 #include "app/services/file_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
-#include "app/services/menksoft_conversion.h"
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "text_io/menksoft_conversion.h"
 #include "vertical_text/editing/focus_node.h"
 
 EditorProvider::EditorProvider(QObject* parent)
@@ -96,6 +96,7 @@ void EditorProvider::setText(const QString& text) {
 }
 
 void EditorProvider::newDocument() {
+    m_fileNotice.clear();
     withoutChangeHandling([&] {
         m_document = Document{};
         m_controller->setText(QString());
@@ -130,12 +131,27 @@ void EditorProvider::setFileDialogService(std::unique_ptr<FileDialogService> dia
 
 void EditorProvider::setShareService(std::unique_ptr<ShareService> share) { m_share = std::move(share); }
 
-bool EditorProvider::openFile() { return adoptOpenedFile(FileService(*m_fileDialogs).openFile()); }
+bool EditorProvider::openFile() {
+    QString failure;
+    const std::optional<FileOpenResult> result = FileService(*m_fileDialogs).openFile(&failure);
+    return adoptOpenedFile(result, failure);
+}
 
-bool EditorProvider::openFilePath(const QString& path) { return adoptOpenedFile(FileService::readFile(path)); }
+bool EditorProvider::openFilePath(const QString& path) {
+    QString failure;
+    const std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
+    return adoptOpenedFile(result, failure);
+}
 
-bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result) {
-    if (!result) return false;
+bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure) {
+    if (!result) {
+        if (!failure.isEmpty()) {
+            m_fileNotice = QStringLiteral("无法打开文件：") + failure;
+            emit changed();
+        }
+        return false;
+    }
+    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
     withoutChangeHandling([&] {
         m_document = Document{result->content, result->filePath, result->encoding, false};
         m_controller->setText(result->content);

@@ -44,6 +44,10 @@ public:
     QString unicodeFont() const { return m_unicodeFont; }
     // The family the editor shows the text in.
     QString effectiveFont() const { return m_isMenksoftCode ? menksoftFont : m_unicodeFont; }
+    // A short message about the last opened file for the status bar: that
+    // undecodable bytes became U+FFFD, or why the file could not be opened.
+    // Empty when there is nothing to say; a new document or another open replaces it.
+    const QString& fileNotice() const { return m_fileNotice; }
     // Bytes held by the history beyond the current and the newest earlier text.
     std::size_t historyPatchBytes() const { return m_undoStack.patchBytes() + m_redoStack.patchBytes(); }
 
@@ -101,7 +105,7 @@ private:
     void onTextChanged();
     void pushUndo(const QString& text);
     void applyText(const QString& text);
-    bool adoptOpenedFile(const std::optional<FileOpenResult>& result);
+    bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure);
     bool finishSave(const SaveResult& result, const QString& writtenText);
 
     HighlightTextEditingController* m_controller;
@@ -111,6 +115,7 @@ private:
     TextHistoryStack m_redoStack;
     QString m_lastText;
     bool m_isMenksoftCode = false;
+    QString m_fileNotice;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_listening = true;
     std::unique_ptr<FileDialogService> m_fileDialogs;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+#include "text_io/file_reading.h"
+
 Q_LOGGING_CATEGORY(lcSettings, "sarnel.settings")
 
 namespace {
@@ -52,10 +54,15 @@ std::optional<QStringList> stringList(const QVariant& value) {
 
 }  // namespace
 
-SettingsProvider::SettingsProvider(const QString& settingsFile, QObject* parent)
-    : QObject(parent),
-      m_store(std::make_unique<QSettings>(settingsFile.isEmpty() ? defaultSettingsFile() : settingsFile,
-                                          QSettings::IniFormat)) {
+SettingsProvider::SettingsProvider(const QString& settingsFile, QObject* parent) : QObject(parent) {
+    const QString file = settingsFile.isEmpty() ? defaultSettingsFile() : settingsFile;
+    // The store reads its file at once: a FIFO or a device there would hold the
+    // start for ever, so only a regular file (or none yet) is used.
+    if (isRegularFileOrAbsent(file)) {
+        m_store = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    } else {
+        qCWarning(lcSettings).noquote() << "SettingsProvider: 设置文件不是普通文件，本次使用默认设置" << file;
+    }
     QTimer::singleShot(0, this, &SettingsProvider::loadSettings);
 }
 
@@ -67,6 +74,13 @@ QString SettingsProvider::defaultSettingsFile() {
 }
 
 void SettingsProvider::loadSettings() {
+    if (m_store) readStore();
+    m_loaded = true;
+    emit changed();
+    emit loaded();
+}
+
+void SettingsProvider::readStore() {
     m_store->sync();
     // A value of the wrong type or range is ignored: its field keeps the
     // default and the other keys still load.
@@ -80,7 +94,7 @@ void SettingsProvider::loadSettings() {
         }
     };
     read(kFontSize, [](const QVariant& v) { return positiveDouble(v, 1000.0); },
-         [this](double v) { m_fontSize = v; });
+         [this](double v) { m_fontSize = std::clamp(v, minFontSize, maxFontSize); });
     read(kLineHeight, [](const QVariant& v) { return positiveDouble(v, 10.0); },
          [this](double v) { m_lineHeight = v; });
     read(kFontFamily,
@@ -90,9 +104,6 @@ void SettingsProvider::loadSettings() {
          [this](const QString& v) { m_storedFontFamily = v; });
     read(kThemeMode, themeIndex, [this](int v) { m_themeMode = static_cast<ThemeMode>(v); });
     read(kRecentFiles, stringList, [this](const QStringList& v) { m_recentFiles = v; });
-    m_loaded = true;
-    emit changed();
-    emit loaded();
 }
 
 void SettingsProvider::zoomIn() { setFontSize(m_fontSize + zoomStep); }
@@ -140,6 +151,7 @@ void SettingsProvider::clearRecentFiles() {
 }
 
 void SettingsProvider::saveValue(const QString& key, const QVariant& value) {
+    if (!m_store) return;
     m_store->setValue(key, value);
     m_store->sync();
 }

@@ -59,10 +59,11 @@ signals:
 
 private:
     void loadSettings();
+    void readStore();
     // Writes one key of the store; failures are not reported.
     void saveValue(const QString& key, const QVariant& value);
 
-    std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<QSettings> m_store;  // none when the settings file is not a regular file
     double m_fontSize = defaultFontSize;
     double m_lineHeight = defaultLineHeight;
     ThemeMode m_themeMode = ThemeMode::system;

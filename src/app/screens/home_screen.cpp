@@ -6,13 +6,17 @@
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/screens/app_commands.h"
+#include "app/screens/shortcuts_wrapper.h"
 #include "app/views/material_icon.h"
 #include "app/views/search_panel.h"
+#include "app/views/snackbar.h"
 #include "app/views/status_bar.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
@@ -20,7 +24,7 @@
 
 namespace {
 
-// A small round floating button with a Material icon.
+// A small circular floating button with a Material icon.
 class ZoomButton : public QToolButton {
 public:
     ZoomButton(const QString& icon, const QString& tag, QWidget* parent) : QToolButton(parent), m_icon(icon) {
@@ -42,7 +46,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(isDown() ? s.primaryContainer.darker(110) : s.primaryContainer);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
         const QRect iconRect(QPoint(0, 0), iconSize());
         icon().paint(&painter, iconRect.translated(rect().center() - iconRect.center()));
     }
@@ -55,15 +59,18 @@ private:
 
 }  // namespace
 
-HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search, QWidget* parent)
+HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search,
+                       AppCommands& commands, QWidget* parent)
     : QWidget(parent),
       m_settings(settings),
-      m_menuBar(new DesktopMenuBar(editor, settings, this)),
-      m_toolbar(new MobileToolbar(editor, settings, this)),
+      m_menuBar(new DesktopMenuBar(editor, settings, commands, this)),
+      m_toolbar(new MobileToolbar(editor, settings, commands, this)),
       m_searchPanel(new SearchPanel(search, this)),
       m_editorView(new VerticalEditor(editor, settings, search, this)),
       m_statusBar(new StatusBar(editor, this)),
-      m_zoomButtons(new QWidget(this)) {
+      m_zoomButtons(new QWidget(this)),
+      m_shortcuts(new ShortcutsWrapper(this, commands)),
+      m_snackbar(new Snackbar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +95,10 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(zoomIn, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomIn);
     connect(zoomOut, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomOut);
 
+    connect(&commands, &AppCommands::failed, m_snackbar, &Snackbar::showMessage);
+
     m_editorView->installEventFilter(this);
+    m_snackbar->installEventFilter(this);
     connect(&m_settings, &SettingsProvider::changed, this, &HomeScreen::rebuild);
     rebuild();
 }
@@ -102,12 +112,14 @@ void HomeScreen::rebuild() {
 }
 
 void HomeScreen::placeZoomButtons() {
-    // Floating over the editor's bottom-right corner, above the status bar.
+    // Floating over the editor's bottom-right corner, above the status bar and
+    // above a message on show.
     const int margin = 16;
     const QRect editor = m_editorView->geometry();
+    const int bottom = m_snackbar->isHidden() ? editor.bottom() : std::min(editor.bottom(), m_snackbar->y() - 1);
     const QSize size = m_zoomButtons->sizeHint();
     m_zoomButtons->setGeometry(QRect(QPoint(editor.right() - margin - size.width() + 1,
-                                            editor.bottom() - margin - size.height() + 1),
+                                            bottom - margin - size.height() + 1),
                                      size));
     m_zoomButtons->raise();
 }
@@ -118,8 +130,11 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 }
 
 bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
-    // The zoom buttons float over the editor, so they follow its geometry.
-    if (watched == m_editorView && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    // The zoom buttons float over the editor, so they follow its geometry, and
+    // make room for a message.
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if ((watched == m_editorView && moved) || (watched == m_snackbar && (moved || shownOrHidden))) {
         placeZoomButtons();
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AppCommands;
 class EditorProvider;
 class SettingsProvider;
 class SearchProvider;
@@ -10,17 +11,21 @@ class MobileToolbar;
 class SearchPanel;
 class VerticalEditor;
 class StatusBar;
+class ShortcutsWrapper;
+class Snackbar;
 
 // The home screen: menu bar (wide windows) or compact toolbar (narrow ones) at
 // the top, the search panel and the editor in a row, the status bar at the
 // bottom, and floating zoom buttons in the narrow layout outside read mode.
+// The application's shortcuts work wherever the focus is inside it, and the
+// commands' failures show as a floating message at its bottom.
 class HomeScreen : public QWidget {
     Q_OBJECT
 public:
     // Windows wider than this (in logical pixels) get the desktop layout.
     static constexpr int desktopLayoutMinWidth = 600;
 
-    HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search,
+    HomeScreen(SettingsProvider& settings, EditorProvider& editor, SearchProvider& search, AppCommands& commands,
                QWidget* parent = nullptr);
 
     bool isDesktopLayout() const { return width() > desktopLayoutMinWidth; }
@@ -29,6 +34,8 @@ public:
     QWidget* zoomButtons() const { return m_zoomButtons; }
     VerticalEditor* editorView() const { return m_editorView; }
     StatusBar* statusBar() const { return m_statusBar; }
+    ShortcutsWrapper* shortcuts() const { return m_shortcuts; }
+    Snackbar* snackbar() const { return m_snackbar; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,4 +52,6 @@ private:
     VerticalEditor* m_editorView;
     StatusBar* m_statusBar;
     QWidget* m_zoomButtons;
+    ShortcutsWrapper* m_shortcuts;
+    Snackbar* m_snackbar;
 };

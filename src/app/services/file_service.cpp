@@ -4,38 +4,46 @@
 #include "app/services/file_dialog_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
-#include "app/services/text_decoder.h"
+#include "text_io/text_decoder.h"
 
 namespace {
 
-void logFailure(const QString& prefix, const std::exception& error) {
-    qCWarning(lcFiles).noquote() << prefix + QString::fromUtf8(error.what());
+void logFailure(const QString& prefix, const std::exception& error, QString* failure = nullptr) {
+    const QString reason = QString::fromUtf8(error.what());
+    qCWarning(lcFiles).noquote() << prefix + reason;
+    if (failure) *failure = reason;
+}
+
+FileOpenResult openResult(const QByteArray& bytes, const QString& path) {
+    DecodedContent decoded = decodeBytes(bytes);
+    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements};
 }
 
 }  // namespace
 
 FileService::FileService(FileDialogService& dialogs) : m_dialogs(dialogs) {}
 
-std::optional<FileOpenResult> FileService::openFile() const {
+std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
         const std::optional<PickedFile> picked = m_dialogs.pickFile({QStringLiteral("txt")});
         if (!picked) return std::nullopt;
-        DecodedContent decoded = decodeBytes(picked->bytes);
-        return FileOpenResult{std::move(decoded.content), picked->path, decoded.encoding};
+        return openResult(picked->bytes, picked->path);
     } catch (const std::exception& e) {
-        logFailure(QStringLiteral("FileService.openFile 错误: "), e);
+        logFailure(QStringLiteral("FileService.openFile 错误: "), e, failure);
         return std::nullopt;
     }
 }
 
-std::optional<FileOpenResult> FileService::readFile(const QString& path) {
+std::optional<FileOpenResult> FileService::readFile(const QString& path, QString* failure) {
     try {
-        const std::optional<QByteArray> bytes = NativeFileIO::readFileBytes(path);
-        if (!bytes) throw FileError(QStringLiteral("No such file: %1").arg(path).toStdString());
-        DecodedContent decoded = decodeBytes(*bytes);
-        return FileOpenResult{std::move(decoded.content), path, decoded.encoding};
+        QString reason;
+        const std::optional<QByteArray> bytes = NativeFileIO::readFileBytes(path, &reason);
+        if (!bytes) {
+            throw FileError((reason.isEmpty() ? QStringLiteral("No such file: %1").arg(path) : reason).toStdString());
+        }
+        return openResult(*bytes, path);
     } catch (const std::exception& e) {
-        logFailure(QStringLiteral("FileService.readFile 错误: "), e);
+        logFailure(QStringLiteral("FileService.readFile 错误: "), e, failure);
         return std::nullopt;
     }
 }

@@ -10,6 +10,8 @@ struct FileOpenResult {
     QString content;
     QString filePath;
     QString encoding;  // the label given by decodeBytes
+    // Bytes that could not be decoded were replaced by U+FFFD.
+    bool hasReplacements = false;
 };
 
 struct SaveResult {
@@ -31,10 +33,12 @@ public:
 
     explicit FileService(FileDialogService& dialogs);
 
-    // Lets the user pick a ".txt" file and decodes it; nothing when cancelled or failed.
-    std::optional<FileOpenResult> openFile() const;
-    // Reads and decodes the file at `path`; nothing when it is missing or failed.
-    static std::optional<FileOpenResult> readFile(const QString& path);
+    // Lets the user pick a ".txt" file and decodes it; nothing when cancelled
+    // or failed. A failure's reason goes to `failure` when given.
+    std::optional<FileOpenResult> openFile(QString* failure = nullptr) const;
+    // Reads and decodes the file at `path`; nothing when it is missing or
+    // failed, with the reason in `failure` when given.
+    static std::optional<FileOpenResult> readFile(const QString& path, QString* failure = nullptr);
     // Writes `content` to `path` in place, or goes through the save dialog when
     // the document has no path, the path is temporary or the direct write failed.
     SaveResult save(const QString& content, const std::optional<QString>& path) const;

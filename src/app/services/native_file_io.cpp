@@ -1,22 +1,20 @@
 #include "app/services/native_file_io.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <cerrno>
 
 #include "app/services/files_logging.h"
+#include "text_io/file_reading.h"
+#include "text_io/safe_file.h"
 
-namespace {
-
-FileError fileError(const QFileDevice& file) { return FileError(file.errorString().toStdString()); }
-
-}  // namespace
-
-std::optional<QByteArray> NativeFileIO::readFileBytes(const QString& path) {
+std::optional<QByteArray> NativeFileIO::readFileBytes(const QString& path, QString* failure) {
     try {
-        if (!QFile::exists(path)) return std::nullopt;
         return readBytes(path);
     } catch (const std::exception& e) {
-        qCWarning(lcFiles).noquote() << QStringLiteral("NativeFileIO.readFileBytes 错误: ") + QString::fromUtf8(e.what());
+        const auto* fileError = dynamic_cast<const FileError*>(&e);
+        if (fileError && fileError->code() == ENOENT) return std::nullopt;
+        const QString reason = QString::fromUtf8(e.what());
+        qCWarning(lcFiles).noquote() << QStringLiteral("NativeFileIO.readFileBytes 错误: ") + reason;
+        if (failure) *failure = reason;
         return std::nullopt;
     }
 }
@@ -34,21 +32,11 @@ bool NativeFileIO::writeFile(const QString& path, const QString& content) {
     }
 }
 
-QByteArray NativeFileIO::readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw fileError(file);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw fileError(file);
-    return bytes;
-}
+QByteArray NativeFileIO::readBytes(const QString& path) { return readWholeFile(path, FileKinds::regularOnly); }
 
 void NativeFileIO::writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw fileError(file);
-    if (file.write(bytes) != bytes.size()) {
-        const FileError error = fileError(file);
-        file.cancelWriting();
-        throw error;
+    SafeFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw FileError(file.errorString().toStdString());
     }
-    if (!file.commit()) throw fileError(file);
 }

@@ -3,28 +3,25 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <stdexcept>
 
-// A file could not be read or written; the message is the system's reason.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "text_io/file_error.h"
 
-// Reads and writes files at known paths. Writes are atomic: the bytes go to a
-// temporary file in the same folder, which replaces the target only once it
-// is complete, so a failed write leaves the old file as it was.
+// Reads and writes files at known paths, named by the system's bytes (see
+// text_io/file_names.h). Only regular files are read; a FIFO or a device is
+// refused at once rather than waited on. Writes are atomic (SafeFile): the
+// bytes go to a new file in the same folder, which replaces the target only
+// once it is complete, so a failed write leaves the old file as it was.
 class NativeFileIO {
 public:
     // All bytes of the file at `path`; nothing when no file is there or it
-    // cannot be read (logged).
-    static std::optional<QByteArray> readFileBytes(const QString& path);
+    // cannot be read (logged, and the reason put in `failure` when given).
+    static std::optional<QByteArray> readFileBytes(const QString& path, QString* failure = nullptr);
     // Writes `content` as UTF-8 without a byte-order mark, creating the file
     // or replacing it. False (logged) when the write failed.
     static bool writeFile(const QString& path, const QString& content);
 
-    // All bytes of the file at `path`; throws FileError.
+    // All bytes of the regular file at `path`; throws FileError.
     static QByteArray readBytes(const QString& path);
-    // Replaces the file at `path` by `bytes` atomically; throws FileError.
+    // Replaces the regular file at `path` by `bytes` atomically; throws FileError.
     static void writeBytes(const QString& path, const QByteArray& bytes);
 };

@@ -107,10 +107,11 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
       m_characters(new StatusItem(QStringLiteral("text_fields"), kItemTextSize, 400, this)),
       m_words(new StatusItem(QStringLiteral("abc"), kItemTextSize, 400, this)),
       m_lines(new StatusItem(QStringLiteral("format_list_numbered"), kItemTextSize, 400, this)),
-      m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)) {
+      m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)),
+      m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)) {
     setObjectName(QStringLiteral("StatusBar"));
     m_layout->setContentsMargins(12, 4, 12, 4);
-    for (StatusItem* item : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified}) {
+    for (StatusItem* item : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice}) {
         m_layout->addWidget(item);
     }
     m_modified->setText(QStringLiteral("已修改"));
@@ -122,6 +123,7 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
 QString StatusBar::encodingText() const { return m_encoding->text(); }
 QString StatusBar::badgeText() const { return m_badge->text(); }
 bool StatusBar::showsModified() const { return !m_modified->isHidden(); }
+QString StatusBar::fileNoticeText() const { return m_fileNotice->isHidden() ? QString() : m_fileNotice->text(); }
 
 QString StatusBar::statsText() const {
     return m_characters->text() + QLatin1Char(' ') + m_words->text() + QLatin1Char(' ') + m_lines->text();
@@ -145,12 +147,15 @@ void StatusBar::refresh() {
     m_words->setText(QStringLiteral("词数: ") + QString::number(stats.wordCount));
     m_lines->setText(QStringLiteral("行: ") + QString::number(stats.lineCount));
     m_modified->setVisible(m_editor.document().isModified);
+    m_fileNotice->setText(m_editor.fileNotice());
+    m_fileNotice->setVisible(!m_editor.fileNotice().isEmpty());
 }
 
 void StatusBar::applyColors() {
     const ColorScheme& s = themeOf(this).colorScheme;
     for (StatusItem* item : {m_encoding, m_characters, m_words, m_lines}) item->setColors(s.onSurfaceVariant, {});
     m_modified->setColors(s.primary, {});
+    m_fileNotice->setColors(s.error, {});
     if (m_editor.isMenksoftCode()) {
         m_badge->setColors(s.onTertiaryContainer, s.tertiaryContainer);
     } else {

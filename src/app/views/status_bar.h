@@ -9,7 +9,8 @@ class FlowLayout;
 class StatusItem;
 
 // The strip at the bottom of the home screen: encoding label, code badge,
-// counts of characters, words and lines, and the modified mark, with a thin
+// counts of characters, words and lines, the modified mark and the notice
+// about the last opened file, with a thin
 // divider between neighbours. The items wrap onto further rows when the
 // window is too narrow. The counts follow each edit without a pass over the
 // whole text.
@@ -23,6 +24,8 @@ public:
     // "字符: N 词数: N 行: N"
     QString statsText() const;
     bool showsModified() const;
+    // The editor's notice about the last opened file; empty when none is shown.
+    QString fileNoticeText() const;
     const TextStats& stats() const { return m_counter.stats(); }
     // How many rows the items take.
     int rowCount() const;
@@ -44,4 +47,5 @@ private:
     StatusItem* m_words;
     StatusItem* m_lines;
     StatusItem* m_modified;
+    StatusItem* m_fileNotice;
 };

@@ -130,7 +130,11 @@ void VerticalEditor::switchMode(bool readMode) {
 void VerticalEditor::layoutField() {
     const QSize viewport = m_editArea->viewport()->size();
     const int fieldHeight = std::max(0, viewport.height() - 2 * kInsetY);
-    const int fieldWidth = std::max(kMinFieldWidth, int(m_field->preferredWidthForHeight(fieldHeight)));
+    // The field spans at least the visible width, so that a press beside the
+    // text places the caret instead of counting as a press outside the field.
+    const int visibleWidth = viewport.width() - 2 * kInsetX;
+    const int fieldWidth =
+        std::max({kMinFieldWidth, visibleWidth, int(m_field->preferredWidthForHeight(fieldHeight))});
     m_field->setGeometry(kInsetX, kInsetY, fieldWidth, fieldHeight);
     m_content->resize(std::max(viewport.width(), fieldWidth + 2 * kInsetX), viewport.height());
 }
@@ -159,10 +163,12 @@ void VerticalEditor::zoom(int steps) {
 bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editArea->viewport()) {
         if (event->type() == QEvent::Resize) layoutField();
-        // A tap beside the field reaches the viewport: it focuses the field
-        // too. It counts when the button goes up, after the field has seen the
-        // press as one outside it.
-        if (event->type() == QEvent::MouseButtonRelease) m_editor.requestFocus();
+        // A press in the margin beside the field focuses the field, and goes no
+        // further, so that nothing behind takes the focus away again.
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_editor.requestFocus();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -184,7 +190,3 @@ void VerticalEditor::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), AppTheme::editorBackground(themeOf(this).brightness));
 }
 
-void VerticalEditor::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_showsReadMode) m_editor.requestFocus();
-    QWidget::mouseReleaseEvent(event);
-}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/services/menksoft_conversion.h"
+#include "text_io/menksoft_conversion.h"
 #include "menksoft_code/menksoft/convert_menksoft_to_unicode.h"
 #include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
 

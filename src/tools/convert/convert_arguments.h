@@ -7,7 +7,7 @@ struct ConversionDirection;
 
 // What the command line of sarnel-convert asks for.
 struct ConvertArguments {
-    enum class Request { convert, help, invalid };
+    enum class Request { convert, help, version, invalid };
 
     Request request = Request::invalid;
     QString error;  // why the arguments are invalid
@@ -16,7 +16,7 @@ struct ConvertArguments {
     QString outputPath;  // empty: standard output
 };
 
-// Reads the arguments after the program name.
+// Reads the arguments, the program name first.
 ConvertArguments parseConvertArguments(const QStringList& arguments);
 
 // The usage lines, and the full help text of --help.

@@ -1,12 +1,12 @@
 // sarnel-convert: converts a text file between standard Unicode Mongolian and
-// the Menksoft code from the command line.
+// the Menksoft code from the command line. Qt Core only: it needs no display.
 #include <QCoreApplication>
-#include <QSaveFile>
-#include <cstdio>
 #include <optional>
 
+#include "command_line.h"
 #include "conversion_directions.h"
 #include "convert_arguments.h"
+#include "text_io/safe_file.h"
 #include "tool_io.h"
 
 namespace {
@@ -15,25 +15,13 @@ using namespace ToolIo;
 
 const QString kProgram = QStringLiteral("sarnel-convert");
 
-void reportFailure(const QString& what, const QString& name, const QString& reason) {
-    ToolIo::reportFailure(kProgram, what, name, reason);
-}
-
-// Writes `bytes` to the output; a file is replaced only after a complete write.
+// Writes `bytes` to the output: a file is replaced only after a complete
+// write, and a FIFO or a device is written to.
 bool writeOutput(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
-        const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-        if (written != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
-            reportFailure(QStringLiteral("write"), QStringLiteral("standard output"),
-                          QStringLiteral("write error"));
-            return false;
-        }
-        return true;
-    }
-    QSaveFile file(path);
+    if (path.isEmpty()) return writeToStandardOutput(kProgram, bytes);
+    SafeFile file(path, SafeFile::OtherTargets::writeThrough);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reportFailure(QStringLiteral("write"), path, file.errorString());
-        file.cancelWriting();
+        reportFailure(kProgram, QStringLiteral("write"), path, file.errorString());
         return false;
     }
     return true;
@@ -43,10 +31,14 @@ bool writeOutput(const QString& path, const QByteArray& bytes) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const ConvertArguments arguments = parseConvertArguments(application.arguments().mid(1));
+    QCoreApplication::setApplicationName(kProgram);
+    const ConvertArguments arguments = parseConvertArguments(decodeArguments(argc, argv));
     switch (arguments.request) {
     case ConvertArguments::Request::help:
         printTo(stdout, convertHelp());
+        return 0;
+    case ConvertArguments::Request::version:
+        printTo(stdout, versionLine(kProgram));
         return 0;
     case ConvertArguments::Request::invalid:
         printTo(stderr, QStringLiteral("sarnel-convert: %1\n").arg(arguments.error) + convertUsage());

@@ -1,25 +1,17 @@
 // sarnel-render: lays a text file out as vertical Mongolian text and writes it
 // as PNG, PDF or SVG, or prints the layout as JSON.
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLocale>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
-#include <cstdio>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "app/core/app_theme.h"
 #include "app/core/font_setup.h"
+#include "command_line.h"
+#include "page_export/vertical_page_writer.h"
+#include "page_export/vertical_pages.h"
 #include "render_arguments.h"
 #include "tool_io.h"
-#include "vertical_pages.h"
 
 namespace {
 
@@ -68,73 +60,13 @@ QByteArray layoutJson(const MongolTextPainter& painter) {
     return json + "]}\n";
 }
 
-// OUTPUT itself for one page, else OUTPUT-1.ext, OUTPUT-2.ext, ...
-QString pagePath(const QString& output, int page, int count) {
-    if (count == 1) return output;
-    const QFileInfo info(output);
-    const QString base = output.left(output.size() - info.suffix().size() - 1);
-    return QStringLiteral("%1-%2.%3").arg(base).arg(page + 1).arg(info.suffix());
-}
-
-// Writes every page; the files appear only once all of them are complete.
-bool writePages(const VerticalPages& pages, const QString& output) {
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    const auto open = [&](const QString& path) -> QSaveFile* {
-        files.push_back(std::make_unique<QSaveFile>(path));
-        if (!files.back()->open(QIODevice::WriteOnly)) {
-            reportFailure(QStringLiteral("write"), path, files.back()->errorString());
-            return nullptr;
-        }
-        return files.back().get();
-    };
-    const QSizeF size = pages.pageSize();
-    if (suffix == u"pdf") {
-        QSaveFile* file = open(output);
-        if (!file) return false;
-        QPdfWriter writer(file);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(size, QPageSize::Point));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter canvas(&writer);
-        for (int page = 0; page < pages.count(); ++page) {
-            if (page > 0) writer.newPage();
-            pages.paintPage(canvas, page);
-        }
-        canvas.end();
-    } else {
-        for (int page = 0; page < pages.count(); ++page) {
-            const QString path = pagePath(output, page, pages.count());
-            QSaveFile* file = open(path);
-            if (!file) return false;
-            if (suffix == u"svg") {
-                QSvgGenerator generator;
-                generator.setOutputDevice(file);
-                generator.setSize(size.toSize());
-                generator.setViewBox(QRectF(QPointF(0, 0), size));
-                QPainter canvas(&generator);
-                pages.paintPage(canvas, page);
-            } else {
-                QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
-                {
-                    QPainter canvas(&image);
-                    canvas.setRenderHint(QPainter::Antialiasing);
-                    pages.paintPage(canvas, page);
-                }
-                if (!image.save(file, "PNG")) {
-                    reportFailure(QStringLiteral("write"), path, file->errorString());
-                    return false;
-                }
-            }
-        }
-    }
-    for (const auto& file : files) {
-        if (file->error() != QFileDevice::NoError || !file->commit()) {
-            reportFailure(QStringLiteral("write"), file->fileName(), file->errorString());
-            return false;
-        }
-    }
-    return true;
+// "a page of W x H pixels is too large ..." for a PNG page that cannot be allocated.
+QString tooLargeForImage(QSizeF pageSize) {
+    return QStringLiteral("a page of %1 x %2 pixels is too large for a PNG image (at most %3 pixels a side and %4 in all)")
+        .arg(pageSize.width())
+        .arg(pageSize.height())
+        .arg(VerticalPages::kMaxImageSide)
+        .arg(qint64(VerticalPages::kMaxImagePixels));
 }
 
 }  // namespace
@@ -142,10 +74,14 @@ bool writePages(const VerticalPages& pages, const QString& output) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const RenderArguments arguments = parseRenderArguments(application.arguments().mid(1));
+    QCoreApplication::setApplicationName(kProgram);
+    const RenderArguments arguments = parseRenderArguments(decodeArguments(argc, argv));
     switch (arguments.request) {
         case RenderArguments::Request::help:
             printTo(stdout, renderHelp());
+            return 0;
+        case RenderArguments::Request::version:
+            printTo(stdout, versionLine(kProgram));
             return 0;
         case RenderArguments::Request::invalid:
             printTo(stderr, QStringLiteral("sarnel-render: %1\n").arg(arguments.error) + renderUsage());
@@ -153,6 +89,14 @@ int main(int argc, char** argv) {
         case RenderArguments::Request::render:
         case RenderArguments::Request::dumpLayout:
             break;
+    }
+    const bool image = arguments.request == RenderArguments::Request::render &&
+                       pageFormatOf(arguments.outputPath) == PageFormat::png;
+    // The narrowest page the line length allows must fit before any work is done.
+    const QSizeF narrowest = VerticalPages::pageSizeFor(QSizeF(1, arguments.lineLength));
+    if (image && !VerticalPages::fitsInImage(narrowest)) {
+        printTo(stderr, QStringLiteral("sarnel-render: %1\n").arg(tooLargeForImage(narrowest)));
+        return kWrongArguments;
     }
     setUpFonts();
     if (!isKnownFamily(arguments.fontFamily)) {
@@ -165,14 +109,25 @@ int main(int argc, char** argv) {
     MongolTextPainter painter(TextSpan(*text, editorStyle(arguments)));
     painter.layout(0, arguments.lineLength);
     if (arguments.request == RenderArguments::Request::dumpLayout) {
-        const QByteArray json = layoutJson(painter);
-        if (std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) != std::size_t(json.size()) ||
-            std::fflush(stdout) != 0) {
-            return kFailed;
-        }
-        return 0;
+        return writeToStandardOutput(kProgram, layoutJson(painter)) ? 0 : kFailed;
     }
-    const VerticalPages pages(painter, arguments.lineLength,
-                              AppTheme::editorBackground(arguments.dark ? Brightness::dark : Brightness::light));
-    return writePages(pages, arguments.outputPath) ? 0 : kFailed;
+    const Brightness brightness = arguments.dark ? Brightness::dark : Brightness::light;
+    const VerticalPages pages(painter, arguments.lineLength, arguments.maxTextWidth,
+                              AppTheme::editorBackground(brightness));
+    if (pages.grewToFit()) {
+        printTo(stderr, QStringLiteral("sarnel-render: note: a word longer than a line (--height) or a line thicker "
+                                       "than --width made the pages %1 x %2 pixels\n")
+                            .arg(pages.pageSize().width())
+                            .arg(pages.pageSize().height()));
+    }
+    if (image && !VerticalPages::fitsInImage(pages.pageSize())) {
+        reportFailure(QStringLiteral("write"), arguments.outputPath, tooLargeForImage(pages.pageSize()));
+        return kFailed;
+    }
+    const PageWriteResult written = writeVerticalPages(pages, arguments.outputPath, SafeFile::OtherTargets::writeThrough);
+    if (!written.ok) {
+        reportFailure(QStringLiteral("write"), written.path, written.reason);
+        return kFailed;
+    }
+    return 0;
 }

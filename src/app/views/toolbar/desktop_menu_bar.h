@@ -2,17 +2,54 @@
 
 #include "app/views/toolbar/top_bar.h"
 
-class SettingsProvider;
+class QMenu;
+class QMenuBar;
 
-// The menu bar of wide windows: 44 pixels high, the document title centred.
+// The menu bar of wide windows, 44 pixels high: the menus "文件", "编辑",
+// "视图" and "帮助", the document's title centred in the remaining space, and
+// the undo, redo, theme and mode buttons. Each menu is built from the current
+// state every time it opens and hands the chosen command to its dispatcher.
 class DesktopMenuBar : public TopBar {
     Q_OBJECT
 public:
-    DesktopMenuBar(EditorProvider& editor, SettingsProvider& settings, QWidget* parent = nullptr);
+    static constexpr int barHeight = 44;
+    static constexpr int maxRecentItems = 5;
+
+    DesktopMenuBar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+                   QWidget* parent = nullptr);
+
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void refresh() override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SettingsProvider& m_settings;
+    QMenu* addMenu(const QString& title, void (DesktopMenuBar::*build)(),
+                   void (DesktopMenuBar::*dispatch)(const QString&));
+    // The menu titles in the theme's colours.
+    void styleMenuTitles();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildViewMenu();
+    void buildHelpMenu();
+    void handleFileAction(const QString& id);
+    void handleEditAction(const QString& id);
+    void handleViewAction(const QString& id);
+    void handleHelpAction(const QString& id);
+
+    QMenuBar* m_menuBar;
+    QMenu* m_fileMenu;
+    QMenu* m_editMenu;
+    QMenu* m_viewMenu;
+    QMenu* m_helpMenu;
+    QToolButton* m_undo;
+    QToolButton* m_redo;
+    QToolButton* m_theme;
+    QToolButton* m_mode;
 };

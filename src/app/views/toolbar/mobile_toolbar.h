@@ -2,17 +2,33 @@
 
 #include "app/views/toolbar/top_bar.h"
 
-class SettingsProvider;
+class QMenu;
 
-// The compact toolbar of narrow windows: 48 pixels high, the title centred.
+// The compact toolbar of narrow windows, 48 pixels high: the menu button, the
+// document's title, and the undo, save, search and mode buttons. Its menu is
+// built from the current state every time it opens.
 class MobileToolbar : public TopBar {
     Q_OBJECT
 public:
-    MobileToolbar(EditorProvider& editor, SettingsProvider& settings, QWidget* parent = nullptr);
+    static constexpr int barHeight = 48;
+
+    MobileToolbar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+                  QWidget* parent = nullptr);
+
+    QMenu* menu() const { return m_menu; }
+    // Opens the menu below the bar.
+    void openMenu();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void refresh() override;
 
 private:
-    SettingsProvider& m_settings;
+    void buildMenu();
+
+    QMenu* m_menu;
+    QToolButton* m_menuButton;
+    QToolButton* m_undo;
+    QToolButton* m_save;
+    QToolButton* m_search;
+    QToolButton* m_mode;
 };

@@ -1,4 +1,4 @@
-#include "app/services/menksoft_conversion.h"
+#include "text_io/menksoft_conversion.h"
 
 #include "menksoft/convert_menksoft_to_unicode.h"
 #include "unicode/convert_unicode_to_menksoft.h"
@@ -6,7 +6,9 @@
 QString convertWith(Utf16Converter convert, const QString& text) {
     const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
     const std::u16string converted = convert(units);
-    return QString::fromUtf16(converted.data(), qsizetype(converted.size()));
+    // Taken unit for unit: QString::fromUtf16 would read a leading U+FEFF or
+    // U+FFFE of the text as a byte-order mark.
+    return QString(reinterpret_cast<const QChar*>(converted.data()), qsizetype(converted.size()));
 }
 
 QString toMenksoft(const QString& text) { return convertWith(convertUnicodeToMenksoft, text); }

@@ -1,0 +1,12 @@
+#pragma once
+
+class ModalOverlay;
+class QWidget;
+
+// The about dialog: the program's icon, name, version and purpose. A press
+// beside it, Escape or "确定" closes it.
+class AboutDialog {
+public:
+    static ModalOverlay* create(QWidget* window);
+    static void show(QWidget* window);
+};

@@ -1,0 +1,16 @@
+#include "app/views/dialogs/dialog_service.h"
+
+#include "app/views/dialogs/about_dialog.h"
+#include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/font_picker_sheet.h"
+#include "app/views/dialogs/unsaved_dialog.h"
+
+std::optional<bool> OverlayDialogService::askUnsavedChanges() { return UnsavedDialog::show(m_window); }
+
+void OverlayDialogService::showAbout() { AboutDialog::show(m_window); }
+
+void OverlayDialogService::showDonation() { DonationDialog::show(m_window); }
+
+std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFont, bool isMenksoftCode) {
+    return FontPickerSheet::show(m_window, effectiveFont, isMenksoftCode);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The dialogs the commands open, behind an interface so that tests can answer them.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // The unsaved-changes dialog: true to save, false to discard, nothing to cancel.
+    virtual std::optional<bool> askUnsavedChanges() = 0;
+    virtual void showAbout() = 0;
+    virtual void showDonation() = 0;
+    // The font picker: the chosen family, nothing when closed without a choice.
+    virtual std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) = 0;
+};
+
+// The dialogs as overlays over `window`.
+class OverlayDialogService : public DialogService {
+public:
+    explicit OverlayDialogService(QWidget* window) : m_window(window) {}
+
+    std::optional<bool> askUnsavedChanges() override;
+    void showAbout() override;
+    void showDonation() override;
+    std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
+
+private:
+    QWidget* m_window;
+};

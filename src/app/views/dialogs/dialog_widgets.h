@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+
+class ModalOverlay;
+class QLabel;
+class QVBoxLayout;
+struct ThemeData;
+
+// The pieces the dialogs are made of, in the Material look of the theme.
+
+// A raised surface with rounded corners, the frame of a dialog or a sheet.
+// `roundBottom` false rounds only the top corners (a sheet).
+class DialogSurface : public QFrame {
+public:
+    DialogSurface(const ThemeData& theme, int radius, bool roundBottom = true, QWidget* parent = nullptr);
+
+    // The colour of dialogs and menus in `theme`.
+    static QColor color(const ThemeData& theme);
+};
+
+// Lays the surface of an alert dialog (360 wide, corners of 28) over
+// `overlay` and returns its column, with margins of 24, to be filled.
+QVBoxLayout* addAlertSurface(ModalOverlay* overlay);
+
+// A button of a dialog's action row: plain text, or filled with `fill`.
+class DialogButton : public QPushButton {
+public:
+    enum class Kind { text, filled };
+    DialogButton(const QString& label, Kind kind, const QColor& textColor, const QColor& fill = QColor(),
+                 QWidget* parent = nullptr);
+};
+
+// The scrolling part of a dialog, `width` wide: as high as its content wants,
+// and scrolling when the dialog gets less room than that.
+class DialogScrollBody : public QScrollArea {
+public:
+    DialogScrollBody(QWidget* content, int width, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int m_width;
+};
+
+// A label with the given pixel size, weight and colour, word-wrapped.
+QLabel* dialogLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
+                    QWidget* parent = nullptr);
+
+// `color` as a style sheet colour.
+QString cssColor(const QColor& color);

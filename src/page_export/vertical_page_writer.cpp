@@ -1,0 +1,100 @@
+#include "page_export/vertical_page_writer.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <memory>
+#include <vector>
+
+#include "page_export/vertical_pages.h"
+
+namespace {
+
+QString suffixOf(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return dot > slash + 1 ? path.mid(dot + 1) : QString();
+}
+
+void paintPdf(const VerticalPages& pages, QIODevice& device) {
+    QPdfWriter writer(&device);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter canvas(&writer);
+    for (int page = 0; page < pages.count(); ++page) {
+        if (page > 0) writer.newPage();
+        pages.paintPage(canvas, page);
+    }
+}
+
+void paintSvg(const VerticalPages& pages, int page, QIODevice& device) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(pages.pageSize().toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), pages.pageSize()));
+    QPainter canvas(&generator);
+    pages.paintPage(canvas, page);
+}
+
+bool paintPng(const VerticalPages& pages, int page, QIODevice& device) {
+    QImage image(pages.pageSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return false;
+    {
+        QPainter canvas(&image);
+        canvas.setRenderHint(QPainter::Antialiasing);
+        pages.paintPage(canvas, page);
+    }
+    return image.save(&device, "PNG");
+}
+
+}  // namespace
+
+std::optional<PageFormat> pageFormatOf(const QString& path) {
+    const QString suffix = suffixOf(path).toLower();
+    if (suffix == u"png") return PageFormat::png;
+    if (suffix == u"pdf") return PageFormat::pdf;
+    if (suffix == u"svg") return PageFormat::svg;
+    return std::nullopt;
+}
+
+QString pagePath(const QString& output, int page, int count) {
+    if (count == 1) return output;
+    const QString suffix = suffixOf(output);
+    const QString base = suffix.isEmpty() ? output : output.left(output.size() - suffix.size() - 1);
+    return suffix.isEmpty() ? QStringLiteral("%1-%2").arg(base).arg(page + 1)
+                            : QStringLiteral("%1-%2.%3").arg(base).arg(page + 1).arg(suffix);
+}
+
+PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& output, SafeFile::OtherTargets others) {
+    const std::optional<PageFormat> format = pageFormatOf(output);
+    if (!format) return {false, output, QStringLiteral("the name must end in .png, .pdf or .svg")};
+    const int files = *format == PageFormat::pdf ? 1 : pages.count();
+    // Finished pages hold no open file; they are put in place at the end.
+    std::vector<std::unique_ptr<SafeFile>> finished;
+    for (int file = 0; file < files; ++file) {
+        const QString path = pagePath(output, file, files);
+        auto device = std::make_unique<SafeFile>(path, others);
+        if (!device->open(QIODevice::WriteOnly)) return {false, path, device->errorString()};
+        bool painted = true;
+        switch (*format) {
+        case PageFormat::pdf:
+            paintPdf(pages, *device);
+            break;
+        case PageFormat::svg:
+            paintSvg(pages, file, *device);
+            break;
+        case PageFormat::png:
+            painted = paintPng(pages, file, *device);
+            break;
+        }
+        if (!device->finish()) return {false, path, device->errorString()};
+        if (!painted) return {false, path, QStringLiteral("the page could not be drawn")};
+        finished.push_back(std::move(device));
+    }
+    for (const auto& device : finished) {
+        if (!device->commit()) return {false, device->fileName(), device->errorString()};
+    }
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "text_io/safe_file.h"
+
+class VerticalPages;
+
+enum class PageFormat { png, pdf, svg };
+
+// The format named by the suffix of `path` (".png", ".pdf", ".svg", in any
+// case); nothing for any other.
+std::optional<PageFormat> pageFormatOf(const QString& path);
+
+// Where page `page` (from 0) of `count` goes: `output` itself for a single
+// page, else "OUTPUT-1.png", "OUTPUT-2.png", ... before the suffix.
+QString pagePath(const QString& output, int page, int count);
+
+// The outcome of writing pages: on failure, the file and the system's reason.
+struct PageWriteResult {
+    bool ok = true;
+    QString path;
+    QString reason;
+};
+
+// Writes `pages` to `output` in the format of its suffix: a PDF as one
+// document of all pages, PNG and SVG as one file per page (pagePath). Every
+// page is written and closed in turn, so any number of pages can be written,
+// and the files take their places only once all are complete: on failure no
+// output is replaced. `others` says what to do with an output that is a FIFO
+// or a device (SafeFile).
+PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& output,
+                                   SafeFile::OtherTargets others = SafeFile::OtherTargets::refuse);

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+#include "app/providers/editor_provider.h"
+#include "app/providers/settings_provider.h"
+#include "app/sarnel_app.h"
+#include "app/screens/app_commands.h"
+#include "app/screens/home_screen.h"
+#include "app/services/url_opener.h"
+#include "app/views/dialogs/dialog_service.h"
+#include "app/views/highlight_text_editing_controller.h"
+#include "app/views/snackbar.h"
+#include "app/views/toolbar/command_menu.h"
+#include "app_test_support.h"
+#include "file_test_support.h"
+
+// Dialogs answered by the test.
+class FakeDialogService : public DialogService {
+public:
+    std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
+    std::optional<QString> fontAnswer;     // the font picker's answer
+    std::function<void()> whileShown;      // what happens while a dialog is on screen
+
+    int unsavedAsked = 0;
+    int aboutShown = 0;
+    int donationShown = 0;
+    int fontPickerShown = 0;
+    QString pickerEffectiveFont;
+    bool pickerMenksoft = false;
+
+    std::optional<bool> askUnsavedChanges() override {
+        ++unsavedAsked;
+        if (whileShown) whileShown();
+        return unsavedAnswer;
+    }
+    void showAbout() override {
+        ++aboutShown;
+        if (whileShown) whileShown();
+    }
+    void showDonation() override {
+        ++donationShown;
+        if (whileShown) whileShown();
+    }
+    std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override {
+        ++fontPickerShown;
+        pickerEffectiveFont = effectiveFont;
+        pickerMenksoft = isMenksoftCode;
+        return fontAnswer;
+    }
+};
+
+// Records the addresses it is asked to open.
+class FakeUrlOpener : public UrlOpener {
+public:
+    QList<QUrl> opened;
+    void open(const QUrl& url) override { opened << url; }
+};
+
+// The editor with its window on screen, its dialogs, file dialogs, sharing
+// and web links answered by the test, and a work folder for files.
+class CommandsFixture : public ::testing::Test {
+protected:
+    static constexpr int kDesktopWidth = 900;
+    static constexpr int kNarrowWidth = 500;
+
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
+        ASSERT_TRUE(settingsLoaded(*m_app));
+        auto dialogs = std::make_unique<FakeDialogService>();
+        m_dialogs = dialogs.get();
+        m_app->commands().setDialogService(std::move(dialogs));
+        auto opener = std::make_unique<FakeUrlOpener>();
+        m_opener = opener.get();
+        m_app->commands().setUrlOpener(std::move(opener));
+        m_app->commands().setWebLinks({"http://ime.example.com/download", "http://oyun.example.com/",
+                                       "https://tools.example.com/"});
+        auto files = std::make_unique<FakeFileDialogService>();
+        m_files = files.get();
+        editor().setFileDialogService(std::move(files));
+        auto share = std::make_unique<FakeShareService>();
+        m_share = share.get();
+        editor().setShareService(std::move(share));
+        resizeTo(kDesktopWidth);
+        m_app->show();
+        m_app->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
+    }
+
+    void TearDown() override { m_app.reset(); }
+
+    EditorProvider& editor() { return m_app->editor(); }
+    SettingsProvider& settings() { return m_app->settings(); }
+    HomeScreen& home() { return *m_app->homeScreen(); }
+    QString message() { return home().snackbar()->message(); }
+
+    void resizeTo(int width) {
+        m_app->window()->resize(width, 600);
+        QApplication::processEvents();
+    }
+
+    // Types `text` as the field would: a new value with the caret at its end.
+    void type(const QString& text) {
+        editor().controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
+    }
+
+    // A file of the work folder holding `content`.
+    QString file(const QString& name, const QByteArray& content) { return m_dir.write(name, content); }
+
+    // Opens `menu` as it opens on screen (built from the current state) and
+    // returns the item of command `id`; null when the menu has none.
+    static QAction* item(QMenu* menu, const QString& id) {
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        for (QAction* action : menu->actions()) {
+            if (commandId(action) == id) return action;
+        }
+        return nullptr;
+    }
+
+    // Clicks the item of command `id` in `menu` and lets the command run.
+    static void choose(QMenu* menu, const QString& id) {
+        QAction* action = item(menu, id);
+        ASSERT_NE(action, nullptr) << id.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << id.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QApplication::processEvents();
+        EXPECT_FALSE(menu->isVisible());
+    }
+
+    // Presses Control (or Meta) with `key` where the focus is.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_app->window();
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+
+    WorkFolder m_dir;
+    std::unique_ptr<SarnelApp> m_app;
+    FakeDialogService* m_dialogs = nullptr;
+    FakeUrlOpener* m_opener = nullptr;
+    FakeFileDialogService* m_files = nullptr;
+    FakeShareService* m_share = nullptr;
+};

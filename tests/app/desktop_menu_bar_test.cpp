@@ -1,0 +1,315 @@
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolButton>
+
+#include "app/providers/search_provider.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
+#include "app/views/toolbar/menu_style.h"
+#include "commands_test_support.h"
+#include "vertical_text/editing/focus_node.h"
+
+namespace {
+
+class DesktopMenuBarTest : public CommandsFixture {
+protected:
+    DesktopMenuBar& bar() { return *home().menuBar(); }
+    QToolButton* button(const char* name) { return bar().findChild<QToolButton*>(name); }
+    bool editorFocused() { return editor().focusNode()->hasFocus(); }
+
+    // Moves the focus away from the editor, so that a focus request shows.
+    void unfocusEditor() {
+        editor().focusNode()->unfocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(editorFocused());
+    }
+
+    // The labels of `menu`'s items in order, separators as "-".
+    static QStringList labels(QMenu* menu) {
+        item(menu, QString());
+        QStringList result;
+        for (QAction* action : menu->actions()) result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        menu->hide();
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(DesktopMenuBarTest, MenusShowTheirItemsWithShortcutLabels) {
+    EXPECT_EQ(bar().height(), 44);
+    QStringList titles;
+    for (QAction* action : bar().menuBar()->actions()) {
+        titles << action->text();
+        EXPECT_EQ(action->toolTip(), action->text());
+    }
+    EXPECT_EQ(titles, (QStringList{"文件", "编辑", "视图", "帮助"}));
+    EXPECT_EQ(labels(bar().fileMenu()),
+              (QStringList{"新建\t⌘N", "打开\t⌘O", "-", "保存\t⌘S", "另存为\t⇧⌘S", "-", "分享", "-"}));
+    EXPECT_EQ(labels(bar().editMenu()), (QStringList{"撤销\t⌘Z", "重做\t⇧⌘Z", "-", "查找\t⌘F", "替换\t⌘H", "-",
+                                                     "蒙科立 → 标准Unicode", "标准Unicode → 蒙科立"}));
+    EXPECT_EQ(labels(bar().viewMenu()),
+              (QStringList{"放大\t⌘+", "缩小\t⌘-", "-", "── 标准编码字体 ──", "OyunHaraTig", "OyunAgulaTig",
+                           "── 蒙科立编码字体 ──", "MenksoftHara", "-", "深色模式", "阅读模式"}));
+    EXPECT_EQ(labels(bar().helpMenu()),
+              (QStringList{"感谢作者", "-", "蒙科立输入法官网", "奥云输入法官网", "其他工具", "-", "关于 Sarnel"}));
+    // Every item but the headings has an icon.
+    for (QMenu* menu : {bar().fileMenu(), bar().editMenu(), bar().viewMenu(), bar().helpMenu()}) {
+        item(menu, QString());
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && !action->property("heading").toBool()) {
+                EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            }
+        }
+        menu->hide();
+    }
+}
+
+TEST_F(DesktopMenuBarTest, ClickingAMenuTitleOpensItsMenuBelowTheBar) {
+    QMenuBar* menuBar = bar().menuBar();
+    const QRect title = menuBar->actionGeometry(bar().editMenu()->menuAction());
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, title.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(bar().editMenu()->isVisible());
+    EXPECT_EQ(bar().editMenu()->geometry().top(), bar().mapToGlobal(QPoint(0, 44)).y());
+    bar().editMenu()->hide();
+}
+
+TEST_F(DesktopMenuBarTest, FileMenuCommands) {
+    const QString opened = file("opened.txt", "opened text");
+    m_files->picked = PickedFile{opened, "opened text"};
+    choose(bar().fileMenu(), "open");
+    EXPECT_EQ(editor().text(), "opened text");
+    EXPECT_EQ(settings().recentFiles(), QStringList{opened});
+    EXPECT_TRUE(editorFocused());
+
+    type("opened text, edited");
+    unfocusEditor();
+    choose(bar().fileMenu(), "save");
+    EXPECT_EQ(WorkFolder::read(opened), "opened text, edited");
+    EXPECT_FALSE(editor().document().isModified);
+    EXPECT_TRUE(editorFocused());
+
+    const QString copy = m_dir.filePath("copy.txt");
+    m_files->chosenPath = copy;
+    choose(bar().fileMenu(), "save_as");
+    EXPECT_EQ(WorkFolder::read(copy), "opened text, edited");
+    EXPECT_EQ(editor().document().filePath, copy);
+
+    choose(bar().fileMenu(), "share");
+    ASSERT_TRUE(m_share->sharedPath.has_value());
+    EXPECT_EQ(m_share->subject, "copy.txt");
+
+    choose(bar().fileMenu(), "new");
+    EXPECT_EQ(editor().text(), "");
+    EXPECT_FALSE(editor().document().filePath.has_value());
+    EXPECT_EQ(m_dialogs->unsavedAsked, 0);
+
+    choose(bar().fileMenu(), "clear_recent");
+    EXPECT_TRUE(settings().recentFiles().isEmpty());
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(DesktopMenuBarTest, RecentFileItems) {
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) paths << file(QStringLiteral("f%1.txt").arg(i), QByteArray::number(i));
+    for (const QString& path : paths) settings().addRecentFile(path);  // f9 is the newest
+    const QStringList stored = settings().recentFiles();
+
+    QStringList shown;
+    item(bar().fileMenu(), QString());
+    for (QAction* action : bar().fileMenu()->actions()) {
+        if (commandId(action).startsWith("recent:")) {
+            shown << action->text();
+            EXPECT_EQ(action->toolTip(), commandId(action).mid(7));
+        }
+    }
+    bar().fileMenu()->hide();
+    EXPECT_EQ(shown, (QStringList{"f9.txt", "f8.txt", "f7.txt", "f6.txt", "f5.txt"}));
+    EXPECT_NE(item(bar().fileMenu(), "clear_recent"), nullptr);
+
+    // Opening one keeps the list's order.
+    choose(bar().fileMenu(), "recent:" + paths.at(7));
+    EXPECT_EQ(editor().text(), "7");
+    EXPECT_EQ(editor().document().filePath, paths.at(7));
+    EXPECT_EQ(settings().recentFiles(), stored);
+
+    // A file that vanished leaves the document as it is, and says nothing.
+    type("7 and more");
+    m_dialogs->unsavedAnswer = false;
+    QFile::remove(paths.at(8));
+    choose(bar().fileMenu(), "recent:" + paths.at(8));
+    EXPECT_EQ(editor().text(), "7 and more");
+    EXPECT_EQ(editor().document().filePath, paths.at(7));
+    EXPECT_EQ(message(), "");
+
+    choose(bar().fileMenu(), "clear_recent");
+    EXPECT_EQ(item(bar().fileMenu(), "clear_recent"), nullptr);
+    bar().fileMenu()->hide();
+    EXPECT_EQ(labels(bar().fileMenu()).last(), "-");
+}
+
+TEST_F(DesktopMenuBarTest, ARecentFileNameShowsAsItIsAndLongOnesAreShortened) {
+    const QString ampersand = file("a&b.txt", "x");
+    const QString longName = file(QString(80, QLatin1Char('n')) + ".txt", "y");
+    settings().addRecentFile(ampersand);
+    settings().addRecentFile(longName);
+    QAction* shortItem = item(bar().fileMenu(), "recent:" + ampersand);
+    ASSERT_NE(shortItem, nullptr);
+    EXPECT_EQ(shortItem->text(), "a&&b.txt");  // "&&" shows one "&", not a mnemonic
+    QAction* longItem = item(bar().fileMenu(), "recent:" + longName);
+    ASSERT_NE(longItem, nullptr);
+    EXPECT_TRUE(longItem->text().endsWith(QChar(0x2026)));
+    EXPECT_LT(bar().fileMenu()->width(), 500);
+    bar().fileMenu()->hide();
+}
+
+TEST_F(DesktopMenuBarTest, EditMenuCommandsLeaveTheFocusAlone) {
+    type("a");
+    type("ab");
+    unfocusEditor();
+    choose(bar().editMenu(), "undo");
+    EXPECT_EQ(editor().text(), "a");
+    choose(bar().editMenu(), "redo");
+    EXPECT_EQ(editor().text(), "ab");
+
+    type(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D"));
+    choose(bar().editMenu(), "to_menksoft");
+    EXPECT_TRUE(editor().isMenksoftCode());
+    EXPECT_EQ(editor().effectiveFont(), "MenksoftHara");
+    choose(bar().editMenu(), "to_unicode");
+    EXPECT_FALSE(editor().isMenksoftCode());
+    EXPECT_EQ(editor().text(), QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D"));
+
+    SearchProvider& search = m_app->search();
+    choose(bar().editMenu(), "find");
+    EXPECT_TRUE(search.isVisible());
+    EXPECT_FALSE(search.isReplaceMode());
+    search.hide();
+    choose(bar().editMenu(), "replace");
+    EXPECT_TRUE(search.isVisible());
+    EXPECT_TRUE(search.isReplaceMode());
+    EXPECT_FALSE(editorFocused());
+}
+
+TEST_F(DesktopMenuBarTest, ViewMenuCommandsReturnTheFocusToTheEditor) {
+    unfocusEditor();
+    choose(bar().viewMenu(), "zoom_in");
+    EXPECT_EQ(settings().fontSize(), 24.0);
+    EXPECT_TRUE(editorFocused());
+    choose(bar().viewMenu(), "zoom_out");
+    choose(bar().viewMenu(), "zoom_out");
+    EXPECT_EQ(settings().fontSize(), 20.0);
+
+    choose(bar().viewMenu(), "font:OyunAgulaTig");
+    EXPECT_EQ(editor().effectiveFont(), "OyunAgulaTig");
+    // A font chosen here is not stored.
+    EXPECT_EQ(QSettings(m_dir.filePath("settings.ini"), QSettings::IniFormat).value("font_family").toString(), "");
+
+    choose(bar().viewMenu(), "toggle_theme");
+    EXPECT_EQ(settings().themeMode(), ThemeMode::dark);
+    EXPECT_EQ(item(bar().viewMenu(), "toggle_theme")->text(), "浅色模式");
+    bar().viewMenu()->hide();
+    choose(bar().viewMenu(), "toggle_theme");
+    EXPECT_EQ(settings().themeMode(), ThemeMode::light);
+
+    unfocusEditor();
+    choose(bar().viewMenu(), "toggle_read");
+    EXPECT_TRUE(settings().readMode());
+    EXPECT_EQ(item(bar().viewMenu(), "toggle_read")->text(), "编辑模式");
+    bar().viewMenu()->hide();
+    choose(bar().viewMenu(), "toggle_read");
+    EXPECT_FALSE(settings().readMode());
+}
+
+TEST_F(DesktopMenuBarTest, FontItemsFollowTheCode) {
+    struct Expected {
+        QString family;
+        bool enabled;
+        bool checked;
+    };
+    const auto check = [&](const QList<Expected>& rows, const QColor& markColor) {
+        for (const Expected& row : rows) {
+            QAction* action = item(bar().viewMenu(), "font:" + row.family);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isEnabled(), row.enabled) << row.family.toStdString();
+            EXPECT_EQ(action->isChecked(), row.checked) << row.family.toStdString();
+            EXPECT_EQ(action->font().bold(), row.checked) << row.family.toStdString();
+            if (row.checked) {
+                EXPECT_EQ(action->property("textColor").value<QColor>(), markColor);
+            }
+        }
+        bar().viewMenu()->hide();
+    };
+    const ColorScheme& scheme = themeOf(&bar()).colorScheme;
+    type(QStringLiteral(u"\u182A\u1822"));
+    check({{"OyunHaraTig", true, true}, {"OyunAgulaTig", true, false}, {"MenksoftHara", false, false}}, scheme.primary);
+    choose(bar().viewMenu(), "font:OyunAgulaTig");
+    check({{"OyunHaraTig", true, false}, {"OyunAgulaTig", true, true}, {"MenksoftHara", false, false}}, scheme.primary);
+
+    editor().convertToMenksoft();
+    check({{"OyunHaraTig", false, false}, {"OyunAgulaTig", false, false}, {"MenksoftHara", true, true}},
+          scheme.tertiary);
+    // The headings are never enabled.
+    item(bar().viewMenu(), QString());
+    int headings = 0;
+    for (QAction* action : bar().viewMenu()->actions()) {
+        if (action->property("heading").toBool()) {
+            ++headings;
+            EXPECT_FALSE(action->isEnabled());
+            EXPECT_EQ(bar().viewMenu()->actionGeometry(action).height(), MenuStyle::headingHeight);
+        }
+    }
+    bar().viewMenu()->hide();
+    EXPECT_EQ(headings, 2);
+}
+
+TEST_F(DesktopMenuBarTest, HelpMenuCommands) {
+    choose(bar().helpMenu(), "donate");
+    EXPECT_EQ(m_dialogs->donationShown, 1);
+    choose(bar().helpMenu(), "about");
+    EXPECT_EQ(m_dialogs->aboutShown, 1);
+    choose(bar().helpMenu(), "menksoft_ime");
+    choose(bar().helpMenu(), "oyun_ime");
+    choose(bar().helpMenu(), "other_tools");
+    EXPECT_EQ(m_opener->opened, (QList<QUrl>{QUrl("http://ime.example.com/download"), QUrl("http://oyun.example.com/"),
+                                             QUrl("https://tools.example.com/")}));
+}
+
+TEST_F(DesktopMenuBarTest, ALinkWithoutAUsableAddressIsDisabledAndOpensNothing) {
+    m_app->commands().setWebLinks({"", "not an address", "ftp://tools.example.com/"});
+    for (const char* id : {"menksoft_ime", "oyun_ime", "other_tools"}) {
+        QAction* link = item(bar().helpMenu(), id);
+        ASSERT_NE(link, nullptr);
+        EXPECT_FALSE(link->isEnabled()) << id;
+        bar().helpMenu()->hide();
+        m_app->commands().handleHelpAction(id);
+    }
+    EXPECT_TRUE(m_opener->opened.isEmpty());
+}
+
+TEST_F(DesktopMenuBarTest, TitleAndButtonsFollowTheState) {
+    EXPECT_EQ(bar().title(), "未命名文档");
+    EXPECT_FALSE(button("undo")->isEnabled());
+    EXPECT_FALSE(button("redo")->isEnabled());
+    type("a");
+    EXPECT_EQ(bar().title(), "未命名文档 *");
+    EXPECT_TRUE(button("undo")->isEnabled());
+
+    QTest::mouseClick(button("undo"), Qt::LeftButton);
+    EXPECT_EQ(editor().text(), "");
+    EXPECT_FALSE(button("undo")->isEnabled());
+    EXPECT_TRUE(button("redo")->isEnabled());
+    QTest::mouseClick(button("redo"), Qt::LeftButton);
+    EXPECT_EQ(editor().text(), "a");
+
+    EXPECT_EQ(button("toggle_theme")->toolTip(), "切换主题");
+    QTest::mouseClick(button("toggle_theme"), Qt::LeftButton);
+    EXPECT_EQ(settings().themeMode(), ThemeMode::dark);
+    EXPECT_TRUE(button("toggle_theme")->property("iconKey").toString().startsWith("light_mode"));
+
+    EXPECT_EQ(button("toggle_read")->toolTip(), "阅读模式");
+    QTest::mouseClick(button("toggle_read"), Qt::LeftButton);
+    EXPECT_TRUE(settings().readMode());
+    EXPECT_EQ(button("toggle_read")->toolTip(), "编辑模式");
+}

@@ -1,0 +1,113 @@
+#include "app/providers/search_provider.h"
+#include "app/screens/shortcuts_wrapper.h"
+#include "app/views/dialogs/unsaved_dialog.h"
+#include "app/views/dialogs/modal_overlay.h"
+#include "app/views/vertical_editor.h"
+#include "commands_test_support.h"
+#include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/text_editing_history.h"
+
+namespace {
+
+class ShortcutsWrapperTest : public CommandsFixture, public ::testing::WithParamInterface<Qt::KeyboardModifier> {
+protected:
+    void SetUp() override {
+        CommandsFixture::SetUp();
+        editor().requestFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), home().editorView()->textField());
+    }
+    Qt::KeyboardModifiers command() const { return GetParam(); }
+};
+
+}  // namespace
+
+// Every binding works with Control and with Meta (Command) while the text field has the focus.
+TEST_P(ShortcutsWrapperTest, EveryBindingReachesItsCommand) {
+    press(Qt::Key_Equal, command());
+    EXPECT_EQ(settings().fontSize(), 24.0);
+    press(Qt::Key_Minus, command());
+    press(Qt::Key_Minus, command());
+    EXPECT_EQ(settings().fontSize(), 20.0);
+
+    press(Qt::Key_F, command());
+    EXPECT_TRUE(m_app->search().isVisible());
+    EXPECT_FALSE(m_app->search().isReplaceMode());
+    m_app->search().hide();
+    editor().requestFocus();
+    press(Qt::Key_H, command());
+    EXPECT_TRUE(m_app->search().isReplaceMode());
+    editor().requestFocus();
+
+    const QString path = file("opened.txt", "opened");
+    m_files->picked = PickedFile{path, "opened"};
+    press(Qt::Key_O, command());
+    EXPECT_EQ(editor().text(), "opened");
+    EXPECT_EQ(settings().recentFiles(), QStringList{path});
+
+    type("opened, edited");
+    press(Qt::Key_S, command());
+    EXPECT_EQ(WorkFolder::read(path), "opened, edited");
+    m_files->chosenPath = m_dir.filePath("copy.txt");
+    press(Qt::Key_S, command() | Qt::ShiftModifier);
+    EXPECT_EQ(WorkFolder::read(m_dir.filePath("copy.txt")), "opened, edited");
+    EXPECT_EQ(editor().document().filePath, m_dir.filePath("copy.txt"));
+
+    press(Qt::Key_N, command());
+    EXPECT_EQ(editor().text(), "");
+    EXPECT_EQ(m_dialogs->unsavedAsked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlAndMeta, ShortcutsWrapperTest, ::testing::Values(Qt::ControlModifier, Qt::MetaModifier));
+
+TEST_F(CommandsFixture, ControlShiftEqualsAndTheUndoKeysAreNotApplicationShortcuts) {
+    QStringList bound;
+    for (const ShortcutsWrapper::Binding& binding : ShortcutsWrapper::bindings()) bound << binding.commandId;
+    EXPECT_EQ(bound, (QStringList{"new", "open", "save", "save_as", "find", "replace", "zoom_in", "zoom_out"}));
+
+    editor().requestFocus();
+    QApplication::processEvents();
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(settings().fontSize(), 22.0);
+
+    // Control+Z reaches the field's own history, not the document's.
+    QWidget* field = home().editorView()->textField();
+    QTest::keyClicks(field, "a");
+    QTest::qWait(2 * detail::TextEditingHistory::kThrottleMs);
+    QTest::keyClicks(field, "b");
+    QTest::qWait(2 * detail::TextEditingHistory::kThrottleMs);
+    ASSERT_EQ(editor().text(), "ab");
+    const int documentUndoSteps = editor().undoCount();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    // The field went back in its history; the document recorded that as one more step.
+    EXPECT_NE(editor().text(), "ab");
+    EXPECT_EQ(editor().undoCount(), documentUndoSteps + 1);
+}
+
+TEST_F(CommandsFixture, ShortcutsAreQuietWhileADialogIsOpen) {
+    editor().requestFocus();
+    QApplication::processEvents();
+    ModalOverlay* dialog = UnsavedDialog::create(m_app->window());
+    dialog->open();
+    QApplication::processEvents();
+    press(Qt::Key_Equal);
+    press(Qt::Key_F);
+    EXPECT_EQ(settings().fontSize(), 22.0);
+    EXPECT_FALSE(m_app->search().isVisible());
+    dialog->done(ModalOverlay::noAnswer);
+    delete dialog;
+    press(Qt::Key_Equal);
+    EXPECT_EQ(settings().fontSize(), 24.0);
+}
+
+TEST_F(CommandsFixture, ShortcutsWorkWhereverTheFocusIsInTheScreen) {
+    editor().focusNode()->unfocus();
+    home().setFocus();
+    QApplication::processEvents();
+    press(Qt::Key_Equal);
+    EXPECT_EQ(settings().fontSize(), 24.0);
+    resizeTo(kNarrowWidth);  // the compact layout has the same shortcuts
+    press(Qt::Key_Minus);
+    EXPECT_EQ(settings().fontSize(), 22.0);
+}
