@@ -77,6 +77,7 @@ int ReadModeView::firstVisibleOffset() const {
 }
 
 void ReadModeView::scrollToOffset(int offset) {
+    // The line lands where the first line lies when the area is not scrolled.
     const QPointF caret = m_text->renderParagraph().textPainter().getOffsetForCaret(TextPosition{offset});
     horizontalScrollBar()->setValue(int(std::lround(caret.x())));
 }

@@ -16,6 +16,7 @@
 #include "app/views/sideways_scroll_area.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ namespace {
 constexpr int kInsetX = 16;
 constexpr int kInsetY = 12;
 constexpr int kMinFieldWidth = 100;
+// Room the field keeps around its text.
+constexpr double kContentPaddingX = 8;
+constexpr double kContentPaddingY = 12;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
       m_search(search),
       m_editArea(new SidewaysScrollArea(this)),
       m_content(new QWidget),
-      m_field(new MongolEditableText(editor.controller(), editor.focusNode(), {}, m_content)),
+      m_field(new MongolTextField(editor.controller(), editor.focusNode(), m_content)),
       m_readView(new ReadModeView(this)) {
     setObjectName(QStringLiteral("VerticalEditor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -49,12 +53,21 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
     m_readView->hide();
 
     m_field->setObjectName(QStringLiteral("EditorTextField"));
+    // No border and no hint; the field's other options (caret 2 thick, kept
+    // 20 from the edges when revealed, the toolbar's copy, cut, paste and
+    // select all, top alignment, interactive selection) are its defaults.
+    InputDecoration decoration;
+    decoration.border = SidelineInputBorder::none();
+    decoration.contentPadding = QMarginsF(kContentPaddingX, kContentPaddingY, kContentPaddingX, kContentPaddingY);
+    m_field->setDecoration(decoration);
     m_field->setAutofocus(true);
+    m_field->setShowCursor(true);
+    m_field->setReadOnly(false);
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
-    connect(m_field, &MongolEditableText::preferredWidthChanged, this, &VerticalEditor::layoutField);
+    connect(m_field, &MongolTextField::preferredWidthChanged, this, &VerticalEditor::layoutField);
     // Read mode lays the text out from what the field has measured.
-    m_readView->shareMeasurements(m_field->renderEditable().textPainter().runCache());
+    m_readView->shareMeasurements(editable().renderEditable().textPainter().runCache());
 
     connect(m_editArea, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
     connect(m_readView, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
@@ -80,10 +93,7 @@ void VerticalEditor::refresh() {
     const ThemeData& theme = themeOf(this);
     const TextStyle style = editorTextStyle();
     m_field->setStyle(style);
-    QColor primary = theme.colorScheme.primary;
-    m_field->setCursorColor(primary);
-    primary.setAlphaF(0.4f);
-    m_field->setSelectionColor(primary);
+    m_field->setCursorColor(theme.colorScheme.primary);
     // One line thickness per wheel line.
     m_editArea->horizontalScrollBar()->setSingleStep(std::max(1, int(*style.fontSize * *style.height)));
     if (m_settings.readMode() != m_showsReadMode) {
@@ -103,7 +113,7 @@ void VerticalEditor::switchMode(bool readMode) {
     m_showsReadMode = readMode;
     if (readMode) {
         const int anchor = editFirstVisibleOffset();
-        const bool hadFocus = m_field->hasFocus() || !focusWidget();
+        const bool hadFocus = editable().hasFocus() || !focusWidget();
         // Shown first, so that the text is laid out once, at its own size.
         m_readView->show();
         refreshReadView();
@@ -145,15 +155,19 @@ int VerticalEditor::firstVisibleOffset() const {
 
 int VerticalEditor::editFirstVisibleOffset() const {
     // The first line whose left half is in view, found at the top of the field.
-    MongolRenderEditable& editable = m_field->renderEditable();
-    const double x = m_editArea->horizontalScrollBar()->value() - m_field->x() + editable.preferredLineWidth() / 2;
-    return editable.getPositionForPoint(QPointF(std::max(0.0, x), 0) + editable.globalOrigin()).offset;
+    MongolRenderEditable& render = editable().renderEditable();
+    const int textLeft = editable().mapTo(m_content, QPoint(0, 0)).x();
+    const double x = m_editArea->horizontalScrollBar()->value() - textLeft + render.preferredLineWidth() / 2;
+    return render.getPositionForPoint(QPointF(std::max(0.0, x), 0) + render.globalOrigin()).offset;
 }
 
 void VerticalEditor::editScrollToOffset(int offset) {
-    const QRectF caret = m_field->renderEditable().getLocalRectForCaret(TextPosition{offset});
-    m_editArea->horizontalScrollBar()->setValue(int(std::lround(m_field->x() + caret.x() - kInsetX)));
+    // The line lands where the first line lies when the area is not scrolled.
+    const QRectF caret = editable().renderEditable().getLocalRectForCaret(TextPosition{offset});
+    m_editArea->horizontalScrollBar()->setValue(int(std::lround(caret.x())));
 }
+
+MongolEditableText& VerticalEditor::editable() const { return m_field->editableText(); }
 
 void VerticalEditor::zoom(int steps) {
     for (; steps > 0; --steps) m_settings.zoomIn();

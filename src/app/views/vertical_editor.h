@@ -4,6 +4,7 @@
 
 class EditorProvider;
 class MongolEditableText;
+class MongolTextField;
 class ReadModeView;
 class SearchProvider;
 class SettingsProvider;
@@ -11,7 +12,7 @@ class SidewaysScrollArea;
 struct TextStyle;
 
 // The large area of the home screen that shows the document. In edit mode it
-// hosts the editable vertical text bound to the editor state, inside an area
+// hosts the vertical text field bound to the editor state, inside an area
 // that scrolls sideways as the vertical lines grow to the right; in read mode
 // it shows the same text as static vertical text with the search matches.
 // Switching modes keeps the view near the same text and leaves the document,
@@ -22,7 +23,7 @@ public:
     VerticalEditor(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search,
                    QWidget* parent = nullptr);
 
-    MongolEditableText* textField() const { return m_field; }
+    MongolTextField* textField() const { return m_field; }
     SidewaysScrollArea* editArea() const { return m_editArea; }
     ReadModeView* readView() const { return m_readView; }
     bool showsReadMode() const { return m_showsReadMode; }
@@ -47,13 +48,15 @@ private:
     // The offset of the text at the left edge of the edit area.
     int editFirstVisibleOffset() const;
     void editScrollToOffset(int offset);
+    // The field's editable text.
+    MongolEditableText& editable() const;
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;
     SearchProvider& m_search;
     SidewaysScrollArea* m_editArea;
     QWidget* m_content;
-    MongolEditableText* m_field;
+    MongolTextField* m_field;
     ReadModeView* m_readView;
     bool m_showsReadMode = false;
 };
