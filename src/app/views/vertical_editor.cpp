@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/core/app_theme.h"
+#include "app/core/editor_text_style.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
@@ -79,14 +80,8 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
 }
 
 TextStyle VerticalEditor::editorTextStyle() const {
-    TextStyle style;
-    style.fontFamily = m_editor.effectiveFont();
-    style.fontFamilyFallback = {QStringLiteral("PingFang SC"), QStringLiteral("Microsoft YaHei"),
-                                QStringLiteral("SimSun"), QStringLiteral("sans-serif")};
-    style.fontSize = m_settings.fontSize();
-    style.height = m_settings.lineHeight();
-    style.color = AppTheme::editorTextColor(themeOf(this).brightness);
-    return style;
+    return ::editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(),
+                             themeOf(this).brightness);
 }
 
 void VerticalEditor::refresh() {
