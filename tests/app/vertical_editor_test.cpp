@@ -1,23 +1,31 @@
 // The editor view hosts the editable vertical text on the editor state.
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 #include "app_test_support.h"
 #include "app/screens/home_screen.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "app/views/read_mode_view.h"
+#include "app/views/sideways_scroll_area.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
+#include "vertical_text/text/mongol_rich_text.h"
 
 namespace {
 
@@ -68,6 +76,8 @@ TEST_F(VerticalEditorTest, FieldUsesTheEditorTextStyleAndGrowsSideways) {
     EXPECT_EQ(style.color, AppTheme::editorTextColor(themeOf(&view()).brightness));
     EXPECT_EQ(field().cursorColor(), themeOf(&view()).colorScheme.primary);
 
+    EXPECT_EQ(view().textField()->decoration().contentPadding, QMarginsF(8, 12, 8, 12));
+
     const int narrow = field().width();
     m_app->editor().setText(QStringLiteral(u"\u182E\n").repeated(60));
     QApplication::processEvents();
@@ -75,19 +85,26 @@ TEST_F(VerticalEditorTest, FieldUsesTheEditorTextStyleAndGrowsSideways) {
     EXPECT_GT(field().width(), view().width());
 }
 
+// The field's box: at least 100 wide, as tall as the area less the insets of
+// 12 above and below, and no taller than nothing when the area is lower than that.
+TEST_F(VerticalEditorTest, TheFieldBoxFollowsTheAreaLessItsInsets) {
+    struct Case {
+        QSize area;
+        int fieldWidth;
+    };
+    const Case cases[] = {{{600, 400}, 568}, {{600, 30}, 568}, {{600, 24}, 568}, {{600, 10}, 568}, {{60, 300}, 100}};
+    for (const Case& c : cases) {
+        view().resize(c.area);
+        // A narrow area shows a scroll bar below the text, and the box is that much lower.
+        const int available = view().editArea()->viewport()->height();
+        EXPECT_EQ(view().textField()->geometry(), QRect(16, 12, c.fieldWidth, std::max(0, available - 24)))
+            << c.area.width() << "x" << c.area.height();
+    }
+}
+
 }  // namespace
 
 // ---- Read mode, scrolling, focus and what screen readers see.
-
-#include <QAccessible>
-#include <QScrollBar>
-#include <QSpontaneKeyEvent>
-#include <QWheelEvent>
-
-#include "app/providers/search_provider.h"
-#include "app/views/read_mode_view.h"
-#include "app/views/sideways_scroll_area.h"
-#include "vertical_text/text/mongol_rich_text.h"
 
 namespace {
 
