@@ -1,6 +1,7 @@
 // The editor view hosts the editable vertical text on the editor state.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -388,6 +389,34 @@ TEST_F(VerticalEditorTest, APressBesideTheTextFocusesTheField) {
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&view(), point));
         EXPECT_TRUE(field().hasFocus());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A book opened before the window shows: the caret lands at the end of the text
+// once the field takes the focus, and the area scrolls to show it.
+TEST(VerticalEditorStart, TheCaretOfAFileOpenedAtStartIsInView) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(manyLines(200).toUtf8());
+    file.close();
+    SarnelApp app(dir.filePath("settings.ini"));
+    ASSERT_TRUE(app.openPath(path));
+    app.show();
+    QApplication::setActiveWindow(app.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.window()));
+    VerticalEditor& view = *app.homeScreen()->editorView();
+    MongolEditableText& field = view.textField()->editableText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }, 2000));
+    QApplication::processEvents();
+    QWidget* viewport = view.editArea()->viewport();
+    ASSERT_GT(view.editArea()->horizontalScrollBar()->maximum(), 0);
+    const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_TRUE(viewport->rect().contains(QRect(field.mapTo(viewport, caret.topLeft()), caret.size())));
 }
 
 }  // namespace
