@@ -420,3 +420,27 @@ TEST(VerticalEditorStart, TheCaretOfAFileOpenedAtStartIsInView) {
 }
 
 }  // namespace
+namespace {
+
+// Both modes show the text on the editor background, also beside the text and
+// after scrolling, in both themes.
+TEST_F(ReadModeTest, BothModesShowTheEditorBackground) {
+    m_app->editor().setText(manyLines(300));
+    for (ThemeMode theme : {ThemeMode::light, ThemeMode::dark}) {
+        m_app->settings().setThemeMode(theme);
+        for (int i = 0; i < 2; ++i) {
+            toggleReadMode();
+            SidewaysScrollArea* area = view().showsReadMode() ? static_cast<SidewaysScrollArea*>(&readView())
+                                                              : view().editArea();
+            area->horizontalScrollBar()->setValue(300);
+            QApplication::processEvents();
+            // Above the text, in the inset of the area.
+            const QImage shown = view().grab().toImage();
+            EXPECT_EQ(QColor(shown.pixel(view().width() / 2, 4)).name(),
+                      AppTheme::editorBackground(themeOf(&view()).brightness).name())
+                << "read mode " << view().showsReadMode();
+        }
+    }
+}
+
+}  // namespace

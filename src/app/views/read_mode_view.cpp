@@ -12,10 +12,10 @@ ReadModeView::ReadModeView(QWidget* parent)
     : SidewaysScrollArea(parent), m_content(new QWidget), m_text(new MongolRichText(TextSpan(), m_content)) {
     setObjectName(QStringLiteral("ReadModeView"));
     setFocusPolicy(Qt::StrongFocus);
-    // The editor background shows through.
+    setWidget(m_content);
+    // The editor background shows through (after setWidget, which turns the fill on).
     viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
-    setWidget(m_content);
     // Aligned to the top, clipped, at a text scale of 1 and without a line
     // limit: the text view's defaults.
     m_text->setObjectName(QStringLiteral("ReadModeText"));
