@@ -1,7 +1,7 @@
 // Switching a document of a million code units from edit mode to read mode,
 // from the command to the first painted frame of the static text. Read mode
 // lays the book out from the measurements the editor field already made.
-// Each switch follows an edit.
+// The first switch lays the whole book out; each later one follows an edit.
 #include <QApplication>
 #include <algorithm>
 #include <vector>
@@ -26,6 +26,15 @@ int main(int argc, char** argv) {
     QApplication::processEvents();  // the field lays the book out and paints it
     VerticalEditor& view = *app.homeScreen()->editorView();
 
+    // The first switch, as after opening a book: read mode has laid out nothing yet.
+    const double first = measureMs([&] {
+        app.settings().toggleReadMode();
+        QApplication::processEvents();
+    });
+    if (!view.showsReadMode()) return 1;
+    app.settings().toggleReadMode();
+    QApplication::processEvents();
+
     std::vector<double> times;
     for (int i = 0; i < 9; ++i) {
         // A letter typed in the middle of the book first, so that read mode
@@ -42,6 +51,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     std::sort(times.begin(), times.end());
+    printFigure("toggle_read_first_1M", first, "ms");
     printFigure("toggle_read_1M", times[times.size() / 2], "ms");
     return 0;
 }

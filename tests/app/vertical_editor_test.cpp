@@ -26,6 +26,7 @@
 #include "app/views/vertical_editor.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
+#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/text/mongol_rich_text.h"
 
 namespace {
@@ -162,7 +163,8 @@ TEST_F(ReadModeTest, ShowsTheDocumentAsStaticTextAndLeavesItsStateAlone) {
     EXPECT_FALSE(field().hasFocus());
     EXPECT_FALSE(readView().showsPlaceholder());
     EXPECT_EQ(readSpan().toPlainText(), text);
-    EXPECT_EQ(readRuns().front().second, view().editorTextStyle());
+    // The text looks as in the field, and so finds the runs the field measured.
+    EXPECT_EQ(readRuns().front().second, view().textField()->effectiveTextStyle());
     // Keys scroll the text but type nothing.
     QTest::keyClick(&readView(), Qt::Key_A);
     QTest::keyClick(&readView(), Qt::Key_Backspace);
@@ -175,6 +177,25 @@ TEST_F(ReadModeTest, ShowsTheDocumentAsStaticTextAndLeavesItsStateAlone) {
     EXPECT_EQ(m_app->editor().undoCount(), undoSteps);
     EXPECT_EQ(m_app->editor().controller()->selection(), (TextSelection{2, 5}));
     EXPECT_TRUE(field().hasFocus());
+}
+
+// Read mode lays the text out from the runs the field has measured: switching
+// shapes none of the words anew (at most the one space it measures its line
+// thickness with).
+TEST_F(ReadModeTest, ReadModeMeasuresNothingTheFieldHasMeasured) {
+    QString text;
+    const QString letters = QStringLiteral(u"\u1820\u1823\u1828\u182D\u182E\u1830\u1832\u1837");
+    for (QChar a : letters) {
+        for (QChar b : letters) text += QStringLiteral(u"\u182E") + a + b + QStringLiteral(u"\u1829 ");
+        text += QLatin1Char('\n');
+    }
+    m_app->editor().setText(text);
+    QApplication::processEvents();
+    const TextRunCache& cache = *readView().textView()->renderParagraph().textPainter().runCache();
+    const std::size_t shapes = cache.shapeCount();
+    ASSERT_GE(shapes, 64u);
+    toggleReadMode();
+    EXPECT_LE(cache.shapeCount(), shapes + 1);
 }
 
 TEST_F(ReadModeTest, AnEmptyDocumentShowsTheFadedPlaceholder) {

@@ -100,8 +100,12 @@ void VerticalEditor::refresh() {
 
 void VerticalEditor::refreshReadView() {
     const bool highlight = m_search.isVisible() && m_search.hasMatches();
-    m_readView->setContent(m_editor.text(), editorTextStyle(), highlight ? m_search.matches() : QList<SearchMatch>{},
-                           m_search.currentIndex(), themeOf(this).brightness);
+    // In the style the field shows the text in (the editor style over the
+    // field's own base style), so that both modes look alike and read mode
+    // finds every run the field has measured.
+    m_readView->setContent(m_editor.text(), m_field->effectiveTextStyle(),
+                           highlight ? m_search.matches() : QList<SearchMatch>{}, m_search.currentIndex(),
+                           themeOf(this).brightness);
 }
 
 void VerticalEditor::switchMode(bool readMode) {
