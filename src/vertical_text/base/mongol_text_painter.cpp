@@ -96,6 +96,13 @@ void MongolTextPainter::setEllipsis(std::optional<QString> ellipsis) {
     markNeedsLayout();
 }
 
+void MongolTextPainter::setRunCache(std::shared_ptr<TextRunCache> cache) {
+    if (!cache || cache == m_runCache) return;
+    m_runCache = std::move(cache);
+    markNeedsLayout();
+    dropLayoutTemplate();
+}
+
 TextStyle MongolTextPainter::createParagraphStyle() const {
     TextStyle style;
     if (m_text && m_text->style) {

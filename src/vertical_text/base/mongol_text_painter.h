@@ -50,6 +50,12 @@ public:
     const std::optional<QString>& ellipsis() const { return m_ellipsis; }
     void setEllipsis(std::optional<QString> ellipsis);
 
+    // What this painter has measured, kept across rebuilds of its paragraph.
+    // Painters that show the same text may share one, so that each lays out
+    // from what the other measured. Setting another drops the layout.
+    const std::shared_ptr<TextRunCache>& runCache() const { return m_runCache; }
+    void setRunCache(std::shared_ptr<TextRunCache> cache);
+
     // Throws std::logic_error when no text is set.
     void layout(double minHeight = 0, double maxHeight = kUnbounded);
 
