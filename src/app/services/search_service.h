@@ -10,10 +10,12 @@
 namespace SearchService {
 
 // Every occurrence of `keyword`, overlapping ones included, by increasing start.
-// Without case sensitivity both sides are lower-cased code unit by code unit,
-// so offsets found stay valid in the original text.
+// Without case sensitivity letters compare by their case-folded forms; the
+// offsets are always those of `text` itself.
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement);
+// Replaces the matches from the left, skipping any that overlap a replaced
+// one; the count is the number of matches replaced.
 ReplaceResult replaceAll(const QString& text, const QString& keyword, const QString& replacement,
                          bool caseSensitive);
 TextStats getTextStats(const QString& text);

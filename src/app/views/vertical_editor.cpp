@@ -82,7 +82,26 @@ void VerticalEditor::refresh() {
     m_field->setStyle(editorTextStyle());
     m_field->setCursorColor(theme.colorScheme.primary);
     m_field->setReadOnly(m_settings.readMode());
+    showSearchMatches();
     update();
+}
+
+void VerticalEditor::showSearchMatches() {
+    HighlightTextEditingController& controller = *m_editor.controller();
+    const Brightness brightness = themeOf(this).brightness;
+    const QColor highlight = AppTheme::searchHighlightColor(brightness);
+    const QColor current = AppTheme::currentMatchColor(brightness);
+    const QColor text = AppTheme::editorTextColor(brightness);
+    const bool newColors = controller.highlightColor() != highlight || controller.currentMatchColor() != current ||
+                           controller.textColor() != text;
+    controller.setHighlightColors(highlight, current, text);
+    if (!m_search.isVisible() || !m_search.hasMatches()) {
+        if (!controller.matches().isEmpty()) controller.clearMatches();
+    } else if (newColors || controller.matches() != m_search.matches() ||
+               controller.currentIndex() != m_search.currentIndex()) {
+        // A theme change repaints the same matches in its colours, with no new search.
+        controller.updateMatches(m_search.matches(), m_search.currentIndex());
+    }
 }
 
 void VerticalEditor::layoutField() {

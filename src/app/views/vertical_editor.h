@@ -32,6 +32,8 @@ protected:
 private:
     void refresh();
     void layoutField();
+    // Hands the search matches and the theme's highlight colours to the controller.
+    void showSearchMatches();
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;
