@@ -42,6 +42,38 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral(u"\u182E\u1823\u1829"), false, {{0, 3}, {4, 7}}}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
+// Searching only the changed part of a text finds what a full search finds,
+// for edits at the ends, inside matches, across matches and of every size.
+TEST(SearchService, SearchingAfterAnEditFindsWhatAFullSearchFinds) {
+    struct Edit {
+        int at;
+        int removed;
+        QString inserted;
+    };
+    const QString text = QStringLiteral(u"abAB aab\U00010400\U00010428 ab-ab ABABA b");
+    const QList<Edit> edits = {
+        {0, 0, "a"},  {0, 1, ""},   {1, 0, "x"},   {2, 2, ""},    {3, 0, "a"},     {4, 3, "AB"}, {6, 0, "b"},
+        {int(text.size()), 0, "ab"}, {int(text.size()) - 1, 1, ""}, {0, int(text.size()), "ab"}, {10, 1, ""},
+        {9, 0, QStringLiteral(u"\U00010428")},  {20, 4, "aBaB"},  {5, 0, ""},  {12, 6, "b ab a"}, {8, 1, "a"}};
+    // A lone low surrogate folds with the unit before it: the last keyword
+    // shows whether an edit just before a kept match is taken into account.
+    for (const QString& keyword : {QString("ab"), QString("aba"), QString("b"), QStringLiteral(u"\U00010428"),
+                                   QString(QChar(0xDC28))}) {
+        for (bool caseSensitive : {false, true}) {
+            const QList<SearchMatch> before = SearchService::findAll(text, keyword, caseSensitive);
+            for (const Edit& edit : edits) {
+                const QString after = QString(text).replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(SearchService::findAllAfterEdit(text, before, after, keyword, caseSensitive),
+                          SearchService::findAll(after, keyword, caseSensitive))
+                    << keyword.toStdString() << " " << caseSensitive << " at " << edit.at << " -" << edit.removed
+                    << " +" << edit.inserted.toStdString();
+            }
+        }
+    }
+    // With nothing searched before, the whole text is searched.
+    EXPECT_EQ(SearchService::findAllAfterEdit({}, {}, "abab", "ab", true), (QList<SearchMatch>{{0, 2}, {2, 4}}));
+}
+
 TEST(SearchService, ReplaceSingleReplacesTheRange) {
     EXPECT_EQ(SearchService::replaceSingle("one two three", {4, 7}, "2"), "one 2 three");
     EXPECT_EQ(SearchService::replaceSingle("abc", {0, 3}, ""), "");

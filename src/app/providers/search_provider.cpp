@@ -60,7 +60,7 @@ void SearchProvider::updateText(const QString& text, int caretOffset) {
     const bool same = text.size() == m_searchedText.size() &&
                       (text.constData() == m_searchedText.constData() || text == m_searchedText);
     if (same) return;
-    setMatches(text, SearchService::findAll(text, m_keyword, m_caseSensitive));
+    setMatches(text, SearchService::findAllAfterEdit(m_searchedText, m_matches, text, m_keyword, m_caseSensitive));
     const auto after = std::find_if(m_matches.cbegin(), m_matches.cend(),
                                     [caretOffset](const SearchMatch& m) { return m.end > caretOffset; });
     m_currentIndex = m_matches.isEmpty() ? -1 : after == m_matches.cend() ? 0 : int(after - m_matches.cbegin());

@@ -13,6 +13,13 @@ namespace SearchService {
 // Without case sensitivity letters compare by their case-folded forms; the
 // offsets are always those of `text` itself.
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
+// The matches of `keyword` in `text`, given the matches `oldMatches` that
+// findAll gave for `oldText` with the same keyword and case setting: only the
+// part of `text` that differs from `oldText` is searched again, and the
+// matches around it are kept, those after it moved by the change of length.
+// The result equals findAll(text, keyword, caseSensitive).
+QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
+                                    const QString& text, const QString& keyword, bool caseSensitive);
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement);
 // Replaces the matches from the left, skipping any that overlap a replaced
 // one; the count is the number of matches replaced.

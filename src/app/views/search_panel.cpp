@@ -268,12 +268,22 @@ void SearchPanel::refreshStyle() {
     const QColor counterColor = m_search.hasMatches()           ? s.primary
                                 : !m_search.keyword().isEmpty() ? s.error
                                                                 : s.onSurfaceVariant;
-    QPalette counterPalette = m_counter->palette();
-    counterPalette.setColor(QPalette::WindowText, counterColor);
-    m_counter->setPalette(counterPalette);
+    if (m_counter->palette().color(QPalette::WindowText) != counterColor) {
+        QPalette counterPalette = m_counter->palette();
+        counterPalette.setColor(QPalette::WindowText, counterColor);
+        m_counter->setPalette(counterPalette);
+    }
+
+    // Styles and icons are set again only when the theme, the document's font
+    // or the mode changed, not on every keystroke.
+    const QString family = m_editor.effectiveFont();
+    const bool replaceMode = m_search.isReplaceMode();
+    const QString key = family + (theme.isDark() ? QStringLiteral("/dark") : QStringLiteral("/light")) +
+                        (replaceMode ? QStringLiteral("/replace") : QString());
+    if (m_styleKey == key) return;
+    m_styleKey = key;
 
     // The document's own font, so that Menksoft keywords show as they do in the text.
-    const QString family = m_editor.effectiveFont();
     TextStyle text;
     text.fontFamily = family;
     text.fontSize = 16;
@@ -292,31 +302,24 @@ void SearchPanel::refreshStyle() {
         field->setDecoration(decoration);
     }
 
-    // Icons drawn again only when the theme or the mode changed.
-    const bool replaceMode = m_search.isReplaceMode();
-    const QString key = (theme.isDark() ? QStringLiteral("dark") : QStringLiteral("light")) +
-                        (replaceMode ? QStringLiteral("/replace") : QString());
-    if (property("iconKey").toString() != key) {
-        setProperty("iconKey", key);
-        m_previousButton->setIcon(materialIcon(QStringLiteral("keyboard_arrow_up"), s.onSurfaceVariant, kIconSize));
-        m_nextButton->setIcon(materialIcon(QStringLiteral("keyboard_arrow_down"), s.onSurfaceVariant, kIconSize));
-        m_replaceToggle->setIcon(materialIcon(replaceMode ? QStringLiteral("unfold_less")
-                                                          : QStringLiteral("find_replace"),
-                                              s.onSurfaceVariant, kIconSize));
-        m_replaceToggle->setToolTip(replaceMode ? QStringLiteral("收起") : QStringLiteral("替换"));
-        m_closeButton->setIcon(materialIcon(QStringLiteral("close"), s.error, kIconSize));
-        QColor disabled = s.onSurface;
-        disabled.setAlphaF(0.38f);
-        const QString buttonStyle =
-            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; background: transparent;"
-                           " color: %2; font-size: %3px; padding: 0; }"
-                           "QPushButton:hover { background: %4; }"
-                           "QPushButton:disabled { border-color: %5; color: %5; }")
-                .arg(cssColor(s.outline), cssColor(s.primary), QString::number(kSmallTextSize),
-                     cssColor(QColor(s.primary.red(), s.primary.green(), s.primary.blue(), 20)), cssColor(disabled));
-        m_replaceButton->setStyleSheet(buttonStyle);
-        m_replaceAllButton->setStyleSheet(buttonStyle);
-    }
+    m_previousButton->setIcon(materialIcon(QStringLiteral("keyboard_arrow_up"), s.onSurfaceVariant, kIconSize));
+    m_nextButton->setIcon(materialIcon(QStringLiteral("keyboard_arrow_down"), s.onSurfaceVariant, kIconSize));
+    m_replaceToggle->setIcon(materialIcon(replaceMode ? QStringLiteral("unfold_less")
+                                                      : QStringLiteral("find_replace"),
+                                          s.onSurfaceVariant, kIconSize));
+    m_replaceToggle->setToolTip(replaceMode ? QStringLiteral("收起") : QStringLiteral("替换"));
+    m_closeButton->setIcon(materialIcon(QStringLiteral("close"), s.error, kIconSize));
+    QColor disabled = s.onSurface;
+    disabled.setAlphaF(0.38f);
+    const QString buttonStyle =
+        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; background: transparent;"
+                       " color: %2; font-size: %3px; padding: 0; }"
+                       "QPushButton:hover { background: %4; }"
+                       "QPushButton:disabled { border-color: %5; color: %5; }")
+            .arg(cssColor(s.outline), cssColor(s.primary), QString::number(kSmallTextSize),
+                 cssColor(QColor(s.primary.red(), s.primary.green(), s.primary.blue(), 20)), cssColor(disabled));
+    m_replaceButton->setStyleSheet(buttonStyle);
+    m_replaceAllButton->setStyleSheet(buttonStyle);
 }
 
 void SearchPanel::onEditorChanged() {

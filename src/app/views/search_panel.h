@@ -87,6 +87,8 @@ private:
     QAction* m_nextAction;
     QAction* m_previousAction;
     QAction* m_escapeAction;
+    // The theme, font and mode the fields and icons were last styled for.
+    QString m_styleKey;
     // Set while close() empties the fields, whose changes then search nothing.
     bool m_closing = false;
 };
