@@ -3,22 +3,17 @@
 // while the search panel shows the keyword with its 1 000 matches, from the
 // key reaching the editor to the repainted frame (the new search included).
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <vector>
+#include <QWidget>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/sarnel_app.h"
-#include "app/screens/home_screen.h"
 #include "app/services/search_service.h"
 #include "app/views/highlight_text_editing_controller.h"
-#include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
-#include "vertical_text/editing/mongol_editable_text.h"
-#include "vertical_text/editing/mongol_text_field.h"
+#include "common/keystroke_timer.h"
 
 namespace {
 
@@ -48,33 +43,17 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     SarnelApp app(dir.filePath(QStringLiteral("settings.ini")));
-    app.show();
-    app.window()->resize(1200, 800);
-    app.editor().setText(text);
+    QWidget* field = showEditorWithText(app, text);
     app.search().show();
     app.search().updateKeyword(kKeyword, app.editor().text());
-    if (app.editor().controller()->matches().size() != kMatches) return 1;
-    MongolEditableText* field = &app.homeScreen()->editorView()->textField()->editableText();
     field->setFocus();
     QApplication::processEvents();
-    const int middle = int(text.size() / 2);
-    app.editor().controller()->setSelection(TextSelection::collapsed(middle));
-    QApplication::processEvents();
+    if (app.editor().controller()->matches().size() != kMatches) return 1;
 
-    std::vector<double> times;
-    for (int i = 0; i < 40; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
-        times.push_back(measureMs([&] {
-            QApplication::sendEvent(field, &press);
-            QApplication::sendEvent(field, &release);
-            QApplication::processEvents();
-        }));
-    }
+    const double median = medianKeystrokeMs(field, 40);
     // Every keystroke reached the document and the highlights follow it.
     if (app.editor().text().size() != text.size() + 40) return 1;
     if (app.editor().controller()->matches() != SearchService::findAll(app.editor().text(), kKeyword, false)) return 1;
-    std::sort(times.begin(), times.end());
-    printFigure("edit_keystroke_search_1M", times[times.size() / 2], "ms");
+    printFigure("edit_keystroke_search_1M", median, "ms");
     return 0;
 }

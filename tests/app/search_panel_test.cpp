@@ -31,22 +31,11 @@ namespace {
 const QString kWord = QStringLiteral(u"\u182E\u1823\u1829");
 const QString kDocument = kWord + QStringLiteral(u" \u1820 ") + kWord + QStringLiteral(u" \u1821 ") + kWord;
 
-void typeText(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
 class SearchPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
-        ASSERT_TRUE(settingsLoaded(*m_app));
-        m_app->show();
-        m_app->window()->resize(900, 500);
-        QApplication::setActiveWindow(m_app->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
+        ASSERT_TRUE(showActive(*m_app, QSize(900, 500)));
         m_app->editor().setText(kDocument);
         m_app->editor().requestFocus();
         QApplication::processEvents();
