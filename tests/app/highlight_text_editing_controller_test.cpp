@@ -52,7 +52,8 @@ TEST(HighlightTextEditingController, OverlappingMatchesPaintOnlyTheFirst) {
     // The second match is current but overlaps the first: no run shows the current colour.
     controller.updateMatches({{0, 2}, {1, 3}}, 1);
     EXPECT_EQ(runsOf(controller.buildTextSpan(baseStyle(), true)),
-              (std::vector<StyledRun>{{"aa", kHighlight, kText, std::nullopt}, {"a", std::nullopt, kText, std::nullopt}}));
+              (std::vector<StyledRun>{{"aa", kHighlight, kText, std::nullopt},
+                                      {"a", std::nullopt, kText, std::nullopt}}));
 }
 
 TEST(HighlightTextEditingController, MatchesBeyondAShortenedTextAreSkipped) {

@@ -38,8 +38,9 @@ public:
     // The document text changed: searches `text` again when a keyword is set
     // and `text` is not the text searched last, so that no match points at
     // stale offsets. Only the part that differs from the text searched last
-    // is searched, so that a keystroke in a book stays cheap. The current match becomes the first one that ends after
-    // `caretOffset`, or the first of all when none does.
+    // is searched, so that a keystroke in a book stays cheap. The current
+    // match becomes the first one that ends after `caretOffset`, or the first
+    // of all when none does.
     void updateText(const QString& text, int caretOffset);
     void updateReplacement(const QString& replacement) { m_replacement = replacement; }
     void nextMatch();

@@ -216,7 +216,7 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
     connect(m_nextButton, &QToolButton::clicked, this, &SearchPanel::nextMatch);
     connect(m_caseToggle, &QToolButton::clicked, this, &SearchPanel::toggleCaseSensitive);
     connect(m_replaceToggle, &QToolButton::clicked, &m_search, &SearchProvider::toggleReplace);
-    connect(m_closeButton, &QToolButton::clicked, this, &SearchPanel::close);
+    connect(m_closeButton, &QToolButton::clicked, this, &SearchPanel::closePanel);
     connect(m_replaceButton, &QPushButton::clicked, this, &SearchPanel::replaceCurrent);
     connect(m_replaceAllButton, &QPushButton::clicked, this, &SearchPanel::replaceAll);
 
@@ -232,7 +232,7 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
     connect(m_previousAction, &QAction::triggered, this, &SearchPanel::previousMatch);
     m_escapeAction->setShortcut(QKeySequence(Qt::Key_Escape));
     m_escapeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(m_escapeAction, &QAction::triggered, this, &SearchPanel::close);
+    connect(m_escapeAction, &QAction::triggered, this, &SearchPanel::closePanel);
     addAction(m_escapeAction);
 
     connect(&m_search, &SearchProvider::changed, this, &SearchPanel::refresh);
@@ -373,7 +373,7 @@ void SearchPanel::replaceAll() {
     emit messageRequested(QStringLiteral("已替换 %1 处").arg(result->count));
 }
 
-void SearchPanel::close() {
+void SearchPanel::closePanel() {
     m_search.hide();
     m_closing = true;
     m_keywordController->clear();

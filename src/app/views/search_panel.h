@@ -46,7 +46,7 @@ public:
     void replaceCurrent();
     void replaceAll();
     // Hides the search, empties both fields and gives the editor the keyboard.
-    void close();
+    void closePanel();
 
 signals:
     // A brief message for the bottom of the screen ("已替换 3 处").
@@ -89,6 +89,6 @@ private:
     QAction* m_escapeAction;
     // The theme, font and mode the fields and icons were last styled for.
     QString m_styleKey;
-    // Set while close() empties the fields, whose changes then search nothing.
+    // Set while closePanel() empties the fields, whose changes then search nothing.
     bool m_closing = false;
 };
