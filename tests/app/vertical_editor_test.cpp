@@ -31,23 +31,11 @@
 
 namespace {
 
-// Types `text` as key presses that carry it, the way a keyboard layout delivers letters.
-void typeText(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
 class VerticalEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
-        ASSERT_TRUE(settingsLoaded(*m_app));
-        m_app->show();
-        m_app->window()->resize(900, 500);
-        QApplication::setActiveWindow(m_app->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
+        ASSERT_TRUE(showActive(*m_app, QSize(900, 500)));
     }
 
     VerticalEditor& view() { return *m_app->homeScreen()->editorView(); }

@@ -1,5 +1,7 @@
 #include "app/providers/search_provider.h"
 
+#include <algorithm>
+
 #include "app/services/search_service.h"
 
 QString SearchProvider::matchInfo() const {
@@ -8,21 +10,29 @@ QString SearchProvider::matchInfo() const {
     return QStringLiteral("%1 / %2").arg(m_currentIndex + 1).arg(m_matches.size());
 }
 
+std::optional<SearchMatch> SearchProvider::currentMatch() const {
+    if (m_currentIndex < 0 || m_currentIndex >= m_matches.size()) return std::nullopt;
+    return m_matches[m_currentIndex];
+}
+
 void SearchProvider::show() {
     m_isVisible = true;
     m_isReplaceMode = false;
     emit changed();
+    emit opened();
 }
 
 void SearchProvider::showWithReplace() {
     m_isVisible = true;
     m_isReplaceMode = true;
     emit changed();
+    emit opened();
 }
 
 void SearchProvider::hide() {
     m_isVisible = false;
     m_matches = {};
+    m_searchedText = QString();
     m_currentIndex = -1;
     m_keyword.clear();
     m_replacement.clear();
@@ -44,10 +54,28 @@ void SearchProvider::updateKeyword(const QString& keyword, const QString& text) 
     performSearch(text);
 }
 
+void SearchProvider::updateText(const QString& text, int caretOffset) {
+    if (m_keyword.isEmpty()) return;
+    // A shared copy of the same data is the same text; skip the comparison then.
+    const bool same = text.size() == m_searchedText.size() &&
+                      (text.constData() == m_searchedText.constData() || text == m_searchedText);
+    if (same) return;
+    setMatches(text, SearchService::findAllAfterEdit(m_searchedText, m_matches, text, m_keyword, m_caseSensitive));
+    const auto after = std::find_if(m_matches.cbegin(), m_matches.cend(),
+                                    [caretOffset](const SearchMatch& m) { return m.end > caretOffset; });
+    m_currentIndex = m_matches.isEmpty() ? -1 : after == m_matches.cend() ? 0 : int(after - m_matches.cbegin());
+    emit changed();
+}
+
 void SearchProvider::performSearch(const QString& text) {
-    m_matches = SearchService::findAll(text, m_keyword, m_caseSensitive);
+    setMatches(text, SearchService::findAll(text, m_keyword, m_caseSensitive));
     m_currentIndex = m_matches.isEmpty() ? -1 : 0;
     emit changed();
+}
+
+void SearchProvider::setMatches(const QString& text, QList<SearchMatch> matches) {
+    m_matches = std::move(matches);
+    m_searchedText = text;
 }
 
 void SearchProvider::nextMatch() {
@@ -69,7 +97,7 @@ std::optional<QString> SearchProvider::replaceCurrent(const QString& text) {
     // Stored offsets may no longer fit a text that was edited since the search.
     if (match.end > text.size()) return std::nullopt;
     const QString result = SearchService::replaceSingle(text, match, m_replacement);
-    m_matches = SearchService::findAll(result, m_keyword, m_caseSensitive);
+    setMatches(result, SearchService::findAll(result, m_keyword, m_caseSensitive));
     if (m_currentIndex >= m_matches.size()) m_currentIndex = m_matches.isEmpty() ? -1 : 0;
     emit changed();
     return result;
@@ -79,6 +107,7 @@ std::optional<ReplaceResult> SearchProvider::replaceAllMatches(const QString& te
     if (m_keyword.isEmpty()) return std::nullopt;
     ReplaceResult result = SearchService::replaceAll(text, m_keyword, m_replacement, m_caseSensitive);
     m_matches = {};
+    m_searchedText = QString();
     m_currentIndex = -1;
     emit changed();
     return result;

@@ -24,6 +24,8 @@ public:
     bool isVisible() const { return m_isVisible; }
     bool isReplaceMode() const { return m_isReplaceMode; }
     bool hasMatches() const { return !m_matches.isEmpty(); }
+    // The current match; absent when there is none.
+    std::optional<SearchMatch> currentMatch() const;
     // The panel's counter: empty, "无结果", or "current / count".
     QString matchInfo() const;
 
@@ -33,6 +35,13 @@ public:
     void toggleReplace();
     void toggleCaseSensitive(const QString& text);
     void updateKeyword(const QString& keyword, const QString& text);
+    // The document text changed: searches `text` again when a keyword is set
+    // and `text` is not the text searched last, so that no match points at
+    // stale offsets. Only the part that differs from the text searched last
+    // is searched, so that a keystroke in a book stays cheap. The current
+    // match becomes the first one that ends after `caretOffset`, or the first
+    // of all when none does.
+    void updateText(const QString& text, int caretOffset);
     void updateReplacement(const QString& replacement) { m_replacement = replacement; }
     void nextMatch();
     void previousMatch();
@@ -41,14 +50,19 @@ public:
 
 signals:
     void changed();
+    // show() or showWithReplace() was called: the panel is to take the keyboard.
+    void opened();
 
 private:
     void performSearch(const QString& text);
+    void setMatches(const QString& text, QList<SearchMatch> matches);
 
     QString m_keyword;
     QString m_replacement;
     QList<SearchMatch> m_matches;
     int m_currentIndex = -1;
+    // The text the matches were found in (a shared copy), to tell a change.
+    QString m_searchedText;
     bool m_caseSensitive = false;
     bool m_isVisible = false;
     bool m_isReplaceMode = false;

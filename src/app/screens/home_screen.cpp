@@ -21,6 +21,8 @@
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
 #include "app/views/vertical_editor.h"
+#include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
       m_settings(settings),
       m_menuBar(new DesktopMenuBar(editor, settings, commands, this)),
       m_toolbar(new MobileToolbar(editor, settings, commands, this)),
-      m_searchPanel(new SearchPanel(search, this)),
+      m_searchPanel(new SearchPanel(search, editor, this)),
       m_editorView(new VerticalEditor(editor, settings, search, this)),
       m_statusBar(new StatusBar(editor, this)),
       m_zoomButtons(new QWidget(this)),
@@ -99,6 +101,15 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+
+    // The search panel's step keys work anywhere on the screen; its messages
+    // show at the bottom, and a step scrolls the editor to the match.
+    addActions(m_searchPanel->stepActions());
+    connect(m_searchPanel, &SearchPanel::messageRequested, m_snackbar,
+            [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+    connect(m_searchPanel, &SearchPanel::revealRequested, m_editorView, [this](int offset) {
+        m_editorView->textField()->editableText().bringIntoView({offset, TextAffinity::downstream});
+    });
 
     m_editorView->installEventFilter(this);
     m_snackbar->installEventFilter(this);

@@ -32,6 +32,7 @@ public:
     DesktopMenuBar* menuBar() const { return m_menuBar; }
     MobileToolbar* toolbar() const { return m_toolbar; }
     QWidget* zoomButtons() const { return m_zoomButtons; }
+    SearchPanel* searchPanel() const { return m_searchPanel; }
     VerticalEditor* editorView() const { return m_editorView; }
     StatusBar* statusBar() const { return m_statusBar; }
     ShortcutsWrapper* shortcuts() const { return m_shortcuts; }

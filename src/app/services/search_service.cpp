@@ -2,13 +2,40 @@
 
 #include <QStringMatcher>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-QString lowerPerCodeUnit(const QString& text) {
-    QString out(text.size(), Qt::Uninitialized);
-    std::transform(text.cbegin(), text.cend(), out.begin(), [](QChar c) { return c.toLower(); });
-    return out;
+// Compared block by block first: an edit leaves most of a book as it was.
+constexpr qsizetype kCompareBlock = 512;
+
+qsizetype commonPrefixLength(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i + kCompareBlock <= n && std::memcmp(a.data() + i, b.data() + i, kCompareBlock * sizeof(QChar)) == 0) {
+        i += kCompareBlock;
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+qsizetype commonSuffixLength(QStringView a, QStringView b, qsizetype limit) {
+    const QChar* endA = a.data() + a.size();
+    const QChar* endB = b.data() + b.size();
+    qsizetype i = 0;
+    while (i + kCompareBlock <= limit &&
+           std::memcmp(endA - i - kCompareBlock, endB - i - kCompareBlock, kCompareBlock * sizeof(QChar)) == 0) {
+        i += kCompareBlock;
+    }
+    while (i < limit && endA[-i - 1] == endB[-i - 1]) ++i;
+    return i;
+}
+
+void appendMatches(QList<SearchMatch>& matches, const QStringMatcher& matcher, QStringView text, qsizetype from,
+                   qsizetype startBefore, int length) {
+    for (qsizetype i = matcher.indexIn(text, from); i >= 0 && i < startBefore; i = matcher.indexIn(text, i + 1)) {
+        matches.append({int(i), int(i) + length});
+    }
 }
 
 }  // namespace
@@ -18,11 +45,46 @@ namespace SearchService {
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive) {
     QList<SearchMatch> matches;
     if (keyword.isEmpty() || text.isEmpty()) return matches;
-    const QString haystack = caseSensitive ? text : lowerPerCodeUnit(text);
-    const QStringMatcher matcher(caseSensitive ? keyword : lowerPerCodeUnit(keyword), Qt::CaseSensitive);
+    // Qt folds case code point by code point (simple case folding), which
+    // never changes a length: a match is as long as the keyword, and its
+    // offsets are those of the text itself, with no folded copy of the text.
+    const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    appendMatches(matches, matcher, text, 0, text.size(), int(keyword.size()));
+    return matches;
+}
+
+QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
+                                    const QString& text, const QString& keyword, bool caseSensitive) {
+    if (keyword.isEmpty() || text.isEmpty()) return {};
+    const qsizetype prefix = commonPrefixLength(oldText, text);
+    // The common tail starts one unit late, so that the unit before each kept
+    // match is also unchanged (a low surrogate folds with the one before it).
+    const qsizetype suffix =
+        std::max<qsizetype>(0, commonSuffixLength(oldText, text, std::min(oldText.size(), text.size()) - prefix) - 1);
+    const qsizetype oldTailStart = oldText.size() - suffix;
+    const qsizetype tailStart = text.size() - suffix;
+    const int shift = int(tailStart - oldTailStart);
     const int length = int(keyword.size());
-    for (qsizetype i = matcher.indexIn(haystack, 0); i >= 0; i = matcher.indexIn(haystack, i + 1)) {
-        matches.append({int(i), int(i) + length});
+
+    QList<SearchMatch> matches;
+    matches.reserve(oldMatches.size() + 8);
+    // Matches within the unchanged head stay.
+    auto old = oldMatches.cbegin();
+    for (; old != oldMatches.cend() && old->end <= prefix; ++old) matches.append(*old);
+    // Matches that reach into the changed part are searched for again: they
+    // start after the head and before the unchanged tail.
+    const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const qsizetype from = std::max<qsizetype>(0, prefix - length + 1);
+    const qsizetype windowEnd = std::min(text.size(), tailStart + length - 1);
+    // The window starts one unit early, for the same reason as the tail.
+    const qsizetype windowStart = std::max<qsizetype>(0, from - 1);
+    const QStringView window = QStringView(text).mid(windowStart, windowEnd - windowStart);
+    QList<SearchMatch> changed;
+    appendMatches(changed, matcher, window, from - windowStart, tailStart - windowStart, length);
+    for (const SearchMatch& m : changed) matches.append({m.start + int(windowStart), m.end + int(windowStart)});
+    // Matches within the unchanged tail move with it.
+    for (; old != oldMatches.cend(); ++old) {
+        if (old->start >= oldTailStart) matches.append({old->start + shift, old->end + shift});
     }
     return matches;
 }
@@ -38,20 +100,23 @@ ReplaceResult replaceAll(const QString& text, const QString& keyword, const QStr
     if (keyword.isEmpty()) return {text, 0};
     const QList<SearchMatch> matches = findAll(text, keyword, caseSensitive);
     if (matches.isEmpty()) return {text, 0};
-    // Build the result in one pass; a match overlapping the one replaced
-    // before it is left as it is, so the result never depends on ranges that
-    // an earlier replacement has already moved.
+    // Build the result in one pass from the left; a match overlapping the one
+    // replaced before it is left as it is, so the result never depends on
+    // ranges that an earlier replacement has already moved, and the count
+    // says how many were really replaced.
     QString result;
     result.reserve(text.size());
     int p = 0;
+    int count = 0;
     for (const SearchMatch& m : matches) {
         if (m.start < p) continue;
         result.append(QStringView(text).mid(p, m.start - p));
         result.append(replacement);
         p = m.end;
+        ++count;
     }
     result.append(QStringView(text).mid(p));
-    return {result, int(matches.size())};
+    return {result, count};
 }
 
 bool isStatsWhitespace(QChar c) {

@@ -10,10 +10,19 @@
 namespace SearchService {
 
 // Every occurrence of `keyword`, overlapping ones included, by increasing start.
-// Without case sensitivity both sides are lower-cased code unit by code unit,
-// so offsets found stay valid in the original text.
+// Without case sensitivity letters compare by their case-folded forms; the
+// offsets are always those of `text` itself.
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
+// The matches of `keyword` in `text`, given the matches `oldMatches` that
+// findAll gave for `oldText` with the same keyword and case setting: only the
+// part of `text` that differs from `oldText` is searched again, and the
+// matches around it are kept, those after it moved by the change of length.
+// The result equals findAll(text, keyword, caseSensitive).
+QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
+                                    const QString& text, const QString& keyword, bool caseSensitive);
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement);
+// Replaces the matches from the left, skipping any that overlap a replaced
+// one; the count is the number of matches replaced.
 ReplaceResult replaceAll(const QString& text, const QString& keyword, const QString& replacement,
                          bool caseSensitive);
 // Whether `c` separates words in the statistics: tab, line feed, carriage return, space.

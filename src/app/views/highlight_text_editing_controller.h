@@ -16,6 +16,9 @@ public:
 
     const QList<SearchMatch>& matches() const { return m_matches; }
     int currentIndex() const { return m_currentIndex; }
+    QColor highlightColor() const { return m_highlightColor; }
+    QColor currentMatchColor() const { return m_currentMatchColor; }
+    std::optional<QColor> textColor() const { return m_textColor; }
 
     void updateMatches(const QList<SearchMatch>& matches, int currentIndex);
     void clearMatches();

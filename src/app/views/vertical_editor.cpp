@@ -89,6 +89,7 @@ void VerticalEditor::refresh() {
     const TextStyle style = editorTextStyle();
     m_field->setStyle(style);
     m_field->setCursorColor(theme.colorScheme.primary);
+    showSearchMatches();
     // One line thickness per wheel line.
     m_editArea->horizontalScrollBar()->setSingleStep(std::max(1, int(*style.fontSize * *style.height)));
     if (m_settings.readMode() != m_showsReadMode) {
@@ -134,6 +135,24 @@ void VerticalEditor::switchMode(bool readMode) {
     QTimer::singleShot(0, this, [this, anchor] {
         if (!m_showsReadMode) editScrollToOffset(anchor);
     });
+}
+
+void VerticalEditor::showSearchMatches() {
+    HighlightTextEditingController& controller = *m_editor.controller();
+    const Brightness brightness = themeOf(this).brightness;
+    const QColor highlight = AppTheme::searchHighlightColor(brightness);
+    const QColor current = AppTheme::currentMatchColor(brightness);
+    const QColor text = AppTheme::editorTextColor(brightness);
+    const bool newColors = controller.highlightColor() != highlight || controller.currentMatchColor() != current ||
+                           controller.textColor() != text;
+    controller.setHighlightColors(highlight, current, text);
+    if (!m_search.isVisible() || !m_search.hasMatches()) {
+        if (!controller.matches().isEmpty()) controller.clearMatches();
+    } else if (newColors || controller.matches() != m_search.matches() ||
+               controller.currentIndex() != m_search.currentIndex()) {
+        // A theme change repaints the same matches in its colours, with no new search.
+        controller.updateMatches(m_search.matches(), m_search.currentIndex());
+    }
 }
 
 void VerticalEditor::layoutField() {

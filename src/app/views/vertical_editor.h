@@ -50,6 +50,8 @@ private:
     void editScrollToOffset(int offset);
     // The field's editable text.
     MongolEditableText& editable() const;
+    // Hands the search matches and the theme's highlight colours to the controller.
+    void showSearchMatches();
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;

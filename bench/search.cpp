@@ -1,0 +1,59 @@
+// Searching a book: finding a four-letter keyword without case sensitivity in
+// a document of a million code units, and one keystroke in that document
+// while the search panel shows the keyword with its 1 000 matches, from the
+// key reaching the editor to the repainted frame (the new search included).
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "app/providers/editor_provider.h"
+#include "app/providers/search_provider.h"
+#include "app/sarnel_app.h"
+#include "app/services/search_service.h"
+#include "app/views/highlight_text_editing_controller.h"
+#include "common/bench_timer.h"
+#include "common/corpus_generator.h"
+#include "common/keystroke_timer.h"
+
+namespace {
+
+constexpr int kMatches = 1000;
+const QString kKeyword = QStringLiteral("find");
+
+// The corpus with the keyword, in mixed case, planted at 1 000 evenly spaced
+// places (the corpus itself never contains it).
+QString documentWithMatches() {
+    QString text = QString::fromStdU16String(generateMongolianCorpus(1'000'000));
+    const qsizetype step = text.size() / kMatches;
+    for (int i = 0; i < kMatches; ++i) text.replace(i * step + step / 2, 4, QStringLiteral("Find"));
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString text = documentWithMatches();
+
+    qsizetype found = 0;
+    const double findMs = bestOfMs(20, [&] { found = SearchService::findAll(text, kKeyword, false).size(); });
+    if (found != kMatches) return 1;
+    printFigure("search_findall_1M", findMs, "ms");
+
+    QTemporaryDir dir;
+    SarnelApp app(dir.filePath(QStringLiteral("settings.ini")));
+    QWidget* field = showEditorWithText(app, text);
+    app.search().show();
+    app.search().updateKeyword(kKeyword, app.editor().text());
+    field->setFocus();
+    QApplication::processEvents();
+    if (app.editor().controller()->matches().size() != kMatches) return 1;
+
+    const double median = medianKeystrokeMs(field, 40);
+    // Every keystroke reached the document and the highlights follow it.
+    if (app.editor().text().size() != text.size() + 40) return 1;
+    if (app.editor().controller()->matches() != SearchService::findAll(app.editor().text(), kKeyword, false)) return 1;
+    printFigure("edit_keystroke_search_1M", median, "ms");
+    return 0;
+}
