@@ -3,8 +3,6 @@
 // while the search panel shows the keyword with its 1 000 matches, from the
 // key reaching the editor to the repainted frame (the new search included).
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
@@ -13,7 +11,8 @@
 #include "app/views/highlight_text_editing_controller.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
-#include "common/keystroke_timer.h"
+#include "common/editor_session.h"
+#include "vertical_text/editing/mongol_editable_text.h"
 
 namespace {
 
@@ -41,16 +40,15 @@ int main(int argc, char** argv) {
     if (found != kMatches) return 1;
     printFigure("search_findall_1M", findMs, "ms");
 
-    QTemporaryDir dir;
-    SarnelApp app(dir.filePath(QStringLiteral("settings.ini")));
-    QWidget* field = showEditorWithText(app, text);
+    EditorSession session(text, int(text.size() / 2));
+    SarnelApp& app = session.app();
     app.search().show();
     app.search().updateKeyword(kKeyword, app.editor().text());
-    field->setFocus();
+    session.field().setFocus();
     QApplication::processEvents();
     if (app.editor().controller()->matches().size() != kMatches) return 1;
 
-    const double median = medianKeystrokeMs(field, 40);
+    const double median = session.medianTypingMs(40);
     // Every keystroke reached the document and the highlights follow it.
     if (app.editor().text().size() != text.size() + 40) return 1;
     if (app.editor().controller()->matches() != SearchService::findAll(app.editor().text(), kKeyword, false)) return 1;

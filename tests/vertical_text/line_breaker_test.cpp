@@ -101,3 +101,46 @@ TEST(LineBreaker, CurrentIsUndefinedOutsideIteration) {
     expectUndefined();
     EXPECT_FALSE(breaker.moveNext());
 }
+
+TEST(LineBreaker, BlocksEndWhereALetterFollowsASpaceAtLeastTheGivenLengthOn) {
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype from;
+        qsizetype minLength;
+        qsizetype expected;
+    } cases[] = {
+        {"the first letter after a space past the length", "ab cd ef", 0, 2, 3},
+        {"counted from the block start", "ab cd ef", 3, 2, 6},
+        {"the end when no letter follows a space", "abcdef", 0, 2, 6},
+        {"not before a digit or a space", "ab  12 cd", 0, 1, 7},
+        {"not before a combining mark", QString::fromUtf16(u"ab \u0301c d"), 0, 1, 6},
+        {"before an ideograph, which stands alone anyway", QString::fromUtf16(u"ab \u4E2D d"), 0, 1, 3},
+        {"a length past the end", "ab cd", 0, 10, 5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(blockEnd(c.text, c.from, c.minLength), c.expected) << c.name;
+}
+
+TEST(LineBreaker, BlocksAreCutAsTheWholeTextIs) {
+    const QString text = QString::fromUtf16(
+        u"\u182E\u1823\u1829\u182D\u1823\u1837 \u4E2D\u6587 ab\u202F\u1820 \u0301x  2024 "
+        u"\u182A\u1822\u1834 \U0001F44D\U0001F3FF end\r\n");
+    const auto segmentsWithOffsets = [](const QString& part, int base) {
+        std::vector<std::pair<int, int>> result;
+        LineBreaker breaker(part);
+        while (breaker.moveNext()) result.emplace_back(base + breaker.currentStart(), base + breaker.currentEnd());
+        return result;
+    };
+    const auto whole = segmentsWithOffsets(text, 0);
+    for (qsizetype minLength : {1, 3, 8}) {
+        std::vector<std::pair<int, int>> joined;
+        for (qsizetype from = 0; from < text.size();) {
+            const qsizetype to = blockEnd(text, from, minLength);
+            for (const auto& segment : segmentsWithOffsets(text.mid(from, to - from), int(from))) {
+                joined.push_back(segment);
+            }
+            from = to;
+        }
+        EXPECT_EQ(joined, whole) << minLength;
+    }
+}

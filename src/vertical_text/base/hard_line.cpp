@@ -70,34 +70,67 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
     }
 }
 
+namespace {
+
+// Fills vertical lines of one length greedily, first fit, from runs handed
+// over one by one; a run longer than a line stands alone on its line.
+class LineFiller {
+public:
+    explicit LineFiller(double height) : m_height(height) {}
+
+    void add(const RunShape& shape) {
+        const double width = shape.width();
+        const double thickness = shape.height();
+        if (m_line.length + width > m_height && m_runs > m_line.runStart) {
+            m_fill.minSoftLength = std::min(m_fill.minSoftLength, m_line.length + width);
+            close();
+            m_line.length = width;
+            m_line.thickness = thickness;
+            m_line.longestRun = width;
+        } else {
+            m_line.length += width;
+            m_line.thickness = std::max(m_line.thickness, thickness);
+            m_line.longestRun = std::max(m_line.longestRun, width);
+        }
+        ++m_runs;
+    }
+
+    // The lines, the last one closed at the last run.
+    HardLine::Fill finish() {
+        if (m_line.runStart < m_runs) close();
+        for (const FilledLine& filled : m_fill.lines) m_fill.longestRun = std::max(m_fill.longestRun, filled.longestRun);
+        if (!m_fill.lines.empty()) m_fill.lastLineLength = m_fill.lines.back().length;
+        return std::move(m_fill);
+    }
+
+private:
+    void close() {
+        m_line.runEnd = m_runs;
+        m_fill.lines.push_back(m_line);
+        m_line = FilledLine{m_runs, m_runs, 0, 0, 0};
+    }
+
+    double m_height;
+    int m_runs = 0;
+    FilledLine m_line;
+    HardLine::Fill m_fill;
+};
+
+}  // namespace
+
 const HardLine::Fill& HardLine::fill(double height) const {
     if (height == m_filledHeight) return m_fill;
-    m_fill = Fill{};
-    std::vector<FilledLine>& lines = m_fill.lines;
-    FilledLine line;
-    const auto close = [&](int runEnd) {
-        line.runEnd = runEnd;
-        lines.push_back(line);
-        line = FilledLine{runEnd, runEnd, 0, 0, 0};
-    };
-    for (int i = 0; i < int(m_runs.size()); ++i) {
-        const double width = m_runs[std::size_t(i)].shape->width();
-        const double thickness = m_runs[std::size_t(i)].shape->height();
-        if (line.length + width > height && i > line.runStart) {
-            m_fill.minSoftLength = std::min(m_fill.minSoftLength, line.length + width);
-            close(i);
-            line.length = width;
-            line.thickness = thickness;
-            line.longestRun = width;
-        } else {
-            line.length += width;
-            line.thickness = std::max(line.thickness, thickness);
-            line.longestRun = std::max(line.longestRun, width);
-        }
-    }
-    if (line.runStart < int(m_runs.size())) close(int(m_runs.size()));
-    for (const FilledLine& filled : lines) m_fill.longestRun = std::max(m_fill.longestRun, filled.longestRun);
-    if (!lines.empty()) m_fill.lastLineLength = lines.back().length;
+    LineFiller filler(height);
+    for (const HardLineRun& run : m_runs) filler.add(*run.shape);
+    m_fill = filler.finish();
     m_filledHeight = height;
     return m_fill;
+}
+
+HardLine::Fill HardLine::fillBlocks(std::span<const std::shared_ptr<const HardLine>> blocks, double height) {
+    LineFiller filler(height);
+    for (const auto& block : blocks) {
+        for (const HardLineRun& run : block->runs()) filler.add(*run.shape);
+    }
+    return filler.finish();
 }

@@ -31,6 +31,9 @@ struct FilledLine {
 
 // The text between two line feeds (the first one included), cut into break
 // segments, joined across style changes inside words, and measured into runs.
+// A very long hard line comes as several HardLines, its blocks, cut where the
+// line breaker would cut the whole (see blockEnd()), so that an edit re-cuts
+// and re-measures one block; `fillBlocks` fills their lines as one hard line.
 // Immutable once built apart from the remembered line filling, so paragraphs
 // share it as long as its text and styles are unchanged.
 class HardLine {
@@ -50,6 +53,9 @@ public:
         double minSoftLength = std::numeric_limits<double>::infinity();
     };
     const Fill& fill(double height) const;
+    // The lines of `blocks`, the blocks of one hard line in order, filled as
+    // one hard line; run indices count from the first block's first run.
+    static Fill fillBlocks(std::span<const std::shared_ptr<const HardLine>> blocks, double height);
 
 private:
     int m_length = 0;

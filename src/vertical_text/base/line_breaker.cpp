@@ -1,5 +1,6 @@
 #include "vertical_text/base/line_breaker.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace detail {
@@ -34,6 +35,14 @@ bool isHardLineBreak(char16_t c) {
 int trailingLineBreakLength(QStringView text) {
     if (text.endsWith(u"\r\n")) return 2;
     return text.endsWith(u'\n') ? 1 : 0;
+}
+
+qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength) {
+    // A space ends its segment and a letter after it starts a new cluster.
+    for (qsizetype i = from + std::max<qsizetype>(minLength, 1); i < text.size(); ++i) {
+        if (text[i - 1] == u' ' && text[i].isLetter()) return i;
+    }
+    return text.size();
 }
 
 LineBreaker::LineBreaker(QString text)

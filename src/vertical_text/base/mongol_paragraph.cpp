@@ -50,12 +50,15 @@ MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cac
     m_hardLineRunStart.reserve(m_hardLines.size());
     m_hardLineTextStart.reserve(m_hardLines.size());
     int textStart = 0;
-    for (const auto& hardLine : m_hardLines) {
+    for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
+        // Only the last block of a hard line ends with its line feed.
+        if (h == 0 || m_text[textStart - 1] == u'\n') m_wholeLineStart.push_back(h);
         m_hardLineRunStart.push_back(m_runCount);
         m_hardLineTextStart.push_back(textStart);
-        m_runCount += int(hardLine->runs().size());
-        textStart += hardLine->length();
+        m_runCount += int(m_hardLines[h]->runs().size());
+        textStart += m_hardLines[h]->length();
     }
+    m_wholeLineStart.push_back(m_hardLines.size());
     if (m_ellipsisShape) m_ellipsisRun = detail::TextRun{-1, -1, false, m_ellipsisShape.get()};
 }
 
@@ -114,10 +117,24 @@ void MongolParagraph::calculateLineBreaks(double height) {
     if (m_runCount == 0) return;
     m_lines.clear();
     m_didExceedMaxLines = false;
-    // Line feeds always end a line, so each hard line fills its own lines.
-    for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
-        const int runBase = m_hardLineRunStart[h];
-        for (const FilledLine& filled : m_hardLines[h]->fill(height).lines) {
+    m_fillLongestRun = 0;
+    m_fillLastLineLength = 0;
+    m_fillMinSoftLength = kInfinity;
+    // Line feeds always end a line, so each hard line fills its own lines;
+    // the blocks of a long one are filled together.
+    HardLine::Fill joined;
+    for (std::size_t w = 0; w + 1 < m_wholeLineStart.size(); ++w) {
+        const std::size_t first = m_wholeLineStart[w];
+        const std::size_t end = m_wholeLineStart[w + 1];
+        if (end - first > 1) {
+            joined = HardLine::fillBlocks(std::span(m_hardLines).subspan(first, end - first), height);
+        }
+        const HardLine::Fill& fill = end - first > 1 ? joined : m_hardLines[first]->fill(height);
+        m_fillLongestRun = std::max(m_fillLongestRun, fill.longestRun);
+        m_fillLastLineLength = std::max(m_fillLastLineLength, fill.lastLineLength);
+        m_fillMinSoftLength = std::min(m_fillMinSoftLength, fill.minSoftLength);
+        const int runBase = m_hardLineRunStart[first];
+        for (const FilledLine& filled : fill.lines) {
             const LineInfo line{runBase + filled.runStart, runBase + filled.runEnd, filled.length, filled.thickness,
                                 filled.longestRun};
             if (!addLine(line)) return;
@@ -133,13 +150,10 @@ void MongolParagraph::calculateIntrinsicHeight() {
     double maxHardLength = 0;
     double minSoftLength = kInfinity;
     if (!m_maxLines) {
-        // Every line is its hard line's: take what each hard line's fill found.
-        for (const auto& hardLine : m_hardLines) {
-            const HardLine::Fill& fill = hardLine->fill(*m_height);
-            longestRun = std::max(longestRun, fill.longestRun);
-            maxHardLength = std::max(maxHardLength, fill.lastLineLength);
-            minSoftLength = std::min(minSoftLength, fill.minSoftLength);
-        }
+        // Every line is its hard line's: take what the hard lines' fills found.
+        longestRun = m_fillLongestRun;
+        maxHardLength = m_fillLastLineLength;
+        minSoftLength = m_fillMinSoftLength;
     } else {
         // Lines may have been cut short: the last one kept ends the text.
         for (std::size_t k = 0; k < m_lines.size(); ++k) {
@@ -200,9 +214,9 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
         gap = finiteOrZero((m_height.value_or(0) - line.length) / (runCount - 1));
     }
     double position = finiteOrZero(alignmentShift(line));
-    // The hard line the line belongs to gives the styles its runs are drawn in.
-    const std::size_t hardLine = hardLineOfRun(line.textRunStart);
-    const int hardLineStart = m_hardLineTextStart[hardLine];
+    // The hard line (or block) of each run gives the styles it is drawn in;
+    // a line may run on across blocks.
+    std::size_t hardLine = hardLineOfRun(line.textRunStart);
     // Upright runs reach up to a line thickness beyond their advance.
     const double margin = line.thickness;
     const auto visible = [&](double from, double length) {
@@ -213,7 +227,7 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
             QPointF runOffset(position, 0);
             // Upright glyphs are centred across the line.
             if (run.isRotated) runOffset.ry() += (line.thickness - run.shape->uprightAdvance()) / 2;
-            const int start = run.start - hardLineStart;
+            const int start = run.start - m_hardLineTextStart[hardLine];
             const std::vector<StylePiece> pieces =
                 piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));
             run.draw(painter, runOffset, pieces, *m_cache);
@@ -222,6 +236,7 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
     };
     for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
         const detail::TextRun run = this->run(i);
+        while (hardLine + 1 < m_hardLines.size() && i >= m_hardLineRunStart[hardLine + 1]) ++hardLine;
         if (drawEllipsis && isLastLine && i == line.textRunEnd - 1) {
             if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run);
             if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), m_ellipsisPieces, *m_cache);
@@ -463,6 +478,7 @@ void MongolParagraph::dispose() {
     m_runCount = 0;
     m_hardLineRunStart.clear();
     m_hardLineTextStart.clear();
+    m_wholeLineStart.clear();
     m_hardLines.clear();
     m_hardLinePieces.clear();
     m_ellipsisRun.reset();

@@ -94,11 +94,15 @@ private:
     QString m_text;
     std::shared_ptr<TextRunCache> m_cache;
     // The runs live in the hard lines, shared with earlier paragraphs, so a
-    // paragraph costs its hard lines rather than its runs.
+    // paragraph costs its hard lines rather than its runs. A very long hard
+    // line comes as several entries, its blocks; the other vectors here go by
+    // these entries too.
     std::vector<std::shared_ptr<const HardLine>> m_hardLines;
     std::vector<std::vector<StylePiece>> m_hardLinePieces;  // the styles each hard line is drawn in
     std::vector<int> m_hardLineRunStart;                    // index of each hard line's first run
     std::vector<int> m_hardLineTextStart;                   // offset of each hard line in the text
+    // The entry of each whole hard line's first block, then the entry count.
+    std::vector<std::size_t> m_wholeLineStart;
     int m_runCount = 0;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
@@ -113,4 +117,8 @@ private:
     double m_minIntrinsicHeight = 0;
     double m_maxIntrinsicHeight = 0;
     bool m_didExceedMaxLines = false;
+    // What the fills of the whole hard lines found, for the intrinsic heights.
+    double m_fillLongestRun = 0;
+    double m_fillLastLineLength = 0;
+    double m_fillMinSoftLength = 0;
 };

@@ -1,10 +1,33 @@
 #include "vertical_text/base/mongol_paragraph_builder.h"
 
 #include "vertical_text/base/hard_line.h"
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/text_affixes.h"
 #include "vertical_text/base/text_run_cache.h"
 
 #include <algorithm>
+
+namespace {
+
+// A hard line longer than twice this is laid out in blocks of about this
+// length, so that typing in it re-cuts and re-measures one block.
+constexpr qsizetype kBlockLength = 1024;
+
+// The style pieces of a hard line, `pieces`, clipped to [from, to) of it.
+// Pieces of one style stay apart as they were: cutting keeps their boundaries.
+std::vector<StylePiece> clippedPieces(std::span<const StylePiece> pieces, qsizetype from, qsizetype to) {
+    std::vector<StylePiece> result;
+    qsizetype pieceStart = 0;
+    for (const StylePiece& piece : pieces) {
+        const qsizetype pieceEnd = pieceStart + piece.length;
+        const qsizetype length = std::min(to, pieceEnd) - std::max(from, pieceStart);
+        if (length > 0) result.push_back({int(length), piece.styleId});
+        pieceStart = pieceEnd;
+    }
+    return result;
+}
+
+}  // namespace
 
 MongolParagraphBuilder::MongolParagraphBuilder(TextStyle paragraphStyle, MongolTextAlign textAlign,
                                                double textScaleFactor, std::optional<int> maxLines,
@@ -51,10 +74,11 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     styleIds.reserve(m_pieces.size());
     for (const Piece& piece : m_pieces) styleIds.push_back(styleIdFor(piece.style));
 
-    // Cut the text into hard lines (each ending after its line feed); a hard
-    // line may span several style pieces. Hard lines wholly inside the text
-    // that the last build shares at its start or end, in the same styles, are
-    // taken from it by position; the others are looked up by text and styles.
+    // Cut the text into hard lines (each ending after its line feed), and a
+    // very long one into blocks; a hard line may span several style pieces.
+    // Hard lines and blocks wholly inside the text that the last build shares
+    // at its start or end, in the same styles, are taken from it by position;
+    // the others are looked up by text and styles.
     TextRunCache::BuiltText& last = m_cache->lastBuild();
     const qsizetype textLength = m_plainText.size();
     const qsizetype lastLength = last.text.size();
@@ -92,14 +116,25 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     std::vector<StylePiece> linePieces;
     qsizetype hardLineStart = 0;
     qsizetype hardLineEnd = 0;
-    const auto finishHardLine = [&] {
-        if (linePieces.empty()) return;
-        const qsizetype length = hardLineEnd - hardLineStart;
-        std::shared_ptr<const HardLine> line = reusable(hardLineStart, length, linePieces);
+    const auto addBlock = [&](qsizetype start, qsizetype end, std::vector<StylePiece> pieces) {
+        std::shared_ptr<const HardLine> line = reusable(start, end - start, pieces);
         if (!line) toLookUp.push_back(hardLines.size());
         hardLines.push_back(std::move(line));
-        hardLinePieces.push_back(std::move(linePieces));
-        hardLineStarts.push_back(hardLineStart);
+        hardLinePieces.push_back(std::move(pieces));
+        hardLineStarts.push_back(start);
+    };
+    const auto finishHardLine = [&] {
+        if (linePieces.empty()) return;
+        const QStringView line = QStringView(m_plainText).mid(hardLineStart, hardLineEnd - hardLineStart);
+        qsizetype from = 0;
+        while (line.size() - from > 2 * kBlockLength) {
+            const qsizetype to = blockEnd(line, from, kBlockLength);
+            if (to == line.size()) break;
+            addBlock(hardLineStart + from, hardLineStart + to, clippedPieces(linePieces, from, to));
+            from = to;
+        }
+        addBlock(hardLineStart + from, hardLineEnd,
+                 from == 0 ? std::move(linePieces) : clippedPieces(linePieces, from, line.size()));
         linePieces.clear();
         hardLineStart = hardLineEnd;
     };

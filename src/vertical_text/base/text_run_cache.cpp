@@ -13,6 +13,11 @@ namespace {
 // handing it out would cost more than it saves.
 constexpr qsizetype kParallelTextLength = 16384;
 
+// Text that hard lines made since the last sweep may hold beyond a quarter of
+// the last paragraph's before the cache sweeps: enough that a sweep, which
+// visits every kept hard line and shape, is rare while typing in short lines.
+constexpr qsizetype kSweepSlack = 16384;
+
 }  // namespace
 
 void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces, Key& key) const {
@@ -128,6 +133,7 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
         }
     }
     buildHardLines(sources, missing, lines);
+    for (std::size_t index : missing) m_textMadeSinceSweep += sources[index].text.size();
     // The same hard line twice in one text is kept once.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         lines[missing[i]] = m_hardLines.try_emplace(std::move(missingKeys[i]), lines[missing[i]]).first->second;
@@ -202,9 +208,9 @@ const QStaticText* TextRunCache::staticTextFor(const RunShape& shape, int styleI
 
 void TextRunCache::prune() {
     // Shapes are held by hard lines, so there is garbage to sweep only once
-    // hard lines have been dropped; a sweep waits until twice as many hard
-    // lines are kept as the last paragraph uses.
-    if (m_hardLines.size() < 2 * m_lastBuild.hardLines.size() + 1024) return;
+    // hard lines have been replaced by new ones.
+    if (m_textMadeSinceSweep <= m_lastBuild.text.size() / 4 + kSweepSlack) return;
+    m_textMadeSinceSweep = 0;
     // Hard lines first: they hold the shapes of their runs.
     std::erase_if(m_hardLines, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::unordered_set<std::uint64_t> dropped;

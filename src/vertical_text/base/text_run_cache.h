@@ -106,7 +106,10 @@ public:
     const QStaticText* staticTextFor(const RunShape& shape, int styleId);
 
     // Forgets shapes and hard lines no paragraph uses any more. Cheap on
-    // average: it only sweeps after many hard lines have been replaced.
+    // average: it sweeps only once the hard lines made since the last sweep
+    // hold a good part of the last paragraph's text, so typing in one long
+    // paragraph, which makes a new version of it on every key, keeps only a
+    // few versions that nothing draws.
     void prune();
 
     // The text and hard lines of the last paragraph built through this cache;
@@ -173,5 +176,6 @@ private:
     RecentCache<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts{kLayoutBudget};
     RecentCache<DrawnKey, std::optional<QStaticText>, DrawnKeyHash> m_drawn{kLayoutBudget};  // empty: drawn once
     std::size_t m_measuredShapes = 0;
+    qsizetype m_textMadeSinceSweep = 0;  // code units of the hard lines made since the last sweep
     BuiltText m_lastBuild;
 };
