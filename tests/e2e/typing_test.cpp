@@ -1,0 +1,27 @@
+#include "e2e/end_to_end_test.h"
+
+namespace {
+
+// "Mongol" and "sain" in the traditional script.
+const QString kMongol = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F");
+const QString kSain = QStringLiteral(u"\u1830\u1820\u1836\u1822\u1828");
+
+using Typing = EndToEndTest;
+
+TEST_F(Typing, TextTypedIntoAFileOpenedFromTheCommandLineIsSavedWithControlS) {
+    const QString path = writeFile(QStringLiteral("letter.txt"), (kMongol + QStringLiteral("\n")).toUtf8());
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("letter.txt")));
+    m_session.screenshot(QStringLiteral("opened"));
+
+    m_session.type(QStringLiteral("Sain ") + kSain + QStringLiteral(" bainuu?"));
+    ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("letter.txt"), true)));
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("letter.txt"))));
+    m_session.screenshot(QStringLiteral("saved"));
+    EXPECT_TRUE(waitForFile(path, (kMongol + QStringLiteral("\nSain ") + kSain + QStringLiteral(" bainuu?")).toUtf8()))
+        << readFile(path).toStdString();
+    closeAndExpectCleanExit(sarnel);
+}
+
+}  // namespace
