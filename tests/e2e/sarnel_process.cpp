@@ -101,15 +101,35 @@ void SarnelProcess::requestClose() {
     if (waitForWindow()) m_session.display().requestClose(m_window);
 }
 
-quint32 SarnelProcess::waitForDialog() {
-    quint32 dialog = 0;
+quint32 SarnelProcess::waitForOtherWindow() {
+    quint32 other = 0;
     waitUntil([&] {
         for (const Window& window : visibleWindows()) {
-            if (window.id != m_window && !window.name.isEmpty()) dialog = window.id;
+            if (window.id != m_window) other = window.id;
         }
-        return dialog != 0 || !isRunning();
+        return other != 0 || !isRunning();
     });
-    return dialog;
+    return other;
+}
+
+bool SarnelProcess::waitForWindowGone(quint32 other) {
+    const bool gone = waitUntil([&] {
+        for (const Window& window : visibleWindows()) {
+            if (window.id == other) return false;
+        }
+        return true;
+    });
+    return gone && focus();
+}
+
+bool SarnelProcess::waitForShade(bool shaded) {
+    // The status bar in the bottom-left corner is light in the light theme
+    // the program starts with here; the scrim of a dialog darkens it.
+    return waitForWindow() && waitUntil([&] {
+        const QRect window = geometry();
+        const QColor corner = m_session.display().grab().pixelColor(window.left() + 4, window.bottom() - 4);
+        return (corner.lightness() < 160) == shaded;
+    });
 }
 
 std::optional<int> SarnelProcess::waitForExit() { return m_process.waitForExit(kWaitMs); }

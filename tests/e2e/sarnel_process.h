@@ -32,8 +32,15 @@ public:
     bool focus();
     // Asks the main window to close, as its close button would.
     void requestClose();
-    // A second top-level window with a title (a file dialog); 0 when none showed in time.
-    quint32 waitForDialog();
+    // Another window of the program: a file dialog or an open menu; 0 when
+    // none showed in time.
+    quint32 waitForOtherWindow();
+    // True once the window `other` of the program is gone; the main window
+    // then gets the keyboard focus back, as a window manager gives it.
+    bool waitForWindowGone(quint32 other);
+    // True once the window is shaded, as behind a dialog drawn over it, or
+    // no longer shaded, as `shaded` says.
+    bool waitForShade(bool shaded);
     // The exit code once the program ended by itself in time; nothing when
     // it still runs or crashed.
     std::optional<int> waitForExit();
