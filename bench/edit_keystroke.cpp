@@ -17,6 +17,7 @@
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 #include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
 
     const QString text = QString::fromStdU16String(generateMongolianCorpus(1'000'000));
     app.editor().setText(text);
-    MongolEditableText* field = app.homeScreen()->editorView()->textField();
+    MongolEditableText* field = &app.homeScreen()->editorView()->textField()->editableText();
     field->setFocus();
     QApplication::processEvents();
     const int middle = int(text.size() / 2);

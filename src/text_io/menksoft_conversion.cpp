@@ -11,6 +11,20 @@ QString convertWith(Utf16Converter convert, const QString& text) {
     return QString(reinterpret_cast<const QChar*>(converted.data()), qsizetype(converted.size()));
 }
 
+bool convertInPieces(Utf16Converter convert, QStringView text, qsizetype pieceUnits,
+                     const std::function<bool(QStringView converted)>& sink) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start + pieceUnits < text.size() ? text.indexOf(u'\n', start + pieceUnits) : -1;
+        end = end < 0 ? text.size() : end + 1;
+        const std::u16string converted =
+            convert(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()) + start, std::size_t(end - start)));
+        if (!sink(QStringView(converted.data(), qsizetype(converted.size())))) return false;
+        start = end;
+    }
+    return true;
+}
+
 QString toMenksoft(const QString& text) { return convertWith(convertUnicodeToMenksoft, text); }
 
 QString toUnicode(const QString& text) { return convertWith(convertMenksoftToUnicode, text); }

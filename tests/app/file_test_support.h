@@ -49,6 +49,15 @@ public:
         if (chosenPath) NativeFileIO::writeBytes(*chosenPath, bytes);
         return chosenPath;
     }
+
+    std::optional<QString> choosePath(const QString& title, const QString& fileName,
+                                      const QStringList& extensions) override {
+        saveRequest = SaveRequest{title, fileName, {}};
+        pickedExtensions = extensions;
+        if (whileShown) whileShown();
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        return chosenPath;
+    }
 };
 
 // Records what is handed to the platform's sharing.

@@ -41,8 +41,8 @@ TEST_F(MobileToolbarTest, MenuListsTheCommandsInOrder) {
                                     "redo=重做", "-", "find=查找", "replace=替换", "-", "fonts=切换字体",
                                     "to_unicode=蒙科立→标准", "to_menksoft=标准→蒙科立", "-",
                                     "menksoft_ime=蒙科立输入法官网", "oyun_ime=奥云输入法官网",
-                                    "other_tools=其他工具", "share=分享文件", "-", "donate=感谢作者",
-                                    "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式"}));
+                                    "other_tools=其他工具", "share=分享文件", "export_image=导出图片…", "-",
+                                    "donate=感谢作者", "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式"}));
 }
 
 TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {

@@ -5,6 +5,7 @@
 #include "app/views/vertical_editor.h"
 #include "commands_test_support.h"
 #include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_history.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
         CommandsFixture::SetUp();
         editor().requestFocus();
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), home().editorView()->textField());
+        ASSERT_EQ(QApplication::focusWidget(), &home().editorView()->textField()->editableText());
     }
     Qt::KeyboardModifiers command() const { return GetParam(); }
 };
@@ -72,7 +73,7 @@ TEST_F(CommandsFixture, ControlShiftEqualsAndTheUndoKeysAreNotApplicationShortcu
     EXPECT_EQ(settings().fontSize(), 22.0);
 
     // Control+Z reaches the field's own history, not the document's.
-    QWidget* field = home().editorView()->textField();
+    QWidget* field = &home().editorView()->textField()->editableText();
     QTest::keyClicks(field, "a");
     QTest::qWait(2 * detail::TextEditingHistory::kThrottleMs);
     QTest::keyClicks(field, "b");

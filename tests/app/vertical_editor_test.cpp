@@ -17,6 +17,7 @@
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
 #include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     }
 
     VerticalEditor& view() { return *m_app->homeScreen()->editorView(); }
-    MongolEditableText& field() { return *view().textField(); }
+    MongolEditableText& field() { return view().textField()->editableText(); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<SarnelApp> m_app;

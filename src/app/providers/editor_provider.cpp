@@ -7,6 +7,7 @@
 #include "app/services/file_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
+#include "app/services/page_export.h"
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
@@ -182,6 +183,17 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     m_document.encoding = QStringLiteral("UTF-8");
     emit changed();
     return true;
+}
+
+std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background) {
+    const std::optional<QString> path = FileService(*m_fileDialogs).chooseExportPath(m_document.filePath);
+    if (!path) return std::nullopt;
+    PageWriteResult result = PageExport::write(text(), style, background, *path);
+    if (result.ok) result.path = *path;
+    if (!result.ok) {
+        qCWarning(lcFiles).noquote() << QStringLiteral("EditorProvider.exportPages 错误: ") + result.reason;
+    }
+    return result;
 }
 
 void EditorProvider::shareAsFile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "app/models/document.h"
+#include "page_export/vertical_page_writer.h"
 #include "vertical_text/editing/text_history_stack.h"
 
 class FileDialogService;
@@ -14,6 +16,7 @@ class FocusNode;
 class HighlightTextEditingController;
 class ShareService;
 struct FileOpenResult;
+struct TextStyle;
 struct SaveResult;
 
 // Owns the open document and what the editor needs around it: the text
@@ -85,6 +88,10 @@ public:
     bool save();
     // Writes the text to a file chosen in the save dialog.
     bool saveAs();
+    // Lets the user choose a picture file (PDF, PNG or SVG) and writes the
+    // text there as pages in `style` on `background`; nothing when the dialog
+    // was cancelled or failed. The result names the chosen file.
+    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background);
     // Writes the text to a temporary file named after the document and hands
     // it to the platform's sharing; failures are logged only.
     void shareAsFile();

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include "app/build_config.h"
+#include "app/core/app_theme.h"
+#include "app/core/editor_text_style.h"
+#include "app/models/document.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
@@ -105,6 +108,20 @@ void AppCommands::pickFont() {
     m_settings.setFontFamily(*family);
 }
 
+void AppCommands::exportPages() {
+    // Pictures are drawn as on paper: the light theme, whatever the screen shows.
+    const TextStyle style =
+        editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+    const std::optional<PageWriteResult> result =
+        m_editor.exportPages(style, AppTheme::editorBackground(Brightness::light));
+    if (!result) return;
+    if (result->ok) {
+        emit notified(exportedMessage.arg(lastPathPiece(result->path)));
+    } else {
+        emit failed(exportFailedMessage.arg(result->reason));
+    }
+}
+
 void AppCommands::unfocus() {
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 }
@@ -142,6 +159,8 @@ void AppCommands::handleFileAction(const QString& id, const QWidget* bar) {
         save(true, saveAsFailedMessage, bar);
     } else if (id == QLatin1String("share")) {
         m_editor.shareAsFile();
+    } else if (id == QLatin1String("export_image")) {
+        exportPages();
     } else if (id == QLatin1String("clear_recent")) {
         m_settings.clearRecentFiles();
     } else if (id.startsWith(recentPrefix)) {
@@ -204,6 +223,8 @@ void AppCommands::handleToolbarAction(const QString& id, const QWidget* bar) {
         save(true, saveAsFailedMessage, bar);
     } else if (id == QLatin1String("share")) {
         m_editor.shareAsFile();
+    } else if (id == QLatin1String("export_image")) {
+        exportPages();
     } else if (id == QLatin1String("fonts")) {
         pickFont();
     } else if (id == QLatin1String("undo") || id == QLatin1String("redo") || id == QLatin1String("find") ||

@@ -43,6 +43,8 @@ public:
         u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
     static inline const QString toolbarSaveFailedMessage = QStringLiteral(
         u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)");
+    static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
+    static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
     static inline const QString saveAsFailedMessage = QStringLiteral(
         u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 
@@ -77,6 +79,8 @@ public:
 signals:
     // A failure to show the user.
     void failed(const QString& message);
+    // A plain notice to show the user.
+    void notified(const QString& message);
 
 private:
     void newDocument();
@@ -86,6 +90,8 @@ private:
     // Saves or saves as, reporting a failure with `message` while `bar` is on screen.
     void save(bool saveAs, const QString& message, const QWidget* bar);
     void launchUrl(const QString& id);
+    // Writes the document as pictures where the user chooses and says how it went.
+    void exportPages();
     void pickFont();
     // Takes the keyboard focus from the field that has it.
     static void unfocus();

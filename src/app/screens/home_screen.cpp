@@ -95,7 +95,10 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(zoomIn, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomIn);
     connect(zoomOut, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomOut);
 
-    connect(&commands, &AppCommands::failed, m_snackbar, &Snackbar::showMessage);
+    connect(&commands, &AppCommands::failed, m_snackbar,
+            [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
+    connect(&commands, &AppCommands::notified, m_snackbar,
+            [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
 
     m_editorView->installEventFilter(this);
     m_snackbar->installEventFilter(this);

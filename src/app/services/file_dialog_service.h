@@ -25,4 +25,10 @@ public:
     // the chosen path; nothing when the dialog is cancelled.
     virtual std::optional<QString> saveFile(const QString& title, const QString& fileName,
                                             const QByteArray& bytes) = 0;
+    // Lets the user choose a file to write, proposing `fileName`, among files
+    // with one of `extensions` (the first is the default); a chosen name without
+    // one of them gets the extension of the chosen file type. Writes nothing.
+    // Nothing when the dialog is cancelled.
+    virtual std::optional<QString> choosePath(const QString& title, const QString& fileName,
+                                              const QStringList& extensions) = 0;
 };

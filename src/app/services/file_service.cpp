@@ -84,3 +84,14 @@ SaveResult FileService::saveAs(const QString& content, const std::optional<QStri
         return {};
     }
 }
+
+std::optional<QString> FileService::chooseExportPath(const std::optional<QString>& documentPath) const {
+    try {
+        QString stem = documentPath ? lastPathPiece(*documentPath) : untitledFileName;
+        if (const qsizetype dot = stem.lastIndexOf(QLatin1Char('.')); dot > 0) stem.truncate(dot);
+        return m_dialogs.choosePath(exportDialogTitle, stem + QStringLiteral(".pdf"), exportExtensions);
+    } catch (const std::exception& e) {
+        logFailure(QStringLiteral("FileService.chooseExportPath 错误: "), e);
+        return std::nullopt;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class FileDialogService;
@@ -30,6 +31,10 @@ public:
     static inline const QString untitledFileName = QStringLiteral(u"\u1828\u1821\u1837\u1821\u1822\u1833\u1826\u182F_\u1826\u182D\u1821\u1822.txt");
     // Title of the save dialog ("save").
     static inline const QString saveDialogTitle = QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824");
+    // Title of the export dialog and the picture types it offers.
+    static inline const QString exportDialogTitle = QStringLiteral("导出图片");
+    static inline const QStringList exportExtensions = {QStringLiteral("pdf"), QStringLiteral("png"),
+                                                        QStringLiteral("svg")};
 
     explicit FileService(FileDialogService& dialogs);
 
@@ -45,6 +50,11 @@ public:
     // Writes `content` to a file the user chooses in the save dialog, proposing
     // the last piece of `suggestedName` (or the untitled name) as file name.
     SaveResult saveAs(const QString& content, const std::optional<QString>& suggestedName = std::nullopt) const;
+
+    // Lets the user choose where to export the document as pictures, among
+    // "pdf", "png" and "svg" files, proposing the document's name with ".pdf";
+    // nothing when cancelled or failed.
+    std::optional<QString> chooseExportPath(const std::optional<QString>& documentPath) const;
 
     // True for paths inside "/Inbox/", "/tmp/" or "/cache/" folders, which may vanish.
     static bool isTemporaryPath(const QString& path);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "app/services/native_file_io.h"
@@ -32,5 +33,24 @@ std::optional<QString> QtFileDialogService::saveFile(const QString& title, const
                                                       QDir(startFolder()).filePath(fileName));
     if (path.isEmpty()) return std::nullopt;
     NativeFileIO::writeBytes(path, bytes);
+    return path;
+}
+
+std::optional<QString> QtFileDialogService::choosePath(const QString& title, const QString& fileName,
+                                                       const QStringList& extensions) {
+    QStringList filters;
+    for (const QString& extension : extensions) {
+        filters << QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
+    }
+    QString selected = filters.value(0);
+    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
+                                                QDir(startFolder()).filePath(fileName),
+                                                filters.join(QStringLiteral(";;")), &selected);
+    if (path.isEmpty()) return std::nullopt;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!extensions.contains(suffix)) {
+        const qsizetype chosenType = filters.indexOf(selected);
+        path += QLatin1Char('.') + extensions.value(chosenType < 0 ? 0 : chosenType);
+    }
     return path;
 }

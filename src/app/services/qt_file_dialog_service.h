@@ -8,4 +8,6 @@ class QtFileDialogService : public FileDialogService {
 public:
     std::optional<PickedFile> pickFile(const QStringList& extensions) override;
     std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override;
+    std::optional<QString> choosePath(const QString& title, const QString& fileName,
+                                      const QStringList& extensions) override;
 };

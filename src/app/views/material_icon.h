@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QIcon>
-#include <QString>
-
-// An icon of the Material icon font, drawn from its ligature name ("add", "menu").
-QIcon materialIcon(const QString& name, const QColor& color, int pixelSize = 24);
+// The Material icons are drawn by the vertical text library, whose selection
+// toolbar shows them too.
+#include "vertical_text/editing/text_selection/material_icon.h"

@@ -21,11 +21,12 @@ Snackbar::Snackbar(QWidget* parent) : QWidget(parent), m_label(new QLabel(this))
     hide();
 }
 
-void Snackbar::showMessage(const QString& message) {
+void Snackbar::showMessage(const QString& message, Kind kind) {
     const ColorScheme& s = themeOf(this).colorScheme;
+    m_kind = kind;
     m_label->setText(message);
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, s.onError);
+    palette.setColor(QPalette::WindowText, kind == Kind::error ? s.onError : s.onInverseSurface);
     m_label->setPalette(palette);
     QFont font = m_label->font();
     font.setPixelSize(14);
@@ -46,7 +47,8 @@ void Snackbar::place() {
 
 void Snackbar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), themeOf(this).colorScheme.error);
+    const ColorScheme& s = themeOf(this).colorScheme;
+    painter.fillRect(rect(), m_kind == Kind::error ? s.error : s.inverseSurface);
 }
 
 void Snackbar::mousePressEvent(QMouseEvent*) { hide(); }

@@ -12,9 +12,12 @@ class Snackbar : public QWidget {
 public:
     static constexpr int displayMs = 4000;
 
+    // A failure shows in the error colours, a plain notice in the inverse surface colours.
+    enum class Kind { error, notice };
+
     explicit Snackbar(QWidget* parent);
 
-    void showMessage(const QString& message);
+    void showMessage(const QString& message, Kind kind = Kind::error);
     // The message on show; empty while hidden.
     QString message() const;
 
@@ -27,5 +30,6 @@ private:
     void place();
 
     QLabel* m_label;
+    Kind m_kind = Kind::error;
     QTimer* m_timer;
 };

@@ -8,11 +8,12 @@
 #include <algorithm>
 
 #include "app/core/app_theme.h"
+#include "app/core/editor_text_style.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/views/highlight_text_editing_controller.h"
-#include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ namespace {
 constexpr int kInsetX = 16;
 constexpr int kInsetY = 12;
 constexpr int kMinFieldWidth = 100;
+// Room the field keeps around its text.
+constexpr double kContentPaddingX = 8;
+constexpr double kContentPaddingY = 12;
 
 }  // namespace
 
@@ -31,7 +35,7 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
       m_search(search),
       m_scrollArea(new QScrollArea(this)),
       m_content(new QWidget),
-      m_field(new MongolEditableText(editor.controller(), editor.focusNode(), {}, m_content)) {
+      m_field(new MongolTextField(editor.controller(), editor.focusNode(), m_content)) {
     setObjectName(QStringLiteral("VerticalEditor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -51,10 +55,15 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
     layout->addWidget(m_scrollArea);
 
     m_field->setObjectName(QStringLiteral("EditorTextField"));
+    InputDecoration decoration;
+    decoration.border = SidelineInputBorder::none();
+    decoration.contentPadding = QMarginsF(kContentPaddingX, kContentPaddingY, kContentPaddingX, kContentPaddingY);
+    m_field->setDecoration(decoration);
     m_field->setAutofocus(true);
+    m_field->setShowCursor(true);
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
-    connect(m_field, &MongolEditableText::preferredWidthChanged, this, &VerticalEditor::layoutField);
+    connect(m_field, &MongolTextField::preferredWidthChanged, this, &VerticalEditor::layoutField);
 
     auto refreshView = [this] { refresh(); };
     connect(&m_editor, &EditorProvider::changed, this, refreshView);
@@ -64,23 +73,14 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
 }
 
 TextStyle VerticalEditor::editorTextStyle() const {
-    TextStyle style;
-    style.fontFamily = m_editor.effectiveFont();
-    style.fontFamilyFallback = {QStringLiteral("PingFang SC"), QStringLiteral("Microsoft YaHei"),
-                                QStringLiteral("SimSun"), QStringLiteral("sans-serif")};
-    style.fontSize = m_settings.fontSize();
-    style.height = m_settings.lineHeight();
-    style.color = AppTheme::editorTextColor(themeOf(this).brightness);
-    return style;
+    return ::editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(),
+                             themeOf(this).brightness);
 }
 
 void VerticalEditor::refresh() {
     const ThemeData& theme = themeOf(this);
     m_field->setStyle(editorTextStyle());
-    QColor primary = theme.colorScheme.primary;
-    m_field->setCursorColor(primary);
-    primary.setAlphaF(0.4f);
-    m_field->setSelectionColor(primary);
+    m_field->setCursorColor(theme.colorScheme.primary);
     m_field->setReadOnly(m_settings.readMode());
     update();
 }

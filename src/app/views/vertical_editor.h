@@ -3,14 +3,14 @@
 #include <QWidget>
 
 class EditorProvider;
-class MongolEditableText;
+class MongolTextField;
 class QScrollArea;
 class SearchProvider;
 class SettingsProvider;
 struct TextStyle;
 
-// The large area of the home screen that shows the document: the editable
-// vertical text bound to the editor state, inside an area that scrolls
+// The large area of the home screen that shows the document: the vertical
+// text field bound to the editor state, inside an area that scrolls
 // sideways as the vertical lines grow to the right.
 class VerticalEditor : public QWidget {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     VerticalEditor(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search,
                    QWidget* parent = nullptr);
 
-    MongolEditableText* textField() const { return m_field; }
+    MongolTextField* textField() const { return m_field; }
     // The style of the editor text: the document's font, the chosen size and
     // line height, the theme's text colour.
     TextStyle editorTextStyle() const;
@@ -38,5 +38,5 @@ private:
     SearchProvider& m_search;
     QScrollArea* m_scrollArea;
     QWidget* m_content;
-    MongolEditableText* m_field;
+    MongolTextField* m_field;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "text_io/menksoft_conversion.h"
 #include "menksoft_code/menksoft/convert_menksoft_to_unicode.h"
 #include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
 
@@ -22,8 +21,4 @@ const ConversionDirection* findConversionDirection(const QString& flag) {
     const auto found = std::find_if(std::begin(kDirections), std::end(kDirections),
                                     [&flag](const ConversionDirection& d) { return flag == QLatin1String(d.flag); });
     return found == std::end(kDirections) ? nullptr : found;
-}
-
-QString convertText(const ConversionDirection& direction, const QString& text) {
-    return convertWith(direction.convert, text);
 }

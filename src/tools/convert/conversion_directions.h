@@ -17,6 +17,3 @@ std::span<const ConversionDirection> conversionDirections();
 
 // The direction whose flag is `flag`, or nullptr.
 const ConversionDirection* findConversionDirection(const QString& flag);
-
-// Runs `direction` over a QString.
-QString convertText(const ConversionDirection& direction, const QString& text);

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "conversion_directions.h"
 #include "convert_arguments.h"
+#include "text_io/menksoft_conversion.h"
 #include "text_io/safe_file.h"
 #include "tool_io.h"
 
@@ -15,16 +16,27 @@ using namespace ToolIo;
 
 const QString kProgram = QStringLiteral("sarnel-convert");
 
-// Writes `bytes` to the output: a file is replaced only after a complete
-// write, and a FIFO or a device is written to.
-bool writeOutput(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return writeToStandardOutput(kProgram, bytes);
-    SafeFile file(path, SafeFile::OtherTargets::writeThrough);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reportFailure(kProgram, QStringLiteral("write"), path, file.errorString());
-        return false;
+// Converted text goes out in pieces of this many code units, so that a large
+// file needs no second whole copy in each encoding.
+constexpr qsizetype kPieceUnits = 1 << 20;
+
+// Converts `text` and writes it as UTF-8 to the output: a file is replaced
+// only after a complete write, and a FIFO or a device is written to.
+bool writeConverted(const QString& path, const ConversionDirection& direction, const QString& text) {
+    if (path.isEmpty()) {
+        return convertInPieces(direction.convert, text, kPieceUnits,
+                               [](QStringView piece) { return writeToStandardOutput(kProgram, piece.toUtf8()); });
     }
-    return true;
+    SafeFile file(path, SafeFile::OtherTargets::writeThrough);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         convertInPieces(direction.convert, text, kPieceUnits,
+                                         [&file](QStringView piece) {
+                                             const QByteArray bytes = piece.toUtf8();
+                                             return file.write(bytes) == bytes.size();
+                                         }) &&
+                         file.commit();
+    if (!written) reportFailure(kProgram, QStringLiteral("write"), path, file.errorString());
+    return written;
 }
 
 }  // namespace
@@ -48,6 +60,5 @@ int main(int argc, char** argv) {
     }
     const std::optional<QString> text = readDecodedInput(kProgram, arguments.inputPath);
     if (!text) return kFailed;
-    const QString converted = convertText(*arguments.direction, *text);
-    return writeOutput(arguments.outputPath, converted.toUtf8()) ? 0 : kFailed;
+    return writeConverted(arguments.outputPath, *arguments.direction, *text) ? 0 : kFailed;
 }

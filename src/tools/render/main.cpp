@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/core/app_theme.h"
+#include "app/core/editor_text_style.h"
 #include "app/core/font_setup.h"
 #include "command_line.h"
 #include "page_export/vertical_page_writer.h"
@@ -27,18 +28,6 @@ bool isKnownFamily(const QString& family) {
     static const QStringList own = {QStringLiteral("OyunHaraTig"), QStringLiteral("OyunAgulaTig"),
                                     QStringLiteral("MenksoftHara")};
     return own.contains(family) || QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
-
-// The editor's text style for read mode.
-TextStyle editorStyle(const RenderArguments& arguments) {
-    TextStyle style;
-    style.fontFamily = arguments.fontFamily;
-    style.fontFamilyFallback = {QStringLiteral("PingFang SC"), QStringLiteral("Microsoft YaHei"),
-                                QStringLiteral("SimSun"), QStringLiteral("sans-serif")};
-    style.fontSize = arguments.fontSize;
-    style.height = arguments.lineHeight;
-    style.color = AppTheme::editorTextColor(arguments.dark ? Brightness::dark : Brightness::light);
-    return style;
 }
 
 QByteArray jsonNumber(double value) {
@@ -106,12 +95,13 @@ int main(int argc, char** argv) {
     const std::optional<QString> text = readDecodedInput(kProgram, arguments.inputPath);
     if (!text) return kFailed;
 
-    MongolTextPainter painter(TextSpan(*text, editorStyle(arguments)));
+    const Brightness brightness = arguments.dark ? Brightness::dark : Brightness::light;
+    MongolTextPainter painter(
+        TextSpan(*text, editorTextStyle(arguments.fontFamily, arguments.fontSize, arguments.lineHeight, brightness)));
     painter.layout(0, arguments.lineLength);
     if (arguments.request == RenderArguments::Request::dumpLayout) {
         return writeToStandardOutput(kProgram, layoutJson(painter)) ? 0 : kFailed;
     }
-    const Brightness brightness = arguments.dark ? Brightness::dark : Brightness::light;
     const VerticalPages pages(painter, arguments.lineLength, arguments.maxTextWidth,
                               AppTheme::editorBackground(brightness));
     if (pages.grewToFit()) {

@@ -24,14 +24,13 @@
 #include "vertical_text/editing/text_editing_actions.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_history.h"
+#include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
+#include "vertical_text/editing/text_selection/mongol_text_selection_overlay.h"
 #include "vertical_text/editing/viewport_offset.h"
 
 Q_LOGGING_CATEGORY(lcEditableText, "sarnel.vertical_text.editable")
 
 namespace {
-
-// How far around the caret the input method sees the text.
-constexpr int kSurroundingTextReach = 1000;
 
 const char* causeName(SelectionChangedCause cause) {
     switch (cause) {
@@ -46,11 +45,6 @@ const char* causeName(SelectionChangedCause cause) {
     case SelectionChangedCause::stylusHandwriting: return "SelectionChangedCause.stylusHandwriting";
     }
     return "none";
-}
-
-bool isHardLineBreak(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x000A || u == 0x000B || u == 0x000C || u == 0x000D || u == 0x0085 || u == 0x2028 || u == 0x2029;
 }
 
 // The text a key press types: printable characters, and Return as a line break.
@@ -73,16 +67,27 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
       m_caretBlink(new CaretBlink(this)),
       m_caretReveal(new CaretReveal(
           [this] {
+              std::optional<CaretReveal::HandleMeasures> handle;
+              if (m_selectionOverlay) {
+                  // The caret's handle stands to its right; keep room for it.
+                  const MongolTextSelectionControls& controls = MongolTextSelectionControls::instance();
+                  const double lineWidth = m_renderEditable->preferredLineWidth();
+                  handle = CaretReveal::HandleMeasures{
+                      controls.getHandleSize(lineWidth).width(),
+                      controls.getHandleAnchor(TextSelectionHandleType::collapsed, lineWidth).x()};
+              }
               return CaretReveal::Target{m_renderEditable.get(), m_scrollOffset, m_renderEditable->selection(),
-                                         std::nullopt};
+                                         handle};
           },
           this)),
       m_history(new detail::TextEditingHistory(
           nullptr, [this](const TextEditingValue& value) { userUpdateTextEditingValue(value, SelectionChangedCause::keyboard); },
-          this)) {
+          this)),
+      m_inputConnection(*this) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::IBeamCursor);
+    m_clipboardStatus = new ClipboardStatusNotifier(this);
+    m_tapRegion.add(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     MongolRenderEditable& editable = *m_renderEditable;
@@ -108,12 +113,16 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
     });
     editable.setShowOnScreenCallback([this](QRectF rect, int) { showRectOnScreen(rect); });
     editable.setGlobalOriginProvider([this] { return QPointF(mapToGlobal(QPoint(0, 0))); });
+    editable.setSelectionGeometryChangedCallback([this] {
+        if (m_selectionOverlay) m_selectionOverlay->handleRenderGeometryChanged();
+    });
+    connect(m_scrollOffset, &ViewportOffset::changed, this, [this] {
+        if (m_selectionOverlay) m_selectionOverlay->updateForScroll();
+    });
 
     m_actions = std::make_unique<TextEditingActions>(*this);
 
     connect(m_caretBlink, &CaretBlink::opacityChanged, this, &MongolEditableText::onCursorColorTick);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MongolEditableText::refreshClipboardStatus);
-    refreshClipboardStatus();
 
     setController(controller);
     setFocusNode(focusNode);
@@ -121,6 +130,7 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
 }
 
 MongolEditableText::~MongolEditableText() {
+    m_selectionOverlay.reset();
     if (m_watchingOutsideTaps) qApp->removeEventFilter(this);
     disconnect(m_controllerConnection);
     for (const auto& connection : m_focusNodeConnections) disconnect(connection);
@@ -130,6 +140,7 @@ MongolEditableText::~MongolEditableText() {
     m_renderEditable->setNeedsLayoutCallback(nullptr);
     m_renderEditable->setNeedsPaintCallback(nullptr);
     m_renderEditable->setShowOnScreenCallback(nullptr);
+    m_renderEditable->setSelectionGeometryChangedCallback(nullptr);
     m_renderEditable->setOffset(nullptr);
 }
 
@@ -145,9 +156,11 @@ void MongolEditableText::setController(TextEditingController* controller) {
         m_controllerConnection = connect(m_controller, &TextEditingController::changed, this,
                                          &MongolEditableText::didChangeTextEditingValue);
     }
-    updateRemoteEditingValueIfNeeded();
+    m_inputConnection.updateRemoteEditingValueIfNeeded();
     updateRenderObject();
-    Q_UNUSED(oldSelection);
+    if (m_selectionOverlay && m_controller && m_controller->selection() != oldSelection) {
+        m_selectionOverlay->update(m_controller->value());
+    }
 }
 
 void MongolEditableText::setFocusNode(FocusNode* focusNode) {
@@ -168,7 +181,7 @@ void MongolEditableText::setStyle(const TextStyle& style) {
     if (m_style == style) return;
     m_style = style;
     updateRenderObject();
-    if (m_inputConnectionOpen) QGuiApplication::inputMethod()->update(Qt::ImFont);
+    if (m_inputConnection.isOpen()) QGuiApplication::inputMethod()->update(Qt::ImFont);
 }
 
 void MongolEditableText::setReadOnly(bool readOnly) {
@@ -180,9 +193,14 @@ void MongolEditableText::setReadOnly(bool readOnly) {
     } else if (hasFocus()) {
         openInputConnection();
     }
-    if (!readOnly) refreshClipboardStatus();
+    if (!readOnly) m_clipboardStatus->update();
     updateRenderObject();
     onCursorColorTick();
+}
+
+void MongolEditableText::setShowSelectionHandles(bool show) {
+    m_showSelectionHandles = show;
+    if (m_selectionOverlay) m_selectionOverlay->setHandlesVisible(show);
 }
 
 void MongolEditableText::setShowCursor(std::optional<bool> show) {
@@ -249,15 +267,50 @@ void MongolEditableText::requestKeyboard() {
 }
 
 bool MongolEditableText::showToolbar() {
-    // The selection overlay with its toolbar is not part of this view yet.
-    return false;
+    if (!m_selectionOverlay || m_selectionOverlay->toolbarIsVisible()) return false;
+    m_selectionOverlay->showToolbar();
+    return true;
 }
 
-void MongolEditableText::toggleToolbar() {}
+void MongolEditableText::toggleToolbar() {
+    if (!m_selectionOverlay) createSelectionOverlay();
+    if (m_selectionOverlay->toolbarIsVisible()) {
+        hideToolbar();
+    } else {
+        showToolbar();
+    }
+}
 
-void MongolEditableText::hideToolbar(bool) {}
+void MongolEditableText::hideToolbar(bool hideHandles) {
+    if (!m_selectionOverlay) return;
+    if (hideHandles) {
+        m_selectionOverlay->hide();
+    } else if (m_selectionOverlay->toolbarIsVisible()) {
+        m_selectionOverlay->hideToolbar();
+    }
+}
 
-bool MongolEditableText::hideToolbarIfVisible() { return false; }
+bool MongolEditableText::hideToolbarIfVisible() {
+    if (!m_selectionOverlay || !m_selectionOverlay->toolbarIsVisible()) return false;
+    hideToolbar(false);
+    return true;
+}
+
+void MongolEditableText::createSelectionOverlay() {
+    ensureLayout();
+    m_selectionOverlay = std::make_unique<MongolTextSelectionOverlay>(
+        *this, *m_renderEditable, *this, *m_clipboardStatus, m_tapRegion, currentTextEditingValue(), [this] {
+            if (m_onSelectionHandleTapped) m_onSelectionHandleTapped();
+        });
+    m_selectionOverlay->setHandlesVisible(m_showSelectionHandles);
+}
+
+void MongolEditableText::disposeSelectionOverlay() {
+    if (!m_selectionOverlay) return;
+    m_selectionOverlay->hide();
+    // It may be in the middle of one of its own callbacks.
+    m_selectionOverlay.release()->deleteLater();
+}
 
 void MongolEditableText::undo() { m_history->undo(); }
 
@@ -277,7 +330,10 @@ void MongolEditableText::userUpdateTextEditingValue(const TextEditingValue& valu
     const bool revealNeeded = m_readOnly ? next.selection != current.selection : next != current;
     if (revealNeeded) scheduleShowCaretOnScreen(true);
     if (next == current) {
-        if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+        if (!hasFocus()) {
+            setFocus(Qt::OtherFocusReason);
+            if (!m_selectionOverlay) createSelectionOverlay();
+        }
         return;
     }
     formatAndSetValue(std::move(next), cause, true);
@@ -299,7 +355,7 @@ void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChan
     }
     if (!value.isComposingRangeValid()) value.composing = TextRange::empty();
 
-    beginBatchEdit();
+    m_inputConnection.beginBatchEdit();
     m_controller->setValue(value);
     if (selectionChanged ||
         (userInteraction && (cause == SelectionChangedCause::longPress || cause == SelectionChangedCause::keyboard))) {
@@ -312,13 +368,20 @@ void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChan
             qCWarning(lcEditableText) << "while calling onChanged:" << error.what();
         }
     }
-    endBatchEdit();
+    m_inputConnection.endBatchEdit();
 }
 
 void MongolEditableText::handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause) {
     if (!m_controller || !m_controller->isSelectionWithinTextBounds(selection)) return;
     m_controller->setSelection(selection);
     if (cause != SelectionChangedCause::keyboard || hasFocus()) requestKeyboard();
+    if (!m_selectionOverlay) {
+        createSelectionOverlay();
+    } else {
+        m_selectionOverlay->update(m_controller->value());
+    }
+    m_selectionOverlay->setHandlesVisible(m_showSelectionHandles);
+    m_selectionOverlay->showHandles();
     if (m_onSelectionChanged) {
         try {
             m_onSelectionChanged(selection, cause);
@@ -332,11 +395,19 @@ void MongolEditableText::handleSelectionChanged(const TextSelection& selection, 
 }
 
 void MongolEditableText::didChangeTextEditingValue() {
-    updateRemoteEditingValueIfNeeded();
+    m_inputConnection.updateRemoteEditingValueIfNeeded();
     startOrStopCursorTimerIfNeeded();
+    // The render object first, so that the overlay measures the new value.
     updateRenderObject();
+    if (m_selectionOverlay) {
+        if (hasFocus()) {
+            m_selectionOverlay->update(currentTextEditingValue());
+        } else {
+            disposeSelectionOverlay();
+        }
+    }
     m_actions->stopCurrentHorizontalRunIfSelectionChanges();
-    updateInputMethodGeometry();
+    m_inputConnection.updateGeometry();
 }
 
 void MongolEditableText::updateRenderObject() {
@@ -368,7 +439,7 @@ void MongolEditableText::updateEditingValue(const TextEditingValue& incoming) {
         value.selection.affinity != current.selection.affinity) {
         value.selection.affinity = current.selection.affinity;
     }
-    m_lastKnownRemoteTextEditingValue = value;
+    m_inputConnection.setLastRemoteValue(value);
     if (value == current) return;
     if (value.text == current.text && value.composing == current.composing) {
         handleSelectionChanged(value.selection, SelectionChangedCause::keyboard);
@@ -377,7 +448,7 @@ void MongolEditableText::updateEditingValue(const TextEditingValue& incoming) {
         formatAndSetValue(value, SelectionChangedCause::keyboard);
     }
     scheduleShowCaretOnScreen(true);
-    if (m_inputConnectionOpen) restartCursorBlink();
+    if (m_inputConnection.isOpen()) restartCursorBlink();
 }
 
 void MongolEditableText::performAction(TextInputAction action) {
@@ -407,155 +478,42 @@ void MongolEditableText::finalizeEditing(TextInputAction action) {
 }
 
 void MongolEditableText::connectionClosed() {
-    if (!m_inputConnectionOpen) return;
-    m_inputConnectionOpen = false;
-    m_lastKnownRemoteTextEditingValue.reset();
+    if (!m_inputConnection.isOpen()) return;
+    m_inputConnection.close();
     finalizeEditing(TextInputAction::done);
-}
-
-void MongolEditableText::beginBatchEdit() { ++m_batchEditDepth; }
-
-void MongolEditableText::endBatchEdit() {
-    m_batchEditDepth = std::max(0, m_batchEditDepth - 1);
-    updateRemoteEditingValueIfNeeded();
-}
-
-void MongolEditableText::updateRemoteEditingValueIfNeeded() {
-    if (m_batchEditDepth > 0 || !m_inputConnectionOpen) return;
-    const TextEditingValue& value = currentTextEditingValue();
-    if (m_lastKnownRemoteTextEditingValue == value) return;
-    m_lastKnownRemoteTextEditingValue = value;
-    QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
-}
-
-void MongolEditableText::updateInputMethodGeometry() {
-    if (m_inputConnectionOpen) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
 }
 
 void MongolEditableText::openInputConnection() {
     if (m_readOnly) return;
-    if (!m_inputConnectionOpen) {
-        m_inputConnectionOpen = true;
-        m_lastKnownRemoteTextEditingValue = currentTextEditingValue();
-        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
-    }
-    QGuiApplication::inputMethod()->show();
+    m_inputConnection.open();
 }
 
 void MongolEditableText::closeInputConnectionIfNeeded() {
-    if (!m_inputConnectionOpen) return;
-    m_inputConnectionOpen = false;
-    m_lastKnownRemoteTextEditingValue.reset();
+    if (m_inputConnection.isOpen()) m_inputConnection.close();
 }
 
-TextRange MongolEditableText::surroundingRange() const {
-    const TextEditingValue& value = currentTextEditingValue();
-    const QString& text = value.text;
-    const int caret = value.selection.isValid() ? std::clamp(value.selection.extentOffset, 0, int(text.size()))
-                                                : int(text.size());
-    const int anchor = value.selection.isValid() ? std::clamp(value.selection.baseOffset, 0, int(text.size())) : caret;
-    // The hard line around the selection, at most a fixed reach on either side.
-    int start = std::min(caret, anchor);
-    const int lowest = std::max(0, start - kSurroundingTextReach);
-    while (start > lowest && !isHardLineBreak(text.at(start - 1))) --start;
-    int end = std::max(caret, anchor);
-    const int highest = std::min(int(text.size()), end + kSurroundingTextReach);
-    while (end < highest && !isHardLineBreak(text.at(end))) ++end;
-    if (start > 0 && text.at(start).isLowSurrogate()) ++start;
-    if (end < text.size() && end > 0 && text.at(end - 1).isHighSurrogate()) --end;
-    return {std::min(start, std::min(caret, anchor)), std::max(end, std::max(caret, anchor))};
+QRectF MongolEditableText::caretRectForInputMethod(TextPosition position) {
+    return m_renderEditable->getLocalRectForCaret(position);
 }
 
 QVariant MongolEditableText::inputMethodQuery(Qt::InputMethodQuery query) const {
-    auto* self = const_cast<MongolEditableText*>(this);
-    const TextEditingValue& value = currentTextEditingValue();
-    const TextSelection selection = value.selection.isValid()
-                                        ? value.selection
-                                        : TextSelection::collapsed(int(value.text.size()));
-    const TextRange around = surroundingRange();
     switch (query) {
     case Qt::ImEnabled: return !m_readOnly;
     case Qt::ImReadOnly: return m_readOnly;
     case Qt::ImHints: return int(m_inputMethodHints | Qt::ImhMultiLine);
     case Qt::ImFont: return m_style.toFont();
-    case Qt::ImCursorRectangle: {
-        const TextPosition at = value.composing.isValid() && !value.composing.isCollapsed()
-                                    ? TextPosition{value.composing.start, TextAffinity::downstream}
-                                    : selection.extent();
-        return self->m_renderEditable->getLocalRectForCaret(at);
-    }
-    case Qt::ImAnchorRectangle: return self->m_renderEditable->getLocalRectForCaret(selection.base());
-    case Qt::ImSurroundingText: return around.textInside(value.text);
-    case Qt::ImCursorPosition: return selection.extentOffset - around.start;
-    case Qt::ImAnchorPosition: return selection.baseOffset - around.start;
-    case Qt::ImAbsolutePosition: return selection.extentOffset;
-    case Qt::ImCurrentSelection: return selection.range().textInside(value.text);
-    case Qt::ImTextBeforeCursor: return value.text.mid(around.start, selection.extentOffset - around.start);
-    case Qt::ImTextAfterCursor: return value.text.mid(selection.extentOffset, around.end - selection.extentOffset);
     case Qt::ImEnterKeyType: return Qt::EnterKeyReturn;
     case Qt::ImInputItemClipRectangle: return QRectF(rect());
-    default: return QWidget::inputMethodQuery(query);
+    default: break;
     }
+    const QVariant answer = m_inputConnection.query(query);
+    return answer.isValid() ? answer : QWidget::inputMethodQuery(query);
 }
 
 void MongolEditableText::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
     if (m_readOnly || !m_controller) return;
-    const TextEditingValue& current = m_controller->value();
-    const int surroundingStart = surroundingRange().start;
-    TextEditingValue value = current;
-    const int length = int(value.text.size());
-    if (!value.selection.isValid()) value.selection = TextSelection::collapsed(length);
-
-    const QString& commit = event->commitString();
-    const QString& preedit = event->preeditString();
-    // The composition so far is replaced by what the event brings.
-    if (value.composing.isValid() && !value.composing.isCollapsed() && value.isComposingRangeValid()) {
-        value = TextEditingValue(value.text, TextSelection::collapsed(value.composing.start))
-                    .replaced(value.composing, QString());
-    } else if (!value.selection.isCollapsed() && (!commit.isEmpty() || !preedit.isEmpty())) {
-        value = TextEditingValue(value.text, TextSelection::collapsed(value.selection.start()))
-                    .replaced(value.selection.range(), QString());
-    }
-    const int size = int(value.text.size());
-    const int caret = std::clamp(value.selection.extentOffset, 0, size);
-    const qint64 replaceFrom = std::clamp<qint64>(qint64(caret) + event->replacementStart(), 0, size);
-    const qint64 replaceTo = std::clamp<qint64>(replaceFrom + std::max(0, event->replacementLength()), 0, size);
-    value = TextEditingValue(value.text, TextSelection::collapsed(caret))
-                .replaced({int(replaceFrom), int(replaceTo)}, commit);
-    int insertAt = int(replaceFrom + commit.size());
-    value.selection = TextSelection::collapsed(insertAt);
-    value.composing = TextRange::empty();
-    if (!preedit.isEmpty()) {
-        value = value.replaced(TextRange::collapsed(insertAt), preedit);
-        value.composing = {insertAt, insertAt + int(preedit.size())};
-        int cursorInPreedit = int(preedit.size());
-        for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-            if (attribute.type == QInputMethodEvent::Cursor) {
-                cursorInPreedit = std::clamp(attribute.start, 0, int(preedit.size()));
-            }
-        }
-        value.selection = TextSelection::collapsed(insertAt + cursorInPreedit);
-    }
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-        if (attribute.type != QInputMethodEvent::Selection || !preedit.isEmpty()) continue;
-        const int textSize = int(value.text.size());
-        const int base = std::clamp(surroundingStart + attribute.start, 0, textSize);
-        const int extent = std::clamp(surroundingStart + attribute.start + attribute.length, 0, textSize);
-        value.selection = TextSelection{base, extent, TextAffinity::downstream, false};
-    }
-    updateEditingValue(value);
-}
-
-void MongolEditableText::insertTypedText(const QString& text) {
-    if (m_readOnly || !m_controller) return;
-    const TextEditingValue& current = m_controller->value();
-    const TextRange range = current.selection.isValid()
-                                ? current.selection.range()
-                                : TextRange::collapsed(int(current.text.size()));
-    TextEditingValue value = TextEditingValue(current.text, TextSelection::collapsed(range.start)).replaced(range, text);
-    value.selection = TextSelection::collapsed(range.start + int(text.size()));
-    updateEditingValue(value);
+    m_inputConnection.handleInputMethodEvent(*event);
 }
 
 // ---- Focus
@@ -579,6 +537,11 @@ void MongolEditableText::handleFocusChanged(bool focused) {
         if (m_controller) m_controller->clearComposing();
     }
     startOrStopCursorTimerIfNeeded();
+    if (focused) {
+        if (m_selectionOverlay) m_selectionOverlay->update(currentTextEditingValue());
+    } else {
+        disposeSelectionOverlay();
+    }
     m_renderEditable->setHasFocus(focused);
     // A press anywhere outside the view takes the focus away.
     if (focused != m_watchingOutsideTaps) {
@@ -604,8 +567,7 @@ bool MongolEditableText::moveFocus(bool forward) { return focusNextPrevChild(for
 bool MongolEditableText::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && hasFocus()) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint local = mapFromGlobal(press->globalPosition().toPoint());
-        if (!rect().contains(local)) {
+        if (!m_tapRegion.contains(press->globalPosition())) {
             clearFocus();
             if (m_focusNode) m_focusNode->setHasFocus(false);
         }
@@ -702,11 +664,6 @@ bool MongolEditableText::extendSelectionByPage(bool forward, bool collapseSelect
 
 // ---- Clipboard
 
-void MongolEditableText::refreshClipboardStatus() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    m_clipboardStatus = data && data->hasText() ? ClipboardStatus::pasteable : ClipboardStatus::notPasteable;
-}
-
 void MongolEditableText::copySelection(SelectionChangedCause cause) {
     const TextEditingValue& value = currentTextEditingValue();
     if (!value.selection.isValid() || value.selection.isCollapsed()) return;
@@ -715,7 +672,7 @@ void MongolEditableText::copySelection(SelectionChangedCause cause) {
         bringIntoView(value.selection.extent());
         hideToolbar(false);
     }
-    refreshClipboardStatus();
+    m_clipboardStatus->update();
 }
 
 void MongolEditableText::cutSelection(SelectionChangedCause cause) {
@@ -728,7 +685,7 @@ void MongolEditableText::cutSelection(SelectionChangedCause cause) {
         bringIntoView(currentTextEditingValue().selection.extent());
         hideToolbar();
     }
-    refreshClipboardStatus();
+    m_clipboardStatus->update();
 }
 
 void MongolEditableText::pasteText(SelectionChangedCause cause) {
@@ -770,7 +727,10 @@ bool MongolEditableText::event(QEvent* event) {
         // Keep the keys this view answers from the enclosing shortcuts.
         auto* key = static_cast<QKeyEvent*>(event);
         const std::unique_ptr<Intent> intent = intentFor(*key);
-        if ((intent && m_actions->isEnabled(*intent) && !dynamic_cast<DismissIntent*>(intent.get())) ||
+        // Dismiss is this view's only while it has a toolbar to hide.
+        const bool dismiss = dynamic_cast<DismissIntent*>(intent.get()) != nullptr;
+        const bool toolbarShown = m_selectionOverlay && m_selectionOverlay->toolbarIsVisible();
+        if ((intent && m_actions->isEnabled(*intent) && (!dismiss || toolbarShown)) ||
             (!intent && !m_readOnly && !typedText(*key).isEmpty())) {
             event->accept();
             return true;
@@ -789,8 +749,8 @@ void MongolEditableText::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = typedText(*event);
-    if (!text.isEmpty() && !m_readOnly) {
-        insertTypedText(text);
+    if (!text.isEmpty() && !m_readOnly && m_controller) {
+        m_inputConnection.insertTypedText(text);
         event->accept();
         return;
     }
@@ -810,39 +770,4 @@ void MongolEditableText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderEditable->paint(painter, QPointF(), QRectF(event->rect()));
-}
-
-void MongolEditableText::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    ensureLayout();
-    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
-    const QPointF global = event->globalPosition();
-    const TextSelection selection = currentTextEditingValue().selection;
-    if (event->modifiers() & Qt::ShiftModifier && selection.isValid()) {
-        // Shift+click extends the selection from its base.
-        const TextPosition position = m_renderEditable->getPositionForPoint(global);
-        TextEditingValue value = currentTextEditingValue();
-        value.selection = selection.extendTo(position);
-        userUpdateTextEditingValue(value, SelectionChangedCause::tap);
-        m_dragStartGlobal = m_renderEditable->getLocalRectForCaret(selection.base()).center() +
-                            QPointF(mapToGlobal(QPoint(0, 0)));
-    } else {
-        m_renderEditable->handleTapDown(global);
-        m_renderEditable->selectPosition(SelectionChangedCause::tap);
-        m_dragStartGlobal = global;
-    }
-    event->accept();
-}
-
-void MongolEditableText::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
-    m_renderEditable->selectPositionAt(m_dragStartGlobal, event->globalPosition(), SelectionChangedCause::drag);
-    event->accept();
-}
-
-void MongolEditableText::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
-    m_renderEditable->handleTapDown(event->globalPosition());
-    m_renderEditable->selectWord(SelectionChangedCause::doubleTap);
-    event->accept();
 }

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "vertical_text/base/text_style.h"
+#include "vertical_text/editing/clipboard_status_notifier.h"
 #include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/tap_region_group.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_value.h"
-#include "vertical_text/editing/text_selection_delegate.h"
+#include "vertical_text/editing/text_editing_action_delegate.h"
+#include "vertical_text/editing/text_input_connection.h"
 
 class CaretBlink;
 class CaretReveal;
 class MongolRenderEditable;
+class MongolTextSelectionOverlay;
 class TextEditingActions;
 class ViewportOffset;
 struct Intent;
@@ -43,17 +47,16 @@ enum class TextInputAction {
     newline,
 };
 
-// Whether the clipboard holds text.
-enum class ClipboardStatus { unknown, pasteable, notPasteable };
-
 // The bare editable vertical text view. It edits the value of a text
 // controller that its owner passes in: keys become intents answered by the
 // action table, typed and composed text comes through Qt's input method,
 // and every user edit goes through userUpdateTextEditingValue. It keeps its
-// own undo history, blinks the caret, keeps it in view, and hands text,
-// selection and caret to a MongolRenderEditable that lays the text out in
-// vertical lines and paints it. Always multi-line, without a line limit.
-class MongolEditableText : public QWidget, public TextSelectionDelegate {
+// own undo history, blinks the caret, keeps it in view, drives the selection
+// handles and toolbar, and hands text, selection and caret to a
+// MongolRenderEditable that lays the text out in vertical lines and paints
+// it. Pointer gestures reach it through the text field around it. Always
+// multi-line, without a line limit.
+class MongolEditableText : public QWidget, public TextEditingActionDelegate, public TextInputClient {
     Q_OBJECT
 public:
     // Given the old and the proposed value, returns the value to use.
@@ -70,13 +73,15 @@ public:
     void setFocusNode(FocusNode* focusNode);
     const TextStyle& style() const { return m_style; }
     void setStyle(const TextStyle& style);
-    bool readOnly() const { return m_readOnly; }
+    bool readOnly() const override { return m_readOnly; }
     void setReadOnly(bool readOnly);
     // Absent means: shown unless read-only.
     void setShowCursor(std::optional<bool> show);
     bool showCursor() const { return m_showCursor.value_or(!m_readOnly); }
     void setAutofocus(bool autofocus) { m_autofocus = autofocus; }
-    void setShowSelectionHandles(bool show) { m_showSelectionHandles = show; }
+    bool showSelectionHandles() const { return m_showSelectionHandles; }
+    void setShowSelectionHandles(bool show);
+    void setOnSelectionHandleTapped(std::function<void()> callback) { m_onSelectionHandleTapped = std::move(callback); }
     QColor cursorColor() const { return m_cursorColor; }
     void setCursorColor(QColor color);
     void setCursorRadius(std::optional<double> radius);
@@ -94,14 +99,18 @@ public:
     void setVerticalKeyBindings(bool enabled) { m_verticalKeyBindings = enabled; }
 
     // ---- State.
-    MongolRenderEditable& renderEditable() { return *m_renderEditable; }
+    MongolRenderEditable& renderEditable() override { return *m_renderEditable; }
     ViewportOffset& scrollOffset() { return *m_scrollOffset; }
     const detail::TextEditingHistory& history() const { return *m_history; }
-    ClipboardStatus clipboardStatus() const { return m_clipboardStatus; }
+    ClipboardStatus clipboardStatus() const { return m_clipboardStatus->value(); }
+    // The handles and toolbar; absent until the first selection change and while unfocused.
+    MongolTextSelectionOverlay* selectionOverlay() const { return m_selectionOverlay.get(); }
+    // The widgets whose presses do not count as outside this view.
+    TapRegionGroup& tapRegion() { return m_tapRegion; }
     bool isCursorBlinkActive() const;
     double cursorOpacity() const;
     // The value the current layout was made from.
-    const TextEditingValue& textEditingValueForTextLayoutMetrics() const { return m_layoutValue; }
+    const TextEditingValue& textEditingValueForTextLayoutMetrics() const override { return m_layoutValue; }
     // The width the text needs when laid out at `height`.
     double preferredWidthForHeight(double height);
     QSize sizeHint() const override;
@@ -130,28 +139,24 @@ public:
     void pasteText(SelectionChangedCause cause) override;
     void selectAll(SelectionChangedCause cause) override;
 
-    // ---- The input method's side (what Qt's input method events feed).
-    const TextEditingValue& currentTextEditingValue() const;
-    void updateEditingValue(const TextEditingValue& value);
+    // ---- TextInputClient: the input method's side.
+    const TextEditingValue& currentTextEditingValue() const override;
+    void updateEditingValue(const TextEditingValue& value) override;
+    QRectF caretRectForInputMethod(TextPosition position) override;
     void performAction(TextInputAction action);
     void connectionClosed();
-    bool hasInputConnection() const { return m_inputConnectionOpen; }
-    void beginBatchEdit();
-    void endBatchEdit();
+    bool hasInputConnection() const { return m_inputConnection.isOpen(); }
 
-    // ---- What the action table calls besides the operations above.
+    // ---- TextEditingActionDelegate: what the action table calls besides the above.
     // The work after every controller change: input method, blink, layout, movement run.
-    void didChangeTextEditingValue();
-    // Dismiss: hides a shown toolbar; false when there was none to hide.
-    bool hideToolbarIfVisible();
-    // Moves the extent (or the caret) by one visible width of vertical lines.
-    bool extendSelectionByPage(bool forward, bool collapseSelection);
-    // Page scrolling and jumping to the document ends; the selection stays.
-    bool scrollByPage(bool forward);
-    void scrollToDocumentBoundary(bool forward);
-    bool moveFocus(bool forward);
-    void undo();
-    void redo();
+    void didChangeTextEditingValue() override;
+    bool hideToolbarIfVisible() override;
+    bool extendSelectionByPage(bool forward, bool collapseSelection) override;
+    bool scrollByPage(bool forward) override;
+    void scrollToDocumentBoundary(bool forward) override;
+    bool moveFocus(bool forward) override;
+    void undo() override;
+    void redo() override;
 
 signals:
     // The text width the view needs changed (a new layout).
@@ -167,9 +172,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void formatAndSetValue(TextEditingValue value, SelectionChangedCause cause, bool userInteraction = false);
@@ -177,8 +179,6 @@ private:
     void handleFocusChanged(bool focused);
     void updateRenderObject();
     void ensureLayout();
-    void updateRemoteEditingValueIfNeeded();
-    void updateInputMethodGeometry();
     void openInputConnection();
     void closeInputConnectionIfNeeded();
     void finalizeEditing(TextInputAction action);
@@ -186,12 +186,9 @@ private:
     void startOrStopCursorTimerIfNeeded();
     void restartCursorBlink();
     void scheduleShowCaretOnScreen(bool withAnimation);
-    void refreshClipboardStatus();
+    void createSelectionOverlay();
+    void disposeSelectionOverlay();
     void showRectOnScreen(const QRectF& rect);
-    // The text typed by a key press, inserted as the input method would.
-    void insertTypedText(const QString& text);
-    // The part of the text reported to the input method around the caret.
-    TextRange surroundingRange() const;
     std::unique_ptr<Intent> intentFor(const QKeyEvent& event) const;
 
     QPointer<TextEditingController> m_controller;
@@ -215,16 +212,16 @@ private:
     CaretReveal* m_caretReveal;
     detail::TextEditingHistory* m_history;
     std::unique_ptr<TextEditingActions> m_actions;
+    TextInputConnection m_inputConnection;
     QMetaObject::Connection m_controllerConnection;
     std::vector<QMetaObject::Connection> m_focusNodeConnections;
 
     TextEditingValue m_layoutValue;
-    ClipboardStatus m_clipboardStatus = ClipboardStatus::unknown;
-    bool m_inputConnectionOpen = false;
-    std::optional<TextEditingValue> m_lastKnownRemoteTextEditingValue;
-    int m_batchEditDepth = 0;
+    ClipboardStatusNotifier* m_clipboardStatus;
+    TapRegionGroup m_tapRegion;
+    std::unique_ptr<MongolTextSelectionOverlay> m_selectionOverlay;
+    std::function<void()> m_onSelectionHandleTapped;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;
     bool m_watchingOutsideTaps = false;
-    QPointF m_dragStartGlobal;
 };

@@ -4,40 +4,39 @@
 #include <optional>
 
 #include "vertical_text/editing/horizontal_caret_movement_run.h"
-#include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/text_boundaries.h"
-#include "vertical_text/editing/text_editing_controller.h"
-#include "vertical_text/editing/text_editing_history.h"
+#include "vertical_text/editing/text_editing_action_delegate.h"
 
 namespace detail {
 
 // One entry of the action table.
 class TextEditingAction {
 public:
-    explicit TextEditingAction(MongolEditableText& state) : m_state(state) {}
+    TextEditingAction(TextEditingActionDelegate& state, TextEditingActions& table) : m_state(state), m_table(table) {}
     virtual ~TextEditingAction() = default;
     virtual bool isEnabled(const Intent&) const { return true; }
     // False leaves the intent to the handlers that enclose the field.
     virtual bool invoke(const Intent& intent) = 0;
 
 protected:
-    const TextEditingValue& controllerValue() const { return m_state.currentTextEditingValue(); }
+    TextEditingValue controllerValue() const { return m_state.textEditingValue(); }
     // Applies a selection through the update-selection intent of the table.
     void updateSelection(const TextEditingValue& value, const TextSelection& selection) {
-        m_state.invokeIntent(UpdateSelectionIntent(value, selection, SelectionChangedCause::keyboard));
+        m_table.invoke(UpdateSelectionIntent(value, selection, SelectionChangedCause::keyboard));
     }
 
-    MongolEditableText& m_state;
+    TextEditingActionDelegate& m_state;
+    TextEditingActions& m_table;
 };
 
 // A handler given as a function, for the entries that call the state directly.
 template <typename I>
 class CallbackAction : public TextEditingAction {
 public:
-    CallbackAction(MongolEditableText& state, std::function<bool(const I&)> invoke,
+    CallbackAction(TextEditingActionDelegate& state, TextEditingActions& table, std::function<bool(const I&)> invoke,
                    std::function<bool(const I&)> enabled = nullptr)
-        : TextEditingAction(state), m_invoke(std::move(invoke)), m_enabled(std::move(enabled)) {}
+        : TextEditingAction(state, table), m_invoke(std::move(invoke)), m_enabled(std::move(enabled)) {}
     bool isEnabled(const Intent& intent) const override {
         return !m_enabled || m_enabled(static_cast<const I&>(intent));
     }
@@ -48,16 +47,16 @@ private:
     std::function<bool(const I&)> m_enabled;
 };
 
-using BoundaryBuilder = std::unique_ptr<TextBoundary> (*)(MongolEditableText&, const DirectionalTextEditingIntent&);
+using BoundaryBuilder = std::unique_ptr<TextBoundary> (*)(TextEditingActionDelegate&, const DirectionalTextEditingIntent&);
 
 // ---- Boundary builders.
 
-std::unique_ptr<TextBoundary> characterBoundary(MongolEditableText& state, const DirectionalTextEditingIntent& intent) {
+std::unique_ptr<TextBoundary> characterBoundary(TextEditingActionDelegate& state, const DirectionalTextEditingIntent& intent) {
     return std::make_unique<CollapsedSelectionBoundary>(
-        std::make_unique<CharacterBoundary>(state.currentTextEditingValue()), intent.forward);
+        std::make_unique<CharacterBoundary>(state.textEditingValue()), intent.forward);
 }
 
-std::unique_ptr<TextBoundary> nextWordBoundary(MongolEditableText& state, const DirectionalTextEditingIntent& intent) {
+std::unique_ptr<TextBoundary> nextWordBoundary(TextEditingActionDelegate& state, const DirectionalTextEditingIntent& intent) {
     const TextEditingValue& value = state.textEditingValueForTextLayoutMetrics();
     auto expanded = std::make_unique<ExpandedTextBoundary>(
         std::make_unique<WhitespaceBoundary>(value), std::make_unique<WordBoundary>(state.renderEditable(), value));
@@ -68,7 +67,7 @@ std::unique_ptr<TextBoundary> nextWordBoundary(MongolEditableText& state, const 
     return std::make_unique<CollapsedSelectionBoundary>(std::move(mixed), intent.forward);
 }
 
-std::unique_ptr<TextBoundary> linebreak(MongolEditableText& state, const DirectionalTextEditingIntent& intent) {
+std::unique_ptr<TextBoundary> linebreak(TextEditingActionDelegate& state, const DirectionalTextEditingIntent& intent) {
     const TextEditingValue& value = state.textEditingValueForTextLayoutMetrics();
     auto character =
         std::make_unique<CollapsedSelectionBoundary>(std::make_unique<CharacterBoundary>(value), intent.forward);
@@ -77,8 +76,8 @@ std::unique_ptr<TextBoundary> linebreak(MongolEditableText& state, const Directi
     return std::make_unique<MixedBoundary>(std::move(line), std::move(character));
 }
 
-std::unique_ptr<TextBoundary> documentBoundary(MongolEditableText& state, const DirectionalTextEditingIntent&) {
-    return std::make_unique<DocumentBoundary>(state.currentTextEditingValue());
+std::unique_ptr<TextBoundary> documentBoundary(TextEditingActionDelegate& state, const DirectionalTextEditingIntent&) {
+    return std::make_unique<DocumentBoundary>(state.textEditingValue());
 }
 
 // A caret at the end of `selection` in the direction of movement.
@@ -91,8 +90,9 @@ TextSelection collapsedInDirection(const TextSelection& selection, bool forward)
 // Movement by character, word, line or document.
 class UpdateTextSelectionAction : public TextEditingAction {
 public:
-    UpdateTextSelectionAction(MongolEditableText& state, bool ignoreNonCollapsedSelection, BoundaryBuilder builder)
-        : TextEditingAction(state), m_ignoreNonCollapsedSelection(ignoreNonCollapsedSelection), m_builder(builder) {}
+    UpdateTextSelectionAction(TextEditingActionDelegate& state, TextEditingActions& table,
+                              bool ignoreNonCollapsedSelection, BoundaryBuilder builder)
+        : TextEditingAction(state, table), m_ignoreNonCollapsedSelection(ignoreNonCollapsedSelection), m_builder(builder) {}
 
     bool isEnabled(const Intent&) const override { return controllerValue().selection.isValid(); }
 
@@ -135,8 +135,9 @@ private:
 // Word movement that stops at the base instead of crossing it.
 class ExtendSelectionOrCaretPositionAction : public TextEditingAction {
 public:
-    ExtendSelectionOrCaretPositionAction(MongolEditableText& state, BoundaryBuilder builder)
-        : TextEditingAction(state), m_builder(builder) {}
+    ExtendSelectionOrCaretPositionAction(TextEditingActionDelegate& state, TextEditingActions& table,
+                                         BoundaryBuilder builder)
+        : TextEditingAction(state, table), m_builder(builder) {}
 
     bool isEnabled(const Intent&) const override { return controllerValue().selection.isValid(); }
 
@@ -219,8 +220,8 @@ private:
 // Deletion by character, word or line; a range is widened to whole clusters.
 class DeleteTextAction : public TextEditingAction {
 public:
-    DeleteTextAction(MongolEditableText& state, BoundaryBuilder builder)
-        : TextEditingAction(state), m_builder(builder) {}
+    DeleteTextAction(TextEditingActionDelegate& state, TextEditingActions& table, BoundaryBuilder builder)
+        : TextEditingAction(state, table), m_builder(builder) {}
 
     bool isEnabled(const Intent&) const override {
         return !m_state.readOnly() && controllerValue().selection.isValid();
@@ -228,7 +229,7 @@ public:
 
     bool invoke(const Intent& anyIntent) override {
         const auto& intent = static_cast<const DirectionalTextEditingIntent&>(anyIntent);
-        const TextEditingValue& current = controllerValue();
+        const TextEditingValue current = controllerValue();
         if (!current.selection.isCollapsed()) {
             replace(current, expandToGraphemeClusters(current.text, current.selection.range()));
             return true;
@@ -246,7 +247,7 @@ public:
 
 private:
     void replace(const TextEditingValue& value, TextRange range) {
-        m_state.invokeIntent(ReplaceTextIntent(value, QString(), range, SelectionChangedCause::keyboard));
+        m_table.invoke(ReplaceTextIntent(value, QString(), range, SelectionChangedCause::keyboard));
     }
 
     BoundaryBuilder m_builder;
@@ -256,7 +257,7 @@ class SelectAllAction : public TextEditingAction {
 public:
     using TextEditingAction::TextEditingAction;
     bool invoke(const Intent&) override {
-        const TextEditingValue& value = controllerValue();
+        const TextEditingValue value = controllerValue();
         updateSelection(value, TextSelection{0, int(value.text.size()), TextAffinity::downstream, false});
         return true;
     }
@@ -266,7 +267,7 @@ class CopySelectionAction : public TextEditingAction {
 public:
     using TextEditingAction::TextEditingAction;
     bool isEnabled(const Intent&) const override {
-        const TextSelection& selection = controllerValue().selection;
+        const TextSelection selection = controllerValue().selection;
         return selection.isValid() && !selection.isCollapsed();
     }
     bool invoke(const Intent& anyIntent) override {
@@ -282,8 +283,8 @@ public:
 
 // ---- Handlers that call the state directly.
 
-bool replaceText(MongolEditableText& state, const ReplaceTextIntent& intent) {
-    const TextEditingValue before = state.currentTextEditingValue();
+bool replaceText(TextEditingActionDelegate& state, const ReplaceTextIntent& intent) {
+    const TextEditingValue before = state.textEditingValue();
     const TextEditingValue next =
         intent.currentTextEditingValue.replaced(intent.replacementRange, intent.replacementText);
     state.userUpdateTextEditingValue(next, intent.cause);
@@ -292,7 +293,7 @@ bool replaceText(MongolEditableText& state, const ReplaceTextIntent& intent) {
     return true;
 }
 
-bool updateSelection(MongolEditableText& state, const UpdateSelectionIntent& intent) {
+bool updateSelection(TextEditingActionDelegate& state, const UpdateSelectionIntent& intent) {
     state.bringIntoView(intent.newSelection.extent());
     TextEditingValue value = intent.currentTextEditingValue;
     value.selection = intent.newSelection;
@@ -301,7 +302,7 @@ bool updateSelection(MongolEditableText& state, const UpdateSelectionIntent& int
 }
 
 // Grows the selection to the boundary's edge in the direction of movement.
-bool expandSelection(MongolEditableText& state, const DirectionalCaretMovementIntent& intent, BoundaryBuilder builder,
+bool expandSelection(TextEditingActionDelegate& state, const DirectionalCaretMovementIntent& intent, BoundaryBuilder builder,
                      bool extentAtIndex) {
     const std::unique_ptr<TextBoundary> boundary = builder(state, intent);
     const TextSelection selection = boundary->textEditingValue().selection;
@@ -311,7 +312,7 @@ bool expandSelection(MongolEditableText& state, const DirectionalCaretMovementIn
     const TextPosition edge =
         intent.forward ? boundary->getTrailingTextBoundaryAt(from) : boundary->getLeadingTextBoundaryAt(from);
     const TextSelection next = selection.expandTo(edge, extentAtIndex || selection.isCollapsed());
-    TextEditingValue value = state.currentTextEditingValue();
+    TextEditingValue value = state.textEditingValue();
     value.selection = next;
     state.userUpdateTextEditingValue(value, SelectionChangedCause::keyboard);
     state.bringIntoView(next.extent());
@@ -319,8 +320,8 @@ bool expandSelection(MongolEditableText& state, const DirectionalCaretMovementIn
 }
 
 // Transposes the grapheme clusters around the caret (the last two at the end).
-bool transposeCharacters(MongolEditableText& state) {
-    const TextEditingValue& value = state.currentTextEditingValue();
+bool transposeCharacters(TextEditingActionDelegate& state) {
+    const TextEditingValue& value = state.textEditingValue();
     const QString& text = value.text;
     const int caret = value.selection.extentOffset;
     if (!value.selection.isCollapsed() || caret <= 0 || caret > text.size()) return true;
@@ -343,55 +344,60 @@ using namespace detail;
 namespace {
 
 template <typename I>
-std::shared_ptr<TextEditingAction> callback(MongolEditableText& state, std::function<bool(const I&)> invoke,
+std::shared_ptr<TextEditingAction> callback(TextEditingActionDelegate& state, TextEditingActions& table,
+                                            std::function<bool(const I&)> invoke,
                                             std::function<bool(const I&)> enabled = nullptr) {
-    return std::make_shared<CallbackAction<I>>(state, std::move(invoke), std::move(enabled));
+    return std::make_shared<CallbackAction<I>>(state, table, std::move(invoke), std::move(enabled));
 }
 
 }  // namespace
 
-TextEditingActions::TextEditingActions(MongolEditableText& state)
-    : m_adjacentLineAction(std::make_shared<UpdateTextSelectionToAdjacentLineAction>(state)) {
+TextEditingActions::TextEditingActions(TextEditingActionDelegate& state)
+    : m_adjacentLineAction(std::make_shared<UpdateTextSelectionToAdjacentLineAction>(state, *this)) {
     using Movement = DirectionalCaretMovementIntent;
-    auto movement = [&state](bool ignoreNonCollapsed, BoundaryBuilder builder) {
-        return std::make_shared<UpdateTextSelectionAction>(state, ignoreNonCollapsed, builder);
+    auto movement = [&state, this](bool ignoreNonCollapsed, BoundaryBuilder builder) {
+        return std::make_shared<UpdateTextSelectionAction>(state, *this, ignoreNonCollapsed, builder);
     };
-    auto deletion = [&state](BoundaryBuilder builder) { return std::make_shared<DeleteTextAction>(state, builder); };
-    auto wordOrCaret = [&state] {
-        return std::make_shared<ExtendSelectionOrCaretPositionAction>(state, nextWordBoundary);
+    auto deletion = [&state, this](BoundaryBuilder builder) {
+        return std::make_shared<DeleteTextAction>(state, *this, builder);
     };
-    auto expandToLinebreak = [&state] {
-        return callback<Movement>(state, [&state](const Movement& i) { return expandSelection(state, i, linebreak, false); });
+    auto wordOrCaret = [&state, this] {
+        return std::make_shared<ExtendSelectionOrCaretPositionAction>(state, *this, nextWordBoundary);
     };
-    auto run = [&state](std::function<void()> work) {
+    auto expandToLinebreak = [&state, this] {
+        return callback<Movement>(state, *this,
+                                  [&state](const Movement& i) { return expandSelection(state, i, linebreak, false); });
+    };
+    auto run = [](std::function<void()> work) {
         return [work](const auto&) {
             work();
             return true;
         };
     };
 
-    add(typeid(DoNothingAndStopPropagationTextIntent), callback<Intent>(state, [](const Intent&) { return false; }),
+    add(typeid(DoNothingAndStopPropagationTextIntent), callback<Intent>(state, *this, [](const Intent&) { return false; }),
         false);
     add(typeid(ReplaceTextIntent),
-        callback<ReplaceTextIntent>(state, [&state](const ReplaceTextIntent& i) { return replaceText(state, i); }),
+        callback<ReplaceTextIntent>(state, *this, [&state](const ReplaceTextIntent& i) { return replaceText(state, i); }),
         false);
     add(typeid(UpdateSelectionIntent),
-        callback<UpdateSelectionIntent>(state,
+        callback<UpdateSelectionIntent>(state, *this,
                                         [&state](const UpdateSelectionIntent& i) { return updateSelection(state, i); }),
         false);
     add(typeid(DirectionalFocusIntent),
-        callback<DirectionalFocusIntent>(state, [&state](const DirectionalFocusIntent& i) { return state.moveFocus(i.forward); }),
+        callback<DirectionalFocusIntent>(state, *this, [&state](const DirectionalFocusIntent& i) { return state.moveFocus(i.forward); }),
         false);
     add(typeid(DismissIntent),
-        callback<DismissIntent>(state, [&state](const DismissIntent&) { return state.hideToolbarIfVisible(); }), false);
+        callback<DismissIntent>(state, *this, [&state](const DismissIntent&) { return state.hideToolbarIfVisible(); }), false);
     add(typeid(DeleteCharacterIntent), deletion(characterBoundary), true);
     add(typeid(DeleteToNextWordBoundaryIntent), deletion(nextWordBoundary), true);
     add(typeid(DeleteToLineBreakIntent), deletion(linebreak), true);
     add(typeid(ExtendSelectionByCharacterIntent), movement(false, characterBoundary), true);
     add(typeid(ExtendSelectionByPageIntent),
         callback<Movement>(
-            state, [&state](const Movement& i) { return state.extendSelectionByPage(i.forward, i.collapseSelection); },
-            [&state](const Movement&) { return state.currentTextEditingValue().selection.isValid(); }),
+            state, *this,
+            [&state](const Movement& i) { return state.extendSelectionByPage(i.forward, i.collapseSelection); },
+            [&state](const Movement&) { return state.textEditingValue().selection.isValid(); }),
         true);
     add(typeid(MongolExtendSelectionByCharacterIntent), movement(false, characterBoundary), true);
     add(typeid(ExtendSelectionToNextWordBoundaryIntent), movement(true, nextWordBoundary), true);
@@ -401,7 +407,7 @@ TextEditingActions::TextEditingActions(MongolEditableText& state)
     add(typeid(ExpandSelectionToLineBreakIntent), expandToLinebreak(), true);
     add(typeid(MongolExpandSelectionToLineBreakIntent), expandToLinebreak(), true);
     add(typeid(ExpandSelectionToDocumentBoundaryIntent),
-        callback<Movement>(state, [&state](const Movement& i) { return expandSelection(state, i, documentBoundary, true); }),
+        callback<Movement>(state, *this, [&state](const Movement& i) { return expandSelection(state, i, documentBoundary, true); }),
         true);
     add(typeid(ExtendSelectionToAdjacentLineIntent), m_adjacentLineAction, true);
     add(typeid(MongolExtendSelectionHorizontallyToAdjacentLineIntent), m_adjacentLineAction, true);
@@ -410,27 +416,27 @@ TextEditingActions::TextEditingActions(MongolEditableText& state)
     add(typeid(ExtendSelectionToNextWordBoundaryOrCaretLocationIntent), wordOrCaret(), true);
     add(typeid(MongolExtendSelectionToNextWordBoundaryOrCaretLocationIntent), wordOrCaret(), true);
     add(typeid(ScrollToDocumentBoundaryIntent),
-        callback<ScrollToDocumentBoundaryIntent>(state, [&state](const ScrollToDocumentBoundaryIntent& i) {
+        callback<ScrollToDocumentBoundaryIntent>(state, *this, [&state](const ScrollToDocumentBoundaryIntent& i) {
             state.scrollToDocumentBoundary(i.forward);
             return true;
         }),
         true);
-    add(typeid(ScrollIntent), callback<ScrollIntent>(state, [&state](const ScrollIntent& i) {
+    add(typeid(ScrollIntent), callback<ScrollIntent>(state, *this, [&state](const ScrollIntent& i) {
             return i.type == ScrollIncrementType::page && state.scrollByPage(i.forward);
         }),
         false);
-    add(typeid(SelectAllTextIntent), std::make_shared<SelectAllAction>(state), true);
-    add(typeid(CopySelectionTextIntent), std::make_shared<CopySelectionAction>(state), true);
+    add(typeid(SelectAllTextIntent), std::make_shared<SelectAllAction>(state, *this), true);
+    add(typeid(CopySelectionTextIntent), std::make_shared<CopySelectionAction>(state, *this), true);
     add(typeid(PasteTextIntent),
-        callback<PasteTextIntent>(state, run([&state] { state.pasteText(SelectionChangedCause::keyboard); })), true);
+        callback<PasteTextIntent>(state, *this, run([&state] { state.pasteText(SelectionChangedCause::keyboard); })), true);
     add(typeid(TransposeCharactersIntent),
-        callback<TransposeCharactersIntent>(state, [&state](const TransposeCharactersIntent&) {
+        callback<TransposeCharactersIntent>(state, *this, [&state](const TransposeCharactersIntent&) {
             return transposeCharacters(state);
         }),
         true);
     // The field's undo history answers undo and redo.
-    add(typeid(UndoTextIntent), callback<UndoTextIntent>(state, run([&state] { state.undo(); })), true);
-    add(typeid(RedoTextIntent), callback<RedoTextIntent>(state, run([&state] { state.redo(); })), true);
+    add(typeid(UndoTextIntent), callback<UndoTextIntent>(state, *this, run([&state] { state.undo(); })), true);
+    add(typeid(RedoTextIntent), callback<RedoTextIntent>(state, *this, run([&state] { state.redo(); })), true);
 }
 
 TextEditingActions::~TextEditingActions() = default;

@@ -7,7 +7,7 @@
 
 #include "vertical_text/editing/text_editing_intents.h"
 
-class MongolEditableText;
+class TextEditingActionDelegate;
 
 namespace detail {
 class TextEditingAction;
@@ -20,7 +20,7 @@ class UpdateTextSelectionToAdjacentLineAction;
 // update-selection and replace-text intents through this same table.
 class TextEditingActions {
 public:
-    explicit TextEditingActions(MongolEditableText& state);
+    explicit TextEditingActions(TextEditingActionDelegate& state);
     ~TextEditingActions();
     TextEditingActions(const TextEditingActions&) = delete;
     TextEditingActions& operator=(const TextEditingActions&) = delete;

@@ -84,6 +84,7 @@ void DesktopMenuBar::buildFileMenu() {
     addCommandItem(menu, {"save_as", "save_as", "另存为", "⇧⌘S"});
     menu->addSeparator();
     addCommandItem(menu, {"share", "share", "分享"});
+    addCommandItem(menu, {"export_image", "image", "导出图片…"});
     menu->addSeparator();
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
     for (const QString& path : recent) {

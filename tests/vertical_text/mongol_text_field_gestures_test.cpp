@@ -1,0 +1,187 @@
+// Pointer gestures over the vertical text field, with real mouse and touch
+// events: clicks, double and triple clicks, drags by word, right clicks,
+// Shift+click, touch taps and long presses, and the handles they show.
+#include <gtest/gtest.h>
+
+#include "text_field_fixture.h"
+
+namespace {
+
+using TextFieldGestureTest = TextFieldFixture;
+
+TEST_F(TextFieldGestureTest, AClickPlacesTheCaretAndHidesTheHandles) {
+    // A touch first, so that handles show.
+    tap(pointAt(3));
+    settle();
+    ASSERT_EQ(selection(), TextSelection::collapsed(3));
+    ASSERT_TRUE(field->showSelectionHandles());
+    ASSERT_TRUE(overlay()->startHandleShown());
+
+    click(pointAt(7));
+    settle();
+    EXPECT_EQ(selection(), TextSelection::collapsed(7));
+    EXPECT_TRUE(editable().hasFocus());
+    EXPECT_FALSE(field->showSelectionHandles());
+    EXPECT_FALSE(overlay()->startHandleShown());
+    EXPECT_FALSE(toolbarShown());
+}
+
+TEST_F(TextFieldGestureTest, ClicksSelectByCount) {
+    struct Case {
+        const char* name;
+        int offset;
+        int count;
+        TextSelection expected;
+    };
+    const Case cases[] = {
+        {"a single click places the caret", 13, 1, TextSelection::collapsed(13)},
+        {"a double click selects the word", 18, 2, TextSelection{17, 22}},
+        {"a triple click selects the paragraph with its line break", 18, 3, TextSelection{11, 23}},
+        {"the last paragraph ends at the text end", 40, 3, TextSelection{36, 45}},
+        {"a fourth click still selects the paragraph", 25, 4, TextSelection{23, 36}},
+    };
+    for (const Case& c : cases) {
+        click(middleOf(c.offset), c.count);
+        EXPECT_EQ(selection().start(), c.expected.start()) << c.name;
+        EXPECT_EQ(selection().end(), c.expected.end()) << c.name;
+    }
+}
+
+TEST_F(TextFieldGestureTest, ATripleClickInTextWithoutLineBreaksSelectsEverything) {
+    controller.setText(QStringLiteral("one two three"));
+    QApplication::processEvents();
+    click(middleOf(5), 3);
+    EXPECT_EQ(selection().start(), 0);
+    EXPECT_EQ(selection().end(), 13);
+}
+
+TEST_F(TextFieldGestureTest, ADragSelectsByCharacterOrByWholeWordsAfterADoubleClick) {
+    clickAndDrag(pointAt(13), pointAt(19));
+    EXPECT_EQ(selection(), (TextSelection{13, 19}));
+
+    // Double click in "gamma", drag into "delta": both words whole.
+    clickAndDrag(middleOf(13), middleOf(19), 2);
+    EXPECT_EQ(selection().start(), 11);
+    EXPECT_EQ(selection().end(), 22);
+
+    // On into "epsilon" on the next line, and backwards into "alpha".
+    clickAndDrag(middleOf(13), middleOf(25), 2);
+    EXPECT_EQ(selection(), (TextSelection{11, 30}));
+    clickAndDrag(middleOf(19), middleOf(2), 2);
+    EXPECT_EQ(selection(), (TextSelection{22, 0}));
+
+    // After a triple click the drag goes by paragraphs.
+    clickAndDrag(middleOf(13), middleOf(25), 3);
+    EXPECT_EQ(selection(), (TextSelection{11, 36}));
+}
+
+TEST_F(TextFieldGestureTest, ARightClickOutsideTheSelectionSelectsTheWordThereAndShowsTheToolbar) {
+    click(middleOf(2), 2);
+    ASSERT_EQ(selection(), (TextSelection{0, 5}));
+    ASSERT_FALSE(toolbarShown());  // a mouse double click leaves the toolbar hidden
+
+    click(middleOf(19), 1, Qt::RightButton);
+    settle();
+    EXPECT_EQ(selection(), (TextSelection{17, 22}));
+    EXPECT_TRUE(toolbarShown());
+    // A right click shows the toolbar alone.
+    EXPECT_FALSE(overlay()->selectionOverlay().handlesShown());
+}
+
+TEST_F(TextFieldGestureTest, ARightClickInsideTheSelectionKeepsIt) {
+    clickAndDrag(pointAt(2), pointAt(20));
+    ASSERT_EQ(selection(), (TextSelection{2, 20}));
+    click(middleOf(14), 1, Qt::RightButton);
+    EXPECT_EQ(selection(), (TextSelection{2, 20}));
+    EXPECT_TRUE(toolbarShown());
+}
+
+TEST_F(TextFieldGestureTest, ShiftClickAndShiftDragExtendFromTheBase) {
+    click(pointAt(3));
+    click(pointAt(15), 1, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), (TextSelection{3, 15}));
+    click(pointAt(25), 1, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), (TextSelection{3, 25}));
+}
+
+TEST_F(TextFieldGestureTest, ATouchTapShowsTheCaretHandleBesideTheCaret) {
+    tap(pointAt(14));
+    settle();
+    EXPECT_EQ(selection(), TextSelection::collapsed(14));
+    EXPECT_TRUE(overlay()->startHandleShown());
+    detail::SelectionHandleOverlay* handle = overlay()->selectionOverlay().startHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->type(), TextSelectionHandleType::collapsed);
+    EXPECT_TRUE(handle->isVisible());
+    // One handle for a caret, standing to the right of the caret bar.
+    EXPECT_FALSE(overlay()->selectionOverlay().endHandle()->isVisible());
+    const QRectF caret = render().getLocalRectForCaret({14, TextAffinity::downstream});
+    const QPointF caretRight = QPointF(editable().mapTo(window.get(), QPoint(0, 0))) + caret.topLeft() +
+                               QPointF(lineWidth(), 0);
+    EXPECT_GE(handle->handleRect().left(), caretRight.x());
+    EXPECT_NEAR(handle->handleRect().center().y(), caretRight.y(), 2.0);
+}
+
+TEST_F(TextFieldGestureTest, ALongPressSelectsTheWordAndShowsHandlesAndToolbar) {
+    longPress(middleOf(19));
+    settle();
+    EXPECT_EQ(selection().start(), 17);
+    EXPECT_EQ(selection().end(), 22);
+    EXPECT_TRUE(overlay()->startHandleShown());
+    EXPECT_TRUE(overlay()->endHandleShown());
+    EXPECT_TRUE(toolbarShown());
+}
+
+TEST_F(TextFieldGestureTest, ALongPressInAnEmptyFieldShowsTheHandle) {
+    controller.setText(QString());
+    QApplication::processEvents();
+    longPress(QPoint(kFieldLeft + 20, 60));
+    settle();
+    EXPECT_TRUE(selection().isCollapsed());
+    EXPECT_EQ(selection().baseOffset, 0);
+    EXPECT_TRUE(field->showSelectionHandles());
+}
+
+TEST_F(TextFieldGestureTest, OnMacOSALongPressPlacesTheCaretAndDraggingMovesIt) {
+    field->setTargetPlatform(TargetPlatform::macOS);
+    touchPress(pointAt(14));
+    QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
+    EXPECT_EQ(selection(), TextSelection::collapsed(14));
+    touchMove(pointAt(20));
+    EXPECT_EQ(selection(), TextSelection::collapsed(20));
+    touchRelease(pointAt(20));
+}
+
+TEST_F(TextFieldGestureTest, OnLinuxALongPressDragExtendsByWholeWords) {
+    field->setTargetPlatform(TargetPlatform::linux);
+    touchPress(middleOf(13));
+    QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
+    EXPECT_EQ(selection(), (TextSelection{11, 16}));
+    touchMove(middleOf(25));
+    EXPECT_EQ(selection(), (TextSelection{11, 30}));
+    touchRelease(middleOf(25));
+}
+
+TEST_F(TextFieldGestureTest, AKeyboardSelectionNeverShowsHandles) {
+    tap(pointAt(14));
+    settle();
+    ASSERT_TRUE(field->showSelectionHandles());
+    QTest::keyClick(&editable(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), (TextSelection{14, 15}));
+    EXPECT_FALSE(field->showSelectionHandles());
+}
+
+TEST_F(TextFieldGestureTest, APressBesideTheTextInTheFieldsPaddingFocusesTheText) {
+    editable().clearFocus();
+    const QPoint inPadding(kFieldLeft + 3, 200);
+    click(inPadding);
+    EXPECT_TRUE(editable().hasFocus());
+    EXPECT_TRUE(selection().isValid());
+}
+
+TEST_F(TextFieldGestureTest, ThePointerIsTheTextCursorOverTheField) {
+    EXPECT_EQ(field->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(editable().cursor().shape(), Qt::IBeamCursor);  // inherited from the field
+}
+
+}  // namespace
