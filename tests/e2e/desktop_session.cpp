@@ -92,6 +92,22 @@ void DesktopSession::click(quint32 window, QPoint at, int count) {
     EXPECT_TRUE(clicked.succeeded()) << clicked.errors.toStdString();
 }
 
+QRect DesktopSession::windowGeometry(quint32 window) {
+    const CommandResult shell = run(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)});
+    QRect rect;
+    for (const QByteArray& line : shell.output.split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() != 2) continue;
+        const int value = pair[1].toInt();
+        if (pair[0] == "X") rect.moveLeft(value);
+        if (pair[0] == "Y") rect.moveTop(value);
+        if (pair[0] == "WIDTH") rect.setWidth(value);
+        if (pair[0] == "HEIGHT") rect.setHeight(value);
+    }
+    return rect;
+}
+
 bool DesktopSession::setClipboard(const QString& text) {
     // xclip keeps offering the text in the foreground until the session ends.
     ChildProcess& owner = start(QStringLiteral("xclip"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,9 @@ public:
     void key(const QString& keys);
     // Clicks the left button `count` times at `at` in `window`.
     void click(quint32 window, QPoint at, int count = 1);
+
+    // Where the window `window` stands on the screen.
+    QRect windowGeometry(quint32 window);
 
     // Another program (xclip) offers `text` on the clipboard; false when the
     // clipboard did not show it in time.

@@ -67,21 +67,7 @@ bool SarnelProcess::waitForTitle(const QString& expected) {
     return waitForWindow() && waitUntil([&] { return title() == expected; });
 }
 
-QRect SarnelProcess::geometry() const {
-    const CommandResult shell = m_session.run(
-        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(m_window)});
-    QRect rect;
-    for (const QByteArray& line : shell.output.split('\n')) {
-        const QList<QByteArray> pair = line.split('=');
-        if (pair.size() != 2) continue;
-        const int value = pair[1].toInt();
-        if (pair[0] == "X") rect.moveLeft(value);
-        if (pair[0] == "Y") rect.moveTop(value);
-        if (pair[0] == "WIDTH") rect.setWidth(value);
-        if (pair[0] == "HEIGHT") rect.setHeight(value);
-    }
-    return rect;
-}
+QRect SarnelProcess::geometry() const { return m_session.windowGeometry(m_window); }
 
 bool SarnelProcess::focus() {
     if (!waitForWindow()) return false;

@@ -68,6 +68,12 @@ void XDisplay::requestClose(xcb_window_t window) {
     xcb_flush(m_connection);
 }
 
+void XDisplay::focusDesktop() {
+    if (!m_connection) return;
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_root, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
 QImage XDisplay::grab() const {
     if (!m_connection) return {};
     const int width = screenSize.width();

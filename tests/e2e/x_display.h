@@ -30,6 +30,8 @@ public:
     // Sends `window` the close request of the window-manager protocol, as a
     // close button in the title bar does (there is no window manager here).
     void requestClose(xcb_window_t window);
+    // Takes the keyboard focus from every window, as clicking the desktop does.
+    void focusDesktop();
     // What the screen shows.
     QImage grab() const;
     // Puts every character of `text` that no key produces yet on a key of its
