@@ -4,7 +4,6 @@
 // the status bar's statistics, the new layout and the paint.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
@@ -16,16 +15,15 @@
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
+#include "common/shown_editor.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir dir;
-    SarnelApp app(dir.filePath(QStringLiteral("settings.ini")));
-    app.show();
-    app.window()->resize(1200, 800);
+    ShownEditor shown;
+    SarnelApp& app = shown.app;
 
     const QString text = QString::fromStdU16String(generateMongolianCorpus(1'000'000));
     app.editor().setText(text);

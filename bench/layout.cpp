@@ -5,7 +5,6 @@
 // little on how fast or how busy the machine is.
 #include <benchmark/benchmark.h>
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include "common/corpus_generator.h"
 #include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/mongol_text_painter.h"
+#include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
 namespace {
@@ -39,7 +39,7 @@ TextSpan document(const QString& text) {
 // Milliseconds to measure each distinct run of `text` once on this thread,
 // the way the layout measures a run in one style.
 double measuringFloorMs(const QString& text) {
-    QStringList runs;
+    std::vector<std::pair<QString, bool>> runs;  // text, upright
     QSet<QString> seen;
     for (const QString& hardLine : text.split(u'\n')) {
         LineBreaker breaker(hardLine);
@@ -47,15 +47,17 @@ double measuringFloorMs(const QString& text) {
             const QString run = hardLine.mid(breaker.currentStart(), breaker.currentEnd() - breaker.currentStart());
             if (!seen.contains(run)) {
                 seen.insert(run);
-                runs << run;
+                runs.emplace_back(run, breaker.currentIsRotatable());
             }
         }
     }
-    const QFontMetricsF metrics(runFont(*document(QString()).style));
+    RunStyleTable styles;
+    const int styleId = styles.intern(*document(QString()).style);
+    RunFonts fonts(styles);
     return bestOfMs(3, [&] {
-        for (const QString& run : runs) {
-            benchmark::DoNotOptimize(run.size() == 1 && detail::isRotatable(run) ? metrics.horizontalAdvance(run[0])
-                                                                                 : metrics.horizontalAdvance(run));
+        for (const auto& [run, upright] : runs) {
+            const StylePiece piece{int(run.size()), styleId};
+            benchmark::DoNotOptimize(RunShape(run, {&piece, 1}, fonts, upright).width());
         }
     });
 }

@@ -17,8 +17,8 @@ std::optional<std::vector<std::size_t>> alignMenksoftToUnicode(std::u16string_vi
     for (std::size_t i = 0; i < unicode.size(); ++i) {
         const char16_t c = unicode[i];
         if (letter::isFreeVariationSelector(c)) continue;
-        const bool optional = c == letter::MVS || c == letter::NNBSP || c == letter::NIRUGU;
-        const char16_t optionalGlyph = c == letter::NIRUGU ? kNiruguGlyph : kNarrowSpaceGlyph;
+        const bool optional = c == letter::kMvs || c == letter::kNnbsp || c == letter::kNirugu;
+        const char16_t optionalGlyph = c == letter::kNirugu ? kNiruguGlyph : kNarrowSpaceGlyph;
         if (optional) {
             if (next < menksoft.size() && menksoft[next] == optionalGlyph) {
                 owners.push_back(i);

@@ -24,13 +24,13 @@ constexpr u16string_view kFeminineHost = u"\u182D\u1821\u1837";
 // NIRUGU to FVS4, the letters with the Todo, Sibe and Manchu range, and the
 // narrow no-break space.
 bool isSegmentUnit(char16_t c) {
-    return c == letter::BIRGA || (c >= letter::NIRUGU && c <= letter::FVS4) || (c >= letter::A && c <= 0x18AA) ||
-           c == letter::NNBSP;
+    return c == letter::kBirga || (c >= letter::kNirugu && c <= letter::kFvs4) || (c >= letter::kA && c <= 0x18AA) ||
+           c == letter::kNnbsp;
 }
 
 bool holdsLetter(u16string_view word) {
     for (char16_t c : word) {
-        if (c >= letter::A && c <= letter::CHI) return true;
+        if (c >= letter::kA && c <= letter::kChi) return true;
     }
     return false;
 }
@@ -45,7 +45,7 @@ std::vector<u16string> fixedTableWords() {
         const u16string_view suffix = entry.unicode.substr(1);
         const bool feminine = genderOf(suffix) == Gender::feminine;
         u16string word(feminine ? kFeminineHost : kMasculineHost);
-        word += letter::NNBSP;
+        word += letter::kNnbsp;
         word += suffix;
         words.push_back(std::move(word));
     }
@@ -84,7 +84,7 @@ std::vector<u16string> realWords() {
 
 std::vector<u16string> glyphCoverageWords() {
     std::vector<char16_t> letters;
-    for (char16_t c = letter::A; c <= letter::CHI; ++c) letters.push_back(c);
+    for (char16_t c = letter::kA; c <= letter::kChi; ++c) letters.push_back(c);
     std::vector<u16string> words;
     const auto add = [&words](std::initializer_list<u16string_view> parts) {
         u16string word;

@@ -39,9 +39,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
       m_window(std::make_unique<QWidget>()),
       m_commands(std::make_unique<AppCommands>(*m_editor, *m_settings, *m_search, m_window.get())),
       m_settingsFile(settingsFile.isEmpty() ? SettingsProvider::defaultSettingsFile() : settingsFile) {
-    // The platform's own palette tells the system brightness.
-    m_systemBrightness = QApplication::palette().color(QPalette::Window).lightnessF() < 0.5 ? Brightness::dark
-                                                                                          : Brightness::light;
+    m_systemBrightness = m_desktopBrightness();
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
     restoreWindowGeometry();
@@ -110,8 +108,17 @@ void SarnelApp::saveWindowGeometry() {
     QSettings(m_settingsFile, QSettings::IniFormat).setValue(windowGeometryKey, m_window->saveGeometry());
 }
 
+void SarnelApp::setDesktopBrightnessSource(std::function<Brightness()> source) {
+    m_desktopBrightness = std::move(source);
+}
+
 bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window.get()) {
+        // The desktop changed its theme: the system mode follows it.
+        if (event->type() == QEvent::ThemeChange) {
+            m_systemBrightness = m_desktopBrightness();
+            applyTheme();
+        }
         if (event->type() == QEvent::Close) {
             if (!mayClose()) {
                 event->ignore();

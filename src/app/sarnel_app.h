@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "app/core/app_theme.h"
+#include "app/core/desktop_brightness.h"
 
 class AppCommands;
 class SettingsProvider;
@@ -42,6 +44,9 @@ public:
     // it to the recent files on success. Used for a file named on the command
     // line and for files dropped on the window.
     bool openPath(const QString& path);
+    // Where the desktop's light or dark preference is read when the desktop
+    // reports a change of theme; desktopBrightness() by default.
+    void setDesktopBrightnessSource(std::function<Brightness()> source);
 
     // The key of the window's size and place in the settings file.
     static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
@@ -72,4 +77,5 @@ private:
     // The user agreed to lose the unsaved changes, closing the window or
     // ending the session; the next change takes it back.
     bool m_discardAgreed = false;
+    std::function<Brightness()> m_desktopBrightness = desktopBrightness;
 };

@@ -23,11 +23,11 @@ std::vector<std::u16string> sampleWords() {
         for (const FixedWord& entry : table) words.emplace_back(entry.unicode);
     }
     for (std::u16string_view vowels : harmonyClasses) {
-        for (char16_t c1 = NA; c1 <= CHI; ++c1) {
+        for (char16_t c1 = kNa; c1 <= kChi; ++c1) {
             for (char16_t v1 : vowels) {
                 words.push_back({c1, v1});
                 words.push_back({v1, c1});
-                for (char16_t c2 = NA; c2 <= CHI; ++c2) {
+                for (char16_t c2 = kNa; c2 <= kChi; ++c2) {
                     for (char16_t v2 : vowels) {
                         words.push_back({v1, c2, v2});
                         words.push_back({c1, v1, c2, v2});
@@ -49,12 +49,12 @@ std::vector<std::u16string> sampleSuffixedWords() {
     for (std::u16string_view stem : stems) {
         for (const FixedWord& suffix : suffixFixedWords()) {
             std::u16string word(stem);
-            word += NNBSP;
+            word += kNnbsp;
             word += suffix.unicode.substr(1);  // the suffix without its vowel separator
             words.push_back(word);
         }
-        words.push_back(std::u16string(stem) + MVS + A);
-        words.push_back(std::u16string(stem) + MVS + E);
+        words.push_back(std::u16string(stem) + kMvs + kA);
+        words.push_back(std::u16string(stem) + kMvs + kE);
     }
     return words;
 }
@@ -65,10 +65,10 @@ std::vector<std::u16string> sampleSuffixedWords() {
 // rounded vowel of a two-glyph word.
 std::u16string expectedRoundTrip(std::u16string word) {
     for (char16_t& unit : word) {
-        if (unit == NNBSP) unit = MVS;
+        if (unit == kNnbsp) unit = kMvs;
     }
-    if (word.size() == 2 && word[0] == ANG && isRoundedVowel(word[1])) {
-        word += word[1] == O || word[1] == U ? FVS2 : FVS3;
+    if (word.size() == 2 && word[0] == kAng && isRoundedVowel(word[1])) {
+        word += word[1] == kO || word[1] == kU ? kFvs2 : kFvs3;
     }
     return word;
 }

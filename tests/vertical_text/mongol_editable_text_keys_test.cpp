@@ -12,6 +12,8 @@ namespace {
 // Three hard lines: "abcd" (0-4), "abcd" (5-9), "ab" (10-12).
 const QString kLines = QStringLiteral("abcd\nabcd\nab");
 const QString kWords = QStringLiteral("ab cd ef");
+// The same with Windows line ends: "abcd" (0-4), CR LF, "abcd" (6-10), CR LF, "ab" (12-14).
+const QString kCrLfLines = QStringLiteral("abcd\r\nabcd\r\nab");
 
 struct KeyCase {
     const char* name;
@@ -68,6 +70,14 @@ const KeyCase kKeyCases[] = {
     {"Shift+End extends to the line bottom", kLines, 7, 7, Qt::Key_End, kShift, 7, 9},
     {"Ctrl+Home goes to the text start", kLines, 7, 7, Qt::Key_Home, kCtrl, 0, 0},
     {"Ctrl+End goes to the text end", kLines, 7, 7, Qt::Key_End, kCtrl, 12, 12},
+    {"End stops before CR LF", kCrLfLines, 7, 7, Qt::Key_End, kNone, 10, 10},
+    {"Alt+Right stops before CR LF", kCrLfLines, 7, 7, Qt::Key_Right, kAlt, 10, 10},
+    {"Meta+Down stops before CR LF", kCrLfLines, 1, 1, Qt::Key_Down, kMeta, 4, 4},
+    {"Shift+End extends up to CR LF", kCrLfLines, 7, 7, Qt::Key_End, kShift, 7, 10},
+    {"Home after CR LF goes to the line top", kCrLfLines, 8, 8, Qt::Key_Home, kNone, 6, 6},
+    {"Alt+Down stops at the word end before CR LF", kCrLfLines, 7, 7, Qt::Key_Down, kAlt, 10, 10},
+    {"Down steps over CR LF at once", kCrLfLines, 4, 4, Qt::Key_Down, kNone, 6, 6},
+    {"Up steps back over CR LF at once", kCrLfLines, 6, 6, Qt::Key_Up, kNone, 4, 4},
 };
 
 class KeyTableTest : public EditableTextFixture, public ::testing::WithParamInterface<KeyCase> {};
@@ -179,6 +189,10 @@ const DeleteCase kDeleteCases[] = {
      Qt::Key_Backspace, kCtrl, QStringLiteral("ab ef"), 3},
     {"word delete removes up to the next word end", QStringLiteral("ab cd ef"), 2, 2, Qt::Key_Delete, kCtrl,
      QStringLiteral("ab ef"), 2},
+    {"backspace after CR LF removes both", QStringLiteral("ab\r\ncd"), 4, 4, Qt::Key_Backspace, kNone,
+     QStringLiteral("abcd"), 2},
+    {"delete before CR LF removes both", QStringLiteral("ab\r\ncd"), 2, 2, Qt::Key_Delete, kNone,
+     QStringLiteral("abcd"), 2},
 };
 
 class DeleteTest : public EditableTextFixture, public ::testing::WithParamInterface<DeleteCase> {};
@@ -192,6 +206,13 @@ TEST_P(DeleteTest, RemovesTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deletion, DeleteTest, ::testing::ValuesIn(kDeleteCases));
+
+TEST_F(EditableKeysTest, TypingAtTheLineEndKeepsCarriageReturnAndLineFeedTogether) {
+    setValue(kCrLfLines, 1);
+    press(Qt::Key_End);
+    QTest::keyClicks(view.get(), QStringLiteral("x"));
+    EXPECT_EQ(value().text, QStringLiteral("abcdx\r\nabcd\r\nab"));
+}
 
 TEST_F(EditableKeysTest, DeletionDoesNothingInAReadOnlyView) {
     setValue(QStringLiteral("abc"), 2);

@@ -135,6 +135,24 @@ TEST_F(EditableTextTest, InputMethodQueriesDescribeTheCaretAndItsSurroundings) {
     EXPECT_EQ(selection().extentOffset, 12);
 }
 
+TEST_F(EditableTextTest, TheSurroundingTextIsTheHardLineWithoutItsBreak) {
+    const struct {
+        const char* name;
+        QString text;
+        int caret;
+        QString expected;
+    } cases[] = {
+        {"line feeds", QStringLiteral("one\ntwo\nthree"), 5, QStringLiteral("two")},
+        {"carriage return and line feed", QStringLiteral("one\r\ntwo\r\nthree"), 6, QStringLiteral("two")},
+        {"a lone carriage return is text", QStringLiteral("one\rtwo\nthree"), 5, QStringLiteral("one\rtwo")},
+        {"the caret at the end of a line", QStringLiteral("one\r\ntwo"), 3, QStringLiteral("one")},
+    };
+    for (const auto& c : cases) {
+        setValue(c.text, c.caret);
+        EXPECT_EQ(view->inputMethodQuery(Qt::ImSurroundingText).toString(), c.expected) << c.name;
+    }
+}
+
 TEST_F(EditableTextTest, NewLineActionChangesNothingAndNextMovesFocus) {
     QWidget window;
     auto* first = new MongolEditableText(&controller, &focusNode, {}, &window);

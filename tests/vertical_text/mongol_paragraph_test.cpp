@@ -225,6 +225,28 @@ TEST(MongolParagraph, WordAndLineBoundaries) {
     }
 }
 
+TEST(MongolParagraph, CarriageReturnAndLineFeedEndALineAsOneBreak) {
+    // "ab" CR LF "cd" CR LF, then the empty last line.
+    auto paragraph = layOut(QStringLiteral("ab\r\ncd\r\n"), 400);
+    struct Case {
+        int offset;
+        TextRange word;
+        TextRange line;
+    };
+    const std::vector<Case> cases = {
+        {0, {0, 2}, {0, 2}}, {1, {0, 2}, {0, 2}}, {2, {2, 4}, {0, 2}}, {3, {2, 4}, {0, 2}},
+        {4, {4, 6}, {4, 6}}, {7, {6, 8}, {4, 6}}, {8, {8, 8}, {8, 8}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paragraph->getWordBoundary({c.offset}), c.word) << c.offset;
+        EXPECT_EQ(paragraph->getLineBoundary({c.offset}), c.line) << c.offset;
+    }
+    // A carriage return alone is text: it neither ends the line nor the word.
+    auto lone = layOut(QStringLiteral("ab\rcd\nef"), 400);
+    EXPECT_EQ(lone->getLineBoundary({0}), (TextRange{0, 5}));
+    EXPECT_EQ(lone->getWordBoundary({1}), (TextRange{0, 5}));
+}
+
 TEST(MongolParagraph, LineMetricsStackBaselinesAndAlignTops) {
     const QString text = "ab\ncd\n";
     auto top = layOut(text, 200);
@@ -346,16 +368,16 @@ TEST(MongolParagraph, SharedMeasurementsAreDrawnInTheParagraphsOwnColours) {
     EXPECT_EQ(darkPixels, 0);
 }
 
-TEST(MongolParagraph, UprightCharactersMeasureAsTheirTextShaped) {
-    // Ideographs, a Hangul syllable, an emoji outside the basic plane.
+TEST(MongolParagraph, UprightCharactersAreAsLongAsTheirVerticalAdvance) {
+    // Ideographs and a Hangul syllable from a CJK font, whose vertical advance
+    // is one em; the Hangul syllable is narrower than that across.
     const QStringList clusters{QStringLiteral("\u4E2D"), QStringLiteral("\u9F8D"), QStringLiteral("\uD55C"),
-                               QString::fromUtf16(u"\U0001F600"), QStringLiteral("\u6587")};
-    double expected = 0;
-    for (const QString& cluster : clusters) expected += advanceOf(cluster);
+                               QStringLiteral("\u6587")};
+    ASSERT_LT(advanceOf(QStringLiteral("\uD55C")), 20);
     auto paragraph = layOut(clusters.join(QString()), 1000);
     const std::vector<MongolLineSummary> lines = paragraph->lineSummaries();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_DOUBLE_EQ(lines.front().length, expected);
+    EXPECT_NEAR(lines.front().length, 20.0 * clusters.size(), 1e-9);
 }
 
 TEST(MongolParagraph, PlainRunsDrawAsRunsDrawnThroughTheirOwnLayout) {

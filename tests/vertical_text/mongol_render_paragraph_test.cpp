@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "paragraph_test_support.h"
+#include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/text/mongol_render_paragraph.h"
 #include "vertical_text/text/mongol_text.h"
 
@@ -25,6 +26,17 @@ TEST(MongolRenderParagraph, WrapsIntoFurtherLinesToTheRight) {
     EXPECT_DOUBLE_EQ(render.computeMaxIntrinsicWidth(advanceOf("ab ")), 4 * kTestThickness);
     EXPECT_NEAR(render.computeMaxIntrinsicHeight(), advanceOf(text), 1e-9);
     EXPECT_NEAR(render.computeMinIntrinsicHeight(), advanceOf("ab "), 1e-9);
+}
+
+TEST(MongolRenderParagraph, SharesItsConstraintsTypeWithTheEditableRenderObject) {
+    // Static and editable text are laid out by one parent with one value.
+    const BoxConstraints box{0, 300, 0, 200};
+    EXPECT_EQ(box.constrain(QSizeF(500, 100)), QSizeF(300, 100));
+    MongolRenderParagraph render(TextSpan(QStringLiteral("ab"), testStyle()));
+    EXPECT_DOUBLE_EQ(render.performLayout(box).width(), kTestThickness);
+    MongolRenderEditable editable;
+    editable.setText(TextSpan(QStringLiteral("ab"), testStyle()));
+    EXPECT_LE(editable.layout(box).height(), 200);
 }
 
 TEST(MongolRenderParagraph, OverflowModesDecideClippingAndFading) {

@@ -55,6 +55,35 @@ TEST_F(TextFieldGestureTest, ATripleClickInTextWithoutLineBreaksSelectsEverythin
     EXPECT_EQ(selection().end(), 13);
 }
 
+TEST_F(TextFieldGestureTest, ADoubleClickOnTheLastWordBeforeCarriageReturnLineFeedSelectsTheWordAlone) {
+    controller.setText(QStringLiteral("ab cd\r\nef"));
+    QApplication::processEvents();
+    click(middleOf(3), 2);
+    EXPECT_EQ(selection().start(), 3);
+    EXPECT_EQ(selection().end(), 5);
+}
+
+TEST_F(TextFieldGestureTest, ATripleClickTakesCarriageReturnAndLineFeedAsOneBreakAndALoneReturnAsText) {
+    // "one\r\n" | "two\rthree\r\n" | "four": a lone carriage return does not end a line.
+    controller.setText(QStringLiteral("one\r\ntwo\rthree\r\nfour"));
+    QApplication::processEvents();
+    const struct {
+        const char* name;
+        int offset;
+        TextSelection expected;
+    } cases[] = {
+        {"the first line with both break characters", 1, TextSelection{0, 5}},
+        {"a line holding a lone carriage return", 6, TextSelection{5, 16}},
+        {"after the lone carriage return", 12, TextSelection{5, 16}},
+        {"the last line", 18, TextSelection{16, 20}},
+    };
+    for (const auto& c : cases) {
+        click(middleOf(c.offset), 3);
+        EXPECT_EQ(selection().start(), c.expected.start()) << c.name;
+        EXPECT_EQ(selection().end(), c.expected.end()) << c.name;
+    }
+}
+
 TEST_F(TextFieldGestureTest, ADragSelectsByCharacterOrByWholeWordsAfterADoubleClick) {
     clickAndDrag(pointAt(13), pointAt(19));
     EXPECT_EQ(selection(), (TextSelection{13, 19}));

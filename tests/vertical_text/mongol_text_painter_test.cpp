@@ -130,6 +130,20 @@ TEST(MongolTextPainter, NeighbouringOffsetsKeepSurrogatePairsWhole) {
     }
 }
 
+TEST(MongolTextPainter, NeighbouringOffsetsStepOverCarriageReturnAndLineFeedAtOnce) {
+    MongolTextPainter painter(span("a\r\nb\rc"));
+    struct Case {
+        int offset;
+        std::optional<int> after;
+        std::optional<int> before;
+    };
+    // A carriage return alone is one step.
+    for (const Case& c : {Case{1, 3, 0}, Case{3, 4, 1}, Case{4, 5, 3}, Case{5, 6, 4}}) {
+        EXPECT_EQ(painter.getOffsetAfter(c.offset), c.after) << c.offset;
+        EXPECT_EQ(painter.getOffsetBefore(c.offset), c.before) << c.offset;
+    }
+}
+
 TEST(MongolTextPainter, PaintOffsetMovesGeometryForBottomAlignment) {
     MongolTextPainter painter(span("ab"), MongolTextAlign::bottom);
     painter.layout(0, 200);

@@ -120,16 +120,25 @@ TEST_F(TextEditingHistoryTest, CompositionIsRecordedOnlyOnceCommitted) {
     EXPECT_EQ(history.stack().currentValue()->composing, TextRange::empty());
 }
 
-TEST_F(TextEditingHistoryTest, AStepThatOnlyMovedTheCaretIsPassedOver) {
-    waitForRecording();
-    controller.setValue(valueOf("xy"));
-    waitForRecording();
-    controller.setValue(valueOf("xy", 0));
-    waitForRecording();
-    history.undo();  // to "xy" with the caret at the end: same text, no visible change
-    EXPECT_TRUE(restored.empty());
-    history.undo();
-    EXPECT_EQ(controller.text(), QStringLiteral("x"));
+TEST_F(TextEditingHistoryTest, EveryUndoAndRedoPressChangesTheText) {
+    // "x", "xy", the caret moved twice in "xy", then "xyz".
+    for (const TextEditingValue& value : {valueOf("x"), valueOf("xy"), valueOf("xy", 0), valueOf("xy", 1),
+                                          valueOf("xyz")}) {
+        controller.setValue(value);
+        waitForRecording();
+    }
+    ASSERT_EQ(history.stack().size(), 5);
+    const std::vector<std::pair<bool, TextEditingValue>> presses = {
+        {true, valueOf("xy", 1)}, {true, valueOf("x")},  {true, valueOf("x")},
+        {false, valueOf("xy")},   {false, valueOf("xyz")}, {false, valueOf("xyz")},
+    };
+    for (const auto& [undo, expected] : presses) {
+        const QString before = controller.text();
+        undo ? history.undo() : history.redo();
+        EXPECT_EQ(controller.value(), expected) << (undo ? "undo from " : "redo from ") << before.toStdString();
+    }
+    // Pressing at either end restores nothing.
+    EXPECT_EQ(restored.size(), 4u);
 }
 
 TEST_F(TextEditingHistoryTest, ANewControllerStartsAnEmptyHistory) {

@@ -93,3 +93,47 @@ TEST(VerticalRendering, MongolianRotatedAndChineseUpright) {
     const QRect hanBox = inkBox(image, secondLine);
     EXPECT_NEAR(hanBox.center().x(), secondLine.center().x(), 4);
 }
+
+// An upright character's length down the line holds all it draws, so it
+// neither reaches into the run before it nor into the run after it.
+TEST(VerticalRendering, UprightCharactersDrawWithinTheirOwnLength) {
+    TextStyle visible = testStyle();
+    visible.fontSize = 40;
+    TextStyle hidden = visible;
+    hidden.color = QColor(Qt::transparent);
+    const QString before = QString::fromUtf16(u"\u182E\u1823");
+    // An ideograph, kana, a Hangul syllable, an emoji outside the basic plane.
+    for (const QString& upright : {QStringLiteral(u"\u6587"), QStringLiteral(u"\u3042"), QStringLiteral(u"\uD55C"),
+                                   QString::fromUtf16(u"\U0001F600")}) {
+        // Only the upright character is visible; its neighbours take their place unseen.
+        MongolTextPainter painter(TextSpan(visible, {TextSpan(before, hidden), TextSpan(upright),
+                                                     TextSpan(QStringLiteral("A "), hidden)}));
+        painter.layout(0, 400);
+        const int start = int(before.size());
+        const QList<QRectF> boxes = painter.getBoxesForSelection({start, start + int(upright.size())});
+        ASSERT_EQ(boxes.size(), 1);
+        const QRectF box = boxes.front().translated(10, 10);
+
+        QImage image(int(painter.width()) + 20, 420, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter canvas(&image);
+            painter.paint(canvas, {10, 10});
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 200) ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const std::string name = upright.toStdString();
+        ASSERT_FALSE(ink.isNull()) << name;
+        // Down the line (y) within its own length, a pixel of antialiasing aside.
+        EXPECT_GE(ink.top(), box.top() - 1) << name;
+        EXPECT_LE(ink.bottom() + 1, box.bottom() + 1) << name;
+        EXPECT_GT(ink.height(), box.height() / 2) << name;
+        // Across (x) within its line.
+        EXPECT_GE(ink.left(), box.left() - 1) << name;
+        EXPECT_LE(ink.right() + 1, box.right() + 1) << name;
+    }
+}

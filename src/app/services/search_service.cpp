@@ -54,24 +54,30 @@ ReplaceResult replaceAll(const QString& text, const QString& keyword, const QStr
     return {result, int(matches.size())};
 }
 
-TextStats getTextStats(const QString& text) {
+bool isStatsWhitespace(QChar c) {
+    switch (c.unicode()) {
+        case u'\t':
+        case u'\n':
+        case u'\r':
+        case u' ':
+            return true;
+        default:
+            return false;
+    }
+}
+
+TextStats getTextStats(QStringView text) {
     TextStats stats;
     stats.totalLength = int(text.size());
     bool inWord = false;
     for (QChar c : text) {
-        switch (c.unicode()) {
-            case u'\n':
-                ++stats.lineCount;
-                [[fallthrough]];
-            case u'\t':
-            case u'\r':
-            case u' ':
-                inWord = false;
-                break;
-            default:
-                ++stats.characterCount;
-                if (!inWord) ++stats.wordCount;
-                inWord = true;
+        if (isStatsWhitespace(c)) {
+            if (c == u'\n') ++stats.lineCount;
+            inWord = false;
+        } else {
+            ++stats.characterCount;
+            if (!inWord) ++stats.wordCount;
+            inWord = true;
         }
     }
     return stats;

@@ -16,6 +16,8 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement);
 ReplaceResult replaceAll(const QString& text, const QString& keyword, const QString& replacement,
                          bool caseSensitive);
-TextStats getTextStats(const QString& text);
+// Whether `c` separates words in the statistics: tab, line feed, carriage return, space.
+bool isStatsWhitespace(QChar c);
+TextStats getTextStats(QStringView text);
 
 }  // namespace SearchService

@@ -1,47 +1,122 @@
 #include "app/views/status_bar.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <optional>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
-#include "app/services/search_service.h"
+#include "app/views/flow_layout.h"
+#include "app/views/material_icon.h"
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    QFont font = label->font();
-    font.setPointSizeF(11);
-    label->setFont(font);
-    return label;
+constexpr int kIconSize = 12;
+constexpr int kIconGap = 4;
+constexpr int kItemTextSize = 11;
+constexpr int kBadgeTextSize = 10;
+constexpr int kDividerGap = 12;  // on each side of a divider
+constexpr int kDividerHeight = 14;
+constexpr int kRowGap = 4;
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(float(opacity));
+    return color;
 }
 
-QString colorCss(const QColor& c) { return c.name(QColor::HexArgb); }
-
 }  // namespace
+
+// One item of the bar: an optional Material icon and a text, or a badge (a
+// text on a rounded background).
+class StatusItem : public QWidget {
+public:
+    StatusItem(QString icon, int textSize, int weight, QWidget* parent)
+        : QWidget(parent), m_icon(std::move(icon)) {
+        QFont f = font();
+        f.setPixelSize(textSize);
+        f.setWeight(QFont::Weight(weight));
+        setFont(f);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QString text() const { return m_text; }
+    void setText(const QString& text) {
+        if (text == m_text) return;
+        const QSize before = sizeHint();
+        m_text = text;
+        setAccessibleName(text);
+        // A count of the same number of digits keeps the layout as it is.
+        if (sizeHint() != before) updateGeometry();
+        update();
+    }
+    void setColors(QColor foreground, std::optional<QColor> background) {
+        m_foreground = foreground;
+        m_background = background;
+        m_iconPixmap = m_icon.isEmpty() ? QPixmap() : materialIcon(m_icon, foreground, kIconSize).pixmap(kIconSize);
+        update();
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        const QMargins padding = this->padding();
+        int width = metrics.horizontalAdvance(m_text);
+        int height = metrics.height();
+        if (!m_icon.isEmpty()) {
+            width += kIconSize + kIconGap;
+            height = std::max(height, kIconSize);
+        }
+        return QSize(width, height).grownBy(padding);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (m_background) {
+            QPainterPath shape;
+            shape.addRoundedRect(QRectF(rect()), 4, 4);
+            painter.fillPath(shape, *m_background);
+        }
+        QRect content = rect().marginsRemoved(padding());
+        if (!m_icon.isEmpty()) {
+            painter.drawPixmap(content.x(), content.y() + (content.height() - kIconSize) / 2, m_iconPixmap);
+            content.setLeft(content.left() + kIconSize + kIconGap);
+        }
+        painter.setPen(m_foreground);
+        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    }
+
+private:
+    QMargins padding() const { return m_background ? QMargins(6, 2, 6, 2) : QMargins(); }
+
+    QString m_icon;
+    QString m_text;
+    QColor m_foreground;
+    std::optional<QColor> m_background;
+    QPixmap m_iconPixmap;
+};
 
 StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     : QWidget(parent),
       m_editor(editor),
-      m_encoding(makeLabel(this)),
-      m_badge(new QLabel(this)),
-      m_characters(makeLabel(this)),
-      m_words(makeLabel(this)),
-      m_lines(makeLabel(this)),
-      m_modified(makeLabel(this)),
-      m_fileNotice(makeLabel(this)) {
+      m_layout(new FlowLayout(2 * kDividerGap + 1, kRowGap, this)),
+      m_encoding(new StatusItem(QStringLiteral("code"), kItemTextSize, 400, this)),
+      m_badge(new StatusItem(QString(), kBadgeTextSize, 600, this)),
+      m_characters(new StatusItem(QStringLiteral("text_fields"), kItemTextSize, 400, this)),
+      m_words(new StatusItem(QStringLiteral("abc"), kItemTextSize, 400, this)),
+      m_lines(new StatusItem(QStringLiteral("format_list_numbered"), kItemTextSize, 400, this)),
+      m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)),
+      m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)) {
     setObjectName(QStringLiteral("StatusBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 4, 12, 4);
-    layout->setSpacing(24);
-    for (QLabel* label : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice}) {
-        layout->addWidget(label);
+    m_layout->setContentsMargins(12, 4, 12, 4);
+    for (StatusItem* item : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice}) {
+        m_layout->addWidget(item);
     }
-    layout->addStretch(1);
+    m_modified->setText(QStringLiteral("已修改"));
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
+    applyColors();
     refresh();
 }
 
@@ -54,49 +129,65 @@ QString StatusBar::statsText() const {
     return m_characters->text() + QLatin1Char(' ') + m_words->text() + QLatin1Char(' ') + m_lines->text();
 }
 
-void StatusBar::refresh() {
-    const ThemeData& theme = themeOf(this);
-    const ColorScheme& s = theme.colorScheme;
-    const TextStats stats = SearchService::getTextStats(m_editor.text());
-    const bool menksoft = m_editor.isMenksoftCode();
+int StatusBar::rowCount() const {
+    int rows = 0;
+    for (int i = 0; i < m_layout->count(); ++i) rows = std::max(rows, m_layout->rowOf(i) + 1);
+    return rows;
+}
 
+void StatusBar::refresh() {
+    const TextStats& stats = m_counter.update(m_editor.text());
     m_encoding->setText(m_editor.document().encoding);
-    m_badge->setText(menksoft ? QStringLiteral("蒙科立编码") : QStringLiteral("标准编码"));
-    m_badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px;"
-                                          " padding: 2px 6px; font-size: 10pt; font-weight: 600; }")
-                               .arg(colorCss(menksoft ? s.tertiaryContainer : s.primaryContainer),
-                                    colorCss(menksoft ? s.onTertiaryContainer : s.onPrimaryContainer)));
-    m_characters->setText(QStringLiteral("字符: %1").arg(stats.characterCount));
-    m_words->setText(QStringLiteral("词数: %1").arg(stats.wordCount));
-    m_lines->setText(QStringLiteral("行: %1").arg(stats.lineCount));
-    m_modified->setText(QStringLiteral("已修改"));
+    const QString badge = m_editor.isMenksoftCode() ? QStringLiteral("蒙科立编码") : QStringLiteral("标准编码");
+    if (badge != m_badge->text()) {
+        m_badge->setText(badge);
+        applyColors();
+    }
+    m_characters->setText(QStringLiteral("字符: ") + QString::number(stats.characterCount));
+    m_words->setText(QStringLiteral("词数: ") + QString::number(stats.wordCount));
+    m_lines->setText(QStringLiteral("行: ") + QString::number(stats.lineCount));
     m_modified->setVisible(m_editor.document().isModified);
     m_fileNotice->setText(m_editor.fileNotice());
     m_fileNotice->setVisible(!m_editor.fileNotice().isEmpty());
+}
 
-    for (QLabel* label : {m_encoding, m_characters, m_words, m_lines}) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, s.onSurfaceVariant);
-        label->setPalette(pal);
+void StatusBar::applyColors() {
+    const ColorScheme& s = themeOf(this).colorScheme;
+    for (StatusItem* item : {m_encoding, m_characters, m_words, m_lines}) item->setColors(s.onSurfaceVariant, {});
+    m_modified->setColors(s.primary, {});
+    m_fileNotice->setColors(s.error, {});
+    if (m_editor.isMenksoftCode()) {
+        m_badge->setColors(s.onTertiaryContainer, s.tertiaryContainer);
+    } else {
+        m_badge->setColors(s.onPrimaryContainer, s.primaryContainer);
     }
-    QPalette pal = m_modified->palette();
-    pal.setColor(QPalette::WindowText, s.primary);
-    m_modified->setPalette(pal);
-    pal.setColor(QPalette::WindowText, s.error);
-    m_fileNotice->setPalette(pal);
-    update();
 }
 
 void StatusBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) refresh();
+    if (event->type() == QEvent::PaletteChange) applyColors();
     QWidget::changeEvent(event);
 }
 
 void StatusBar::paintEvent(QPaintEvent*) {
     const ThemeData& theme = themeOf(this);
+    const QColor line = withOpacity(theme.colorScheme.outlineVariant, 0.3);
     QPainter painter(this);
     painter.fillRect(rect(), AppTheme::statusBarColor(theme.brightness));
-    QColor line = theme.colorScheme.outlineVariant;
-    line.setAlphaF(0.3f);
     painter.fillRect(QRectF(0, 0, width(), 1), line);
+    // A divider between two neighbours of one row, centred in the gap between them.
+    QWidget* previous = nullptr;
+    int previousRow = -1;
+    for (int i = 0; i < m_layout->count(); ++i) {
+        QWidget* item = m_layout->itemAt(i)->widget();
+        const int row = m_layout->rowOf(i);
+        if (row < 0) continue;
+        if (previous && row == previousRow) {
+            const QRect a = previous->geometry();
+            const QRect b = item->geometry();
+            const int centre = (a.center().y() + b.center().y() + 1) / 2;
+            painter.fillRect(QRect(a.right() + 1 + kDividerGap, centre - kDividerHeight / 2, 1, kDividerHeight), line);
+        }
+        previous = item;
+        previousRow = row;
+    }
 }

@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
+#include "app/services/text_stats_counter.h"
+
 class EditorProvider;
-class QLabel;
+class FlowLayout;
+class StatusItem;
 
 // The strip at the bottom of the home screen: encoding label, code badge,
-// counts of characters, words and lines, and the modified mark.
+// counts of characters, words and lines, the modified mark and the notice
+// about the last opened file, with a thin
+// divider between neighbours. The items wrap onto further rows when the
+// window is too narrow. The counts follow each edit without a pass over the
+// whole text.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -14,10 +21,14 @@ public:
 
     QString encodingText() const;
     QString badgeText() const;
+    // "字符: N 词数: N 行: N"
     QString statsText() const;
     bool showsModified() const;
     // The editor's notice about the last opened file; empty when none is shown.
     QString fileNoticeText() const;
+    const TextStats& stats() const { return m_counter.stats(); }
+    // How many rows the items take.
+    int rowCount() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,13 +36,16 @@ protected:
 
 private:
     void refresh();
+    void applyColors();
 
     EditorProvider& m_editor;
-    QLabel* m_encoding;
-    QLabel* m_badge;
-    QLabel* m_characters;
-    QLabel* m_words;
-    QLabel* m_lines;
-    QLabel* m_modified;
-    QLabel* m_fileNotice;
+    TextStatsCounter m_counter;
+    FlowLayout* m_layout;
+    StatusItem* m_encoding;
+    StatusItem* m_badge;
+    StatusItem* m_characters;
+    StatusItem* m_words;
+    StatusItem* m_lines;
+    StatusItem* m_modified;
+    StatusItem* m_fileNotice;
 };

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/app_theme.h"
 #include "app/core/editor_text_style.h"
@@ -13,6 +13,10 @@
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "app/views/read_mode_view.h"
+#include "app/views/sideways_scroll_area.h"
+#include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
@@ -33,38 +37,41 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
       m_editor(editor),
       m_settings(settings),
       m_search(search),
-      m_scrollArea(new QScrollArea(this)),
+      m_editArea(new SidewaysScrollArea(this)),
       m_content(new QWidget),
-      m_field(new MongolTextField(editor.controller(), editor.focusNode(), m_content)) {
+      m_field(new MongolTextField(editor.controller(), editor.focusNode(), m_content)),
+      m_readView(new ReadModeView(this)) {
     setObjectName(QStringLiteral("VerticalEditor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
     // Clicks in the area focus the field, not the scroller.
-    m_scrollArea->setFocusPolicy(Qt::NoFocus);
-    m_scrollArea->setWidgetResizable(false);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setWidget(m_content);
+    m_editArea->setFocusPolicy(Qt::NoFocus);
+    m_editArea->setWidget(m_content);
     // Let the editor background show through.
-    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_editArea->viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
-    m_scrollArea->viewport()->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
+    m_editArea->viewport()->installEventFilter(this);
+    m_readView->hide();
 
     m_field->setObjectName(QStringLiteral("EditorTextField"));
+    // No border and no hint; the field's other options (caret 2 thick, kept
+    // 20 from the edges when revealed, the toolbar's copy, cut, paste and
+    // select all, top alignment, interactive selection) are its defaults.
     InputDecoration decoration;
     decoration.border = SidelineInputBorder::none();
     decoration.contentPadding = QMarginsF(kContentPaddingX, kContentPaddingY, kContentPaddingX, kContentPaddingY);
     m_field->setDecoration(decoration);
     m_field->setAutofocus(true);
     m_field->setShowCursor(true);
+    m_field->setReadOnly(false);
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
     connect(m_field, &MongolTextField::preferredWidthChanged, this, &VerticalEditor::layoutField);
+    // Read mode lays the text out from what the field has measured.
+    m_readView->shareMeasurements(editable().renderEditable().textPainter().runCache());
 
+    connect(m_editArea, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
+    connect(m_readView, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
     auto refreshView = [this] { refresh(); };
     connect(&m_editor, &EditorProvider::changed, this, refreshView);
     connect(&m_settings, &SettingsProvider::changed, this, refreshView);
@@ -79,14 +86,58 @@ TextStyle VerticalEditor::editorTextStyle() const {
 
 void VerticalEditor::refresh() {
     const ThemeData& theme = themeOf(this);
-    m_field->setStyle(editorTextStyle());
+    const TextStyle style = editorTextStyle();
+    m_field->setStyle(style);
     m_field->setCursorColor(theme.colorScheme.primary);
-    m_field->setReadOnly(m_settings.readMode());
-    update();
+    // One line thickness per wheel line.
+    m_editArea->horizontalScrollBar()->setSingleStep(std::max(1, int(*style.fontSize * *style.height)));
+    if (m_settings.readMode() != m_showsReadMode) {
+        switchMode(m_settings.readMode());
+    } else if (m_showsReadMode) {
+        refreshReadView();
+    }
+}
+
+void VerticalEditor::refreshReadView() {
+    const bool highlight = m_search.isVisible() && m_search.hasMatches();
+    // In the style the field shows the text in (the editor style over the
+    // field's own base style), so that both modes look alike and read mode
+    // finds every run the field has measured.
+    m_readView->setContent(m_editor.text(), m_field->effectiveTextStyle(),
+                           highlight ? m_search.matches() : QList<SearchMatch>{}, m_search.currentIndex(),
+                           themeOf(this).brightness);
+}
+
+void VerticalEditor::switchMode(bool readMode) {
+    m_showsReadMode = readMode;
+    if (readMode) {
+        const int anchor = editFirstVisibleOffset();
+        const bool hadFocus = editable().hasFocus() || !focusWidget();
+        // Shown first, so that the text is laid out once, at its own size.
+        m_readView->show();
+        refreshReadView();
+        m_readView->scrollToOffset(anchor);
+        m_editArea->hide();
+        if (hadFocus) m_readView->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int anchor = m_readView->firstVisibleOffset();
+    m_editArea->show();
+    // The read view keeps its layout while hidden: shown again on the same
+    // text, it lays out nothing.
+    m_readView->hide();
+    layoutField();
+    editScrollToOffset(anchor);
+    m_editor.requestFocus();
+    // Taking the focus reveals the caret after this event; the text that was
+    // in view stays in view.
+    QTimer::singleShot(0, this, [this, anchor] {
+        if (!m_showsReadMode) editScrollToOffset(anchor);
+    });
 }
 
 void VerticalEditor::layoutField() {
-    const QSize viewport = m_scrollArea->viewport()->size();
+    const QSize viewport = m_editArea->viewport()->size();
     const int fieldHeight = std::max(0, viewport.height() - 2 * kInsetY);
     // The field spans at least the visible width, so that a press beside the
     // text places the caret instead of counting as a press outside the field.
@@ -97,8 +148,33 @@ void VerticalEditor::layoutField() {
     m_content->resize(std::max(viewport.width(), fieldWidth + 2 * kInsetX), viewport.height());
 }
 
+int VerticalEditor::firstVisibleOffset() const {
+    return m_showsReadMode ? m_readView->firstVisibleOffset() : editFirstVisibleOffset();
+}
+
+int VerticalEditor::editFirstVisibleOffset() const {
+    // The first line whose left half is in view, found at the top of the field.
+    MongolRenderEditable& render = editable().renderEditable();
+    const int textLeft = editable().mapTo(m_content, QPoint(0, 0)).x();
+    const double x = m_editArea->horizontalScrollBar()->value() - textLeft + render.preferredLineWidth() / 2;
+    return render.getPositionForPoint(QPointF(std::max(0.0, x), 0) + render.globalOrigin()).offset;
+}
+
+void VerticalEditor::editScrollToOffset(int offset) {
+    // The line lands where the first line lies when the area is not scrolled.
+    const QRectF caret = editable().renderEditable().getLocalRectForCaret(TextPosition{offset});
+    m_editArea->horizontalScrollBar()->setValue(int(std::lround(caret.x())));
+}
+
+MongolEditableText& VerticalEditor::editable() const { return m_field->editableText(); }
+
+void VerticalEditor::zoom(int steps) {
+    for (; steps > 0; --steps) m_settings.zoomIn();
+    for (; steps < 0; ++steps) m_settings.zoomOut();
+}
+
 bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scrollArea->viewport()) {
+    if (watched == m_editArea->viewport()) {
         if (event->type() == QEvent::Resize) layoutField();
         // A press in the margin beside the field focuses the field, and goes no
         // further, so that nothing behind takes the focus away again.
@@ -108,6 +184,13 @@ bool VerticalEditor::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void VerticalEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Both modes fill the area; the hidden one takes its size when shown.
+    m_editArea->setGeometry(rect());
+    m_readView->setGeometry(rect());
 }
 
 void VerticalEditor::changeEvent(QEvent* event) {
@@ -120,7 +203,3 @@ void VerticalEditor::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), AppTheme::editorBackground(themeOf(this).brightness));
 }
 
-void VerticalEditor::mousePressEvent(QMouseEvent* event) {
-    m_editor.requestFocus();
-    QWidget::mousePressEvent(event);
-}

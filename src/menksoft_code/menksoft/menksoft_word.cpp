@@ -60,7 +60,7 @@ void MenksoftWord::convertGlyph(char16_t glyph, char16_t previous, char16_t next
         handleLetter(glyph, previous, next);
     } else if (glyph == kNarrowSpaceGlyph) {
         // Before a suffix the narrow space is the vowel separator; alone it is a space.
-        append(isLetterGlyph(next) ? letter::MVS : u' ');
+        append(isLetterGlyph(next) ? letter::kMvs : u' ');
     } else if (glyph == kSpaceGlyph) {
         append(u' ');
     } else if (isPunctuationGlyph(glyph)) {
@@ -91,51 +91,51 @@ void MenksoftWord::applyContextRule(ContextRule rule, char16_t glyph, char16_t l
         // the two teeth are one letter, written by the glyph that follows.
         if (isVowelGlyph(previous) && continuesDoubleTooth(next)) break;
         append(letter);
-        if (letter == YA) {
-            append(FVS1);
+        if (letter == kYa) {
+            append(kFvs1);
         } else if (isAGlyph(previous) && isMaGlyph(next)) {
-            append(FVS3);
+            append(kFvs3);
         }
         break;
     case ContextRule::medialDottedNa:
-        append(NA);
-        if (isConsonantGlyph(next)) append(FVS1);
+        append(kNa);
+        if (isConsonantGlyph(next)) append(kFvs1);
         break;
     case ContextRule::medialUndottedNa:
-        append(NA);
-        if (isVowelGlyph(previous) && isVowelGlyph(next)) append(FVS2);
+        append(kNa);
+        if (isVowelGlyph(previous) && isVowelGlyph(next)) append(kFvs2);
         break;
     case ContextRule::medialDaBeforeConsonant:
-        append(DA);
-        if (isConsonantGlyph(next)) append(FVS1);
+        append(kDa);
+        if (isConsonantGlyph(next)) append(kFvs1);
         break;
     case ContextRule::medialDaBeforeVowel:
-        append(DA);
-        if (isVowelGlyph(next)) append(FVS1);
+        append(kDa);
+        if (isVowelGlyph(next)) append(kFvs1);
         break;
     case ContextRule::medialQaOrGa:
-        append(isConsonantGlyph(next) ? GA : QA);
+        append(isConsonantGlyph(next) ? kGa : kQa);
         break;
     case ContextRule::medialQaOrMasculineGa:
         if (isConsonantGlyph(next) && inputWordContainsMasculineVowel()) {
-            append(GA);
-            append(FVS2);
+            append(kGa);
+            append(kFvs2);
         } else {
-            append(QA);
+            append(kQa);
         }
         break;
     case ContextRule::finalGa: {
-        append(GA);
+        append(kGa);
         const bool masculine = genderOf(outputSoFar()) == Gender::masculine;
-        if (glyph == 0xE2E7 && !masculine) append(FVS1);
-        if (glyph == 0xE2E8 && masculine) append(FVS2);
+        if (glyph == 0xE2E7 && !masculine) append(kFvs1);
+        if (glyph == 0xE2E8 && masculine) append(kFvs2);
         break;
     }
     case ContextRule::medialGa:
-        append(GA);
+        append(kGa);
         if (isNotFeminineOrI(next) && inputWordContainsMasculineVowel() &&
             (isVowelGlyph(previous) || isVowelGlyph(next))) {
-            append(FVS2);
+            append(kFvs2);
         }
         break;
     case ContextRule::medialNonInitialSyllableVowel: {
@@ -143,13 +143,13 @@ void MenksoftWord::applyContextRule(ContextRule rule, char16_t glyph, char16_t l
         // with the selector.
         append(letter);
         const std::u16string_view output = outputSoFar();
-        if (!Mongol::needsLongToothU(output, std::ptrdiff_t(output.size()) - 1)) append(FVS1);
+        if (!Mongol::needsLongToothU(output, std::ptrdiff_t(output.size()) - 1)) append(kFvs1);
         break;
     }
     case ContextRule::finalRoundedVowel:
         // The last vowel of a two-glyph word takes that short word's own final form.
         append(letter);
-        if (m_inputWord.size() == 2) append(letter == O || letter == U ? FVS2 : FVS3);
+        if (m_inputWord.size() == 2) append(letter == kO || letter == kU ? kFvs2 : kFvs3);
         break;
     }
 }

@@ -6,14 +6,14 @@
 
 Gender vowelGender(char16_t c) {
     switch (c) {
-    case letter::A:
-    case letter::O:
-    case letter::U:
+    case letter::kA:
+    case letter::kO:
+    case letter::kU:
         return Gender::masculine;
-    case letter::E:
-    case letter::OE:
-    case letter::UE:
-    case letter::EE:
+    case letter::kE:
+    case letter::kOe:
+    case letter::kUe:
+    case letter::kEe:
         return Gender::feminine;
     default:
         return Gender::neuter;

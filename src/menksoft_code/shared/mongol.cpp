@@ -6,7 +6,7 @@ namespace Mongol {
 
 bool needsLongToothU(std::u16string_view word, std::ptrdiff_t index) {
     if (index < 0 || index >= std::ptrdiff_t(word.size())) return false;
-    if (word[index] != letter::OE && word[index] != letter::UE) return false;
+    if (word[index] != letter::kOe && word[index] != letter::kUe) return false;
     switch (index) {
     case 0:
         return true;

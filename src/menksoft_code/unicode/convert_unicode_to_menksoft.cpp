@@ -16,8 +16,8 @@ constexpr bool inRange(char16_t c, char16_t first, char16_t last) {
 
 // BIRGA, NIRUGU through FVS4, and the letters A through CHI.
 constexpr bool isMongolianWordCharacter(char16_t c) {
-    return inRange(c, letter::A, letter::CHI) || c == letter::BIRGA ||
-           inRange(c, letter::NIRUGU, letter::FVS4);
+    return inRange(c, letter::kA, letter::kChi) || c == letter::kBirga ||
+           inRange(c, letter::kNirugu, letter::kFvs4);
 }
 
 constexpr bool isTodoSibeManchu(char16_t c) { return inRange(c, 0x1843, 0x18AA); }
@@ -25,8 +25,8 @@ constexpr bool isTodoSibeManchu(char16_t c) { return inRange(c, 0x1843, 0x18AA);
 // The letters and the Todo, Sibe and Manchu range are tested together first,
 // as they make up most of a Mongolian text.
 constexpr bool isSegmentCodeUnit(char16_t c) {
-    return inRange(c, letter::A, 0x18AA) || c == letter::BIRGA ||
-           inRange(c, letter::NIRUGU, letter::FVS4) || c == letter::NNBSP;
+    return inRange(c, letter::kA, 0x18AA) || c == letter::kBirga ||
+           inRange(c, letter::kNirugu, letter::kFvs4) || c == letter::kNnbsp;
 }
 
 // A maximal run of segment code units, with what the scan that found it saw.
@@ -41,7 +41,7 @@ Segment scanSegment(std::u16string_view text, std::size_t begin) {
     std::size_t end = begin;
     for (; end < text.size() && isSegmentCodeUnit(text[end]); ++end) {
         segment.containsTodoSibeManchu |= isTodoSibeManchu(text[end]);
-        segment.containsNarrowNoBreakSpace |= text[end] == letter::NNBSP;
+        segment.containsNarrowNoBreakSpace |= text[end] == letter::kNnbsp;
     }
     segment.units = text.substr(begin, end - begin);
     return segment;
@@ -67,7 +67,7 @@ void processMongolianSegment(const Segment& segment, std::u16string& out, std::u
     std::u16string_view units = segment.units;
     if (segment.containsNarrowNoBreakSpace) {
         scratch.assign(units);
-        std::replace(scratch.begin(), scratch.end(), letter::NNBSP, letter::MVS);
+        std::replace(scratch.begin(), scratch.end(), letter::kNnbsp, letter::kMvs);
         units = scratch;
     }
     detail::splitByMvsWords(units, [&out](std::u16string_view word) { appendWord(word, out); });

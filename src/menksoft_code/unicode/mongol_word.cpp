@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "menksoft/menksoft_glyphs.h"
 #include "shared/mongol.h"
 #include "shared/mongolian_letters.h"
+#include "unicode/letter_glyphs.h"
 
+using namespace glyph;
 using namespace letter;
-
-namespace {
-
-constexpr char16_t kMenksoftNarrowSpace = 0xE263;
-
-}  // namespace
 
 MongolWord::MongolWord(std::u16string_view word)
     : m_length(std::ptrdiff_t(word.size())), m_inputWord(word) {
@@ -66,46 +63,46 @@ void MongolWord::appendMenksoftCode(std::u16string& out) {
 
 void MongolWord::convertCodeUnit(char16_t c) {
     switch (c) {
-    case A: handleA(); break;
-    case E: handleE(); break;
-    case I: handleI(); break;
-    case O: handleO(); break;
-    case U: handleU(); break;
-    case OE: handleOE(); break;
-    case UE: handleUE(); break;
-    case EE: handleEE(); break;
-    case NA: handleNA(); break;
-    case ANG: handleANG(); break;
-    case BA: handleBA(); break;
-    case PA: handlePA(); break;
-    case QA: handleQA(); break;
-    case GA: handleGA(); break;
-    case MA: handleMA(); break;
-    case LA: handleLA(); break;
-    case SA: handleSA(); break;
-    case SHA: handleSHA(); break;
-    case TA: handleTA(); break;
-    case DA: handleDA(); break;
-    case CHA: handleCHA(); break;
-    case JA: handleJA(); break;
-    case YA: handleYA(); break;
-    case RA: handleRA(); break;
-    case WA: handleWA(); break;
-    case FA: handleFA(); break;
-    case KA: handleKA(); break;
-    case KHA: handleKHA(); break;
-    case TSA: handleTSA(); break;
-    case ZA: handleZA(); break;
-    case HAA: handleHAA(); break;
-    case ZRA: handleZRA(); break;
-    case LHA: handleLHA(); break;
-    case ZHI: handleZHI(); break;
-    case CHI: handleCHI(); break;
-    case MVS:
-        if (m_index == 0) put(kMenksoftNarrowSpace);  // a suffix after a narrow no-break space
+    case kA: handleA(); break;
+    case kE: handleE(); break;
+    case kI: handleI(); break;
+    case kO: handleO(); break;
+    case kU: handleU(); break;
+    case kOe: handleOE(); break;
+    case kUe: handleUE(); break;
+    case kEe: handleEE(); break;
+    case kNa: handleNA(); break;
+    case kAng: handleANG(); break;
+    case kBa: handleBA(); break;
+    case kPa: handlePA(); break;
+    case kQa: handleQA(); break;
+    case kGa: handleGA(); break;
+    case kMa: handleMA(); break;
+    case kLa: handleLA(); break;
+    case kSa: handleSA(); break;
+    case kSha: handleSHA(); break;
+    case kTa: handleTA(); break;
+    case kDa: handleDA(); break;
+    case kCha: handleCHA(); break;
+    case kJa: handleJA(); break;
+    case kYa: handleYA(); break;
+    case kRa: handleRA(); break;
+    case kWa: handleWA(); break;
+    case kFa: handleFA(); break;
+    case kKa: handleKA(); break;
+    case kKha: handleKHA(); break;
+    case kTsa: handleTSA(); break;
+    case kZa: handleZA(); break;
+    case kHaa: handleHAA(); break;
+    case kZra: handleZRA(); break;
+    case kLha: handleLHA(); break;
+    case kZhi: handleZHI(); break;
+    case kChi: handleCHI(); break;
+    case kMvs:
+        if (m_index == 0) put(Menksoft::kNarrowSpaceGlyph);  // a suffix after a narrow no-break space
         break;
-    case NIRUGU: handleNirugu(); break;
-    case BIRGA: handleBirga(); break;
+    case kNirugu: handleNirugu(); break;
+    case kBirga: handleBirga(); break;
     default: put(c); break;
     }
 }
@@ -126,7 +123,7 @@ void MongolWord::put(char16_t glyph, Shape shapeForAbove) {
 }
 
 char16_t MongolWord::byShapeBelow(char16_t onStem, char16_t otherwise) const {
-    return m_glyphShapeBelow == Shape::STEM ? onStem : otherwise;
+    return m_glyphShapeBelow == Shape::stem ? onStem : otherwise;
 }
 
 std::size_t MongolWord::outputSize() const { return m_output->size() - m_cursor; }
@@ -138,7 +135,7 @@ char16_t& MongolWord::glyphBelowLast() { return (*m_output)[m_cursor + 1]; }
 
 bool MongolWord::lastGlyphIsFinalNasalOrLiquid() const {
     const char16_t glyph = lastGlyph();
-    return glyph == 0xE2B5 || glyph == 0xE2B6 || glyph == 0xE2F3 || glyph == 0xE2F9;
+    return glyph == kNaFina || glyph == kNaFinaFvs1 || glyph == kMaFina || glyph == kLaFina;
 }
 
 Gender MongolWord::computedGender(std::ptrdiff_t beforeIndex) {
@@ -162,29 +159,29 @@ void MongolWord::handleA() {
     const bool bow = isBowConsonant(m_previous);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE265 : m_fvs == FVS2 ? 0xE26A : 0xE264);
+        put(m_fvs == kFvs1 ? kAIsolFvs1 : m_fvs == kFvs2 ? kAIsolFvs2 : kAIsol);
         break;
     case Location::init:
-        put(m_fvs == FVS1 ? 0xE267 : 0xE266);
+        put(m_fvs == kFvs1 ? kAInitFvs1 : kAInit);
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(0xE26E, Shape::TOOTH);
-        } else if (m_next == MVS) {
-            bow ? put(0xE26B, Shape::TOOTH) : put(0xE268, Shape::STEM);
+        if (m_fvs == kFvs1) {
+            put(kAMediFvs1, Shape::tooth);
+        } else if (m_next == kMvs) {
+            bow ? put(kAFinaAfterBow, Shape::tooth) : put(kAFina, Shape::stem);
         } else {
-            put(bow ? 0xE26D : 0xE26C, Shape::TOOTH);
+            put(bow ? kAMediAfterBow : kAMedi, Shape::tooth);
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            put(0xE269, Shape::STEM);
-        } else if (m_previous == MVS) {
-            put(0xE26A, Shape::STEM);  // separated final A
+        if (m_fvs == kFvs1) {
+            put(kAFinaFvs1, Shape::stem);
+        } else if (m_previous == kMvs) {
+            put(kAIsolFvs2, Shape::stem);  // separated final A
         } else if (bow) {
-            put(0xE26B, Shape::TOOTH);
+            put(kAFinaAfterBow, Shape::tooth);
         } else {
-            put(0xE268, Shape::STEM);
+            put(kAFina, Shape::stem);
         }
         break;
     }
@@ -195,29 +192,29 @@ void MongolWord::handleE() {
     const bool bowOrVelar = isBowOrVelarConsonant(m_previous);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE274 : 0xE270);
+        put(m_fvs == kFvs1 ? kEIsolFvs1 : kEIsol);
         break;
     case Location::init:
-        put(m_fvs == FVS1 ? 0xE272 : 0xE271);
+        put(m_fvs == kFvs1 ? kEInitFvs1 : kEInit);
         break;
     case Location::medi:
-        if (m_next == MVS) {
-            isBowConsonant(m_previous) ? put(0xE275, Shape::TOOTH) : put(0xE273, Shape::STEM);
+        if (m_next == kMvs) {
+            isBowConsonant(m_previous) ? put(kEFinaAfterBowOrVelar, Shape::tooth) : put(kEFina, Shape::stem);
         } else {
-            put(bowOrVelar ? 0xE277 : 0xE276, Shape::TOOTH);
+            put(bowOrVelar ? kEMediAfterBowOrVelar : kEMedi, Shape::tooth);
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            put(0xE269, Shape::STEM);
-        } else if (m_fvs == FVS2) {
-            bowOrVelar ? put(0xE275, Shape::TOOTH) : put(0xE273, Shape::STEM);
-        } else if (m_previous == MVS) {
-            put(0xE274, Shape::STEM);  // separated final E
+        if (m_fvs == kFvs1) {
+            put(kAFinaFvs1, Shape::stem);
+        } else if (m_fvs == kFvs2) {
+            bowOrVelar ? put(kEFinaAfterBowOrVelar, Shape::tooth) : put(kEFina, Shape::stem);
+        } else if (m_previous == kMvs) {
+            put(kEIsolFvs1, Shape::stem);  // separated final E
         } else if (bowOrVelar) {
-            put(0xE275, Shape::TOOTH);
+            put(kEFinaAfterBowOrVelar, Shape::tooth);
         } else {
-            put(0xE273, Shape::STEM);
+            put(kEFina, Shape::stem);
         }
         break;
     }
@@ -228,42 +225,42 @@ void MongolWord::handleI() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == FVS1 ? 0xE282 : 0xE279;
+        glyph = m_fvs == kFvs1 ? kIIsolFvs1 : kIIsol;
         break;
     case Location::init:
-        glyph = m_fvs == FVS1 ? 0xE280 : 0xE27A;
+        glyph = m_fvs == kFvs1 ? kIInitFvs1 : kIInit;
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            glyph = 0xE27D;
-        } else if (m_fvs == FVS2) {
-            glyph = 0xE281;
-        } else if (m_fvs == FVS3) {
-            glyph = 0xE27E;
-        } else if (m_next == MVS) {
-            glyph = 0xE27B;
+        if (m_fvs == kFvs1) {
+            glyph = kIMediFvs1;
+        } else if (m_fvs == kFvs2) {
+            glyph = kIMediDoubleTooth;
+        } else if (m_fvs == kFvs3) {
+            glyph = kIMedi;
+        } else if (m_next == kMvs) {
+            glyph = kIFina;
         } else if (bowOrVelar) {
-            glyph = 0xE27F;
+            glyph = kIMediAfterBowOrVelar;
         } else if (contextCallsForDoubleToothI()) {
-            glyph = 0xE281;
+            glyph = kIMediDoubleTooth;
         } else {
-            glyph = 0xE27E;
+            glyph = kIMedi;
         }
         break;
     case Location::fina:
-        glyph = bowOrVelar ? 0xE27C : 0xE27B;
+        glyph = bowOrVelar ? kIFinaAfterBowOrVelar : kIFina;
         break;
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 // A medial I after a vowel is written with two teeth, except before another I
 // and after an OE or UE of the first syllable, whose long tooth already parts
 // the two vowels.
 bool MongolWord::contextCallsForDoubleToothI() const {
-    if (m_next == I) return false;
-    if (m_previous == A || m_previous == E || m_previous == O || m_previous == U) return true;
-    if (m_previous == OE || m_previous == UE) {
+    if (m_next == kI) return false;
+    if (m_previous == kA || m_previous == kE || m_previous == kO || m_previous == kU) return true;
+    if (m_previous == kOe || m_previous == kUe) {
         return !Mongol::needsLongToothU(m_inputWord, m_index - 1);
     }
     return false;
@@ -275,31 +272,31 @@ void MongolWord::handleO() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = 0xE283;
+        glyph = kOIsol;
         break;
     case Location::init:
-        glyph = 0xE284;
+        glyph = kOInit;
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            glyph = 0xE288;
-        } else if (m_next == MVS) {
-            glyph = bow ? 0xE287 : 0xE285;
+        if (m_fvs == kFvs1) {
+            glyph = kOMediFvs1;
+        } else if (m_next == kMvs) {
+            glyph = bow ? kOFinaAfterBow : kOFina;
         } else {
-            glyph = bow ? 0xE28A : 0xE289;
+            glyph = bow ? kOMediAfterBow : kOMedi;
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            glyph = 0xE286;
-        } else if (m_fvs == FVS2) {
-            glyph = 0xE285;
+        if (m_fvs == kFvs1) {
+            glyph = kOFinaFvs1;
+        } else if (m_fvs == kFvs2) {
+            glyph = kOFina;
         } else {
-            glyph = bow ? 0xE287 : 0xE285;
+            glyph = bow ? kOFinaAfterBow : kOFina;
         }
         break;
     }
-    put(glyph, Shape::STEM);
+    put(glyph, Shape::stem);
 }
 
 void MongolWord::handleU() {
@@ -308,31 +305,31 @@ void MongolWord::handleU() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == FVS1 ? 0xE28D : 0xE28B;
+        glyph = m_fvs == kFvs1 ? kUFina : kUIsol;
         break;
     case Location::init:
-        glyph = m_fvs == FVS1 ? 0xE292 : 0xE28C;
+        glyph = m_fvs == kFvs1 ? kUMediAfterBow : kUInit;
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            glyph = 0xE290;
-        } else if (m_next == MVS) {
-            glyph = bow ? 0xE28F : 0xE28D;
+        if (m_fvs == kFvs1) {
+            glyph = kUMediFvs1;
+        } else if (m_next == kMvs) {
+            glyph = bow ? kUFinaAfterBow : kUFina;
         } else {
-            glyph = bow ? 0xE292 : 0xE291;
+            glyph = bow ? kUMediAfterBow : kUMedi;
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            glyph = bow ? 0xE28F : 0xE28E;
-        } else if (m_fvs == FVS2) {
-            glyph = 0xE28D;
+        if (m_fvs == kFvs1) {
+            glyph = bow ? kUFinaAfterBow : kUFinaFvs1;
+        } else if (m_fvs == kFvs2) {
+            glyph = kUFina;
         } else {
-            glyph = bow ? 0xE28F : 0xE28D;
+            glyph = bow ? kUFinaAfterBow : kUFina;
         }
         break;
     }
-    put(glyph, Shape::STEM);
+    put(glyph, Shape::stem);
 }
 
 void MongolWord::handleOE() {
@@ -341,35 +338,35 @@ void MongolWord::handleOE() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == FVS1 ? 0xE294 : 0xE293;
+        glyph = m_fvs == kFvs1 ? kOeIsolFvs1 : kOeIsol;
         break;
     case Location::init:
-        glyph = 0xE295;
+        glyph = kOeInit;
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            glyph = bowOrVelar ? 0xE29D : 0xE29C;
-        } else if (m_fvs == FVS2) {
-            glyph = 0xE29B;
-        } else if (m_next == MVS) {
-            glyph = isBowConsonant(m_previous) ? 0xE29A : 0xE296;
+        if (m_fvs == kFvs1) {
+            glyph = bowOrVelar ? kOeMediLongToothAfterBowOrVelar : kOeMediLongTooth;
+        } else if (m_fvs == kFvs2) {
+            glyph = kOeMediFvs2;
+        } else if (m_next == kMvs) {
+            glyph = isBowConsonant(m_previous) ? kOeFinaAfterBowOrVelar : kOeFina;
         } else if (Mongol::needsLongToothU(m_inputWord, m_index)) {
-            glyph = bowOrVelar ? 0xE29D : 0xE29C;
+            glyph = bowOrVelar ? kOeMediLongToothAfterBowOrVelar : kOeMediLongTooth;
         } else {
-            glyph = bowOrVelar ? 0xE29F : 0xE29E;
+            glyph = bowOrVelar ? kOeMediAfterBowOrVelar : kOeMedi;
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            glyph = bowOrVelar ? 0xE298 : 0xE297;
-        } else if (m_fvs == FVS2) {
-            glyph = bowOrVelar ? 0xE29A : 0xE299;
+        if (m_fvs == kFvs1) {
+            glyph = bowOrVelar ? kOeFinaFvs1AfterBowOrVelar : kOeFinaFvs1;
+        } else if (m_fvs == kFvs2) {
+            glyph = bowOrVelar ? kOeFinaAfterBowOrVelar : kOeFinaFvs2;
         } else {
-            glyph = bowOrVelar ? 0xE29A : 0xE296;
+            glyph = bowOrVelar ? kOeFinaAfterBowOrVelar : kOeFina;
         }
         break;
     }
-    put(glyph, Shape::STEM);
+    put(glyph, Shape::stem);
 }
 
 void MongolWord::handleUE() {
@@ -378,56 +375,56 @@ void MongolWord::handleUE() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == FVS1 ? 0xE2A1 : m_fvs == FVS2 ? 0xE2A3 : 0xE2A0;
+        glyph = m_fvs == kFvs1 ? kUeIsolFvs1 : m_fvs == kFvs2 ? kUeFina : kUeIsol;
         break;
     case Location::init:
-        glyph = m_fvs == FVS1 ? 0xE2AC : 0xE2A2;
+        glyph = m_fvs == kFvs1 ? kUeMediAfterBowOrVelar : kUeInit;
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            glyph = bowOrVelar ? 0xE2AA : 0xE2A9;
-        } else if (m_fvs == FVS2) {
-            glyph = 0xE2A8;
-        } else if (m_next == MVS) {
-            glyph = isBowConsonant(m_previous) ? 0xE2A7 : 0xE2A3;
+        if (m_fvs == kFvs1) {
+            glyph = bowOrVelar ? kUeMediLongToothAfterBowOrVelar : kUeMediLongTooth;
+        } else if (m_fvs == kFvs2) {
+            glyph = kUeMediFvs2;
+        } else if (m_next == kMvs) {
+            glyph = isBowConsonant(m_previous) ? kUeFinaAfterBowOrVelar : kUeFina;
         } else if (Mongol::needsLongToothU(m_inputWord, m_index)) {
-            glyph = bowOrVelar ? 0xE2AA : 0xE2A9;
+            glyph = bowOrVelar ? kUeMediLongToothAfterBowOrVelar : kUeMediLongTooth;
         } else {
-            glyph = bowOrVelar ? 0xE2AC : 0xE2AB;
+            glyph = bowOrVelar ? kUeMediAfterBowOrVelar : kUeMedi;
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            glyph = bowOrVelar ? 0xE2A5 : 0xE2A4;
-        } else if (m_fvs == FVS2) {
-            glyph = bowOrVelar ? 0xE2A7 : 0xE2A6;
+        if (m_fvs == kFvs1) {
+            glyph = bowOrVelar ? kUeFinaFvs1AfterBowOrVelar : kUeFinaFvs1;
+        } else if (m_fvs == kFvs2) {
+            glyph = bowOrVelar ? kUeFinaAfterBowOrVelar : kUeFinaFvs2;
         } else {
-            glyph = bowOrVelar ? 0xE2A7 : 0xE2A3;
+            glyph = bowOrVelar ? kUeFinaAfterBowOrVelar : kUeFina;
         }
         break;
     }
-    put(glyph, Shape::STEM);
+    put(glyph, Shape::stem);
 }
 
 void MongolWord::handleEE() {
     m_gender = Gender::feminine;
-    static constexpr char16_t kForms[] = {0xE2AD, 0xE2AE, 0xE2B0, 0xE2AF};  // by Location
-    put(kForms[int(m_location)], Shape::TOOTH);
+    static constexpr char16_t kForms[] = {kEeIsol, kEeInit, kEeMedi, kEeFina};  // by Location
+    put(kForms[int(m_location)], Shape::tooth);
 }
 
 // Marks.
 
 void MongolWord::handleBirga() {
     switch (m_fvs) {
-    case FVS1: put(0xE23F); break;
-    case FVS2: put(0xE240); break;
-    case FVS3: put(0xE241); break;
-    case FVS4: put(0xE242); break;
-    default: put(0xE234); break;
+    case kFvs1: put(kBirgaFvs1Glyph); break;
+    case kFvs2: put(kBirgaFvs2Glyph); break;
+    case kFvs3: put(kBirgaFvs3Glyph); break;
+    case kFvs4: put(kBirgaFvs4Glyph); break;
+    default: put(kBirgaGlyph); break;
     }
 }
 
 void MongolWord::handleNirugu() {
-    if (m_location == Location::isol || m_location == Location::medi) put(0xE23E);
-    m_glyphShapeBelow = Shape::STEM;
+    if (m_location == Location::isol || m_location == Location::medi) put(kNiruguGlyph);
+    m_glyphShapeBelow = Shape::stem;
 }

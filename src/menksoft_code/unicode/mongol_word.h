@@ -26,7 +26,7 @@ public:
 
 private:
     // Top-joint shape of a glyph, offered to the rule of the letter above.
-    enum class Shape { STEM, TOOTH, ROUND };
+    enum class Shape { stem, tooth, round };
 
     void prepareLocationInfo();
     // Runs the rule of the letter or mark `c`.
@@ -101,7 +101,7 @@ private:
     std::ptrdiff_t m_length;
     std::u16string_view m_inputWord;
     char16_t m_fvs = 0;
-    Shape m_glyphShapeBelow = Shape::STEM;
+    Shape m_glyphShapeBelow = Shape::stem;
     std::ptrdiff_t m_firstLetterIndex = -1;
     std::ptrdiff_t m_lastLetterIndex = -1;
 

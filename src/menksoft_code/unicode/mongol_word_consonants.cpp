@@ -5,15 +5,17 @@
 #include "unicode/mongol_word.h"
 
 #include "shared/mongolian_letters.h"
+#include "unicode/letter_glyphs.h"
 
+using namespace glyph;
 using namespace letter;
 
 namespace {
 
-constexpr bool isAOrOOrU(char16_t c) { return c == A || c == O || c == U; }
-constexpr bool isEOrIOrEE(char16_t c) { return c == E || c == I || c == EE; }
-constexpr bool isOEOrUE(char16_t c) { return c == OE || c == UE; }
-constexpr bool isNaOrMaOrLa(char16_t c) { return c == NA || c == MA || c == LA; }
+constexpr bool isAOrOOrU(char16_t c) { return c == kA || c == kO || c == kU; }
+constexpr bool isEOrIOrEE(char16_t c) { return c == kE || c == kI || c == kEe; }
+constexpr bool isOEOrUE(char16_t c) { return c == kOe || c == kUe; }
+constexpr bool isNaOrMaOrLa(char16_t c) { return c == kNa || c == kMa || c == kLa; }
 
 }  // namespace
 
@@ -50,20 +52,20 @@ void MongolWord::handleBowConsonant(const BowConsonantGlyphs& glyphs) {
     const bool beforeRounded = isRoundedVowel(m_next);
     switch (m_location) {
     case Location::isol:
-        put(glyphs.isol, Shape::STEM);
+        put(glyphs.isol, Shape::stem);
         break;
     case Location::init:
         put(beforeRounded ? glyphs.initBeforeRounded
                           : byShapeBelow(glyphs.initOnStem, glyphs.initOtherwise),
-            Shape::STEM);
+            Shape::stem);
         break;
     case Location::medi:
         put(beforeRounded ? glyphs.mediBeforeRounded
                           : byShapeBelow(glyphs.mediOnStem, glyphs.mediOtherwise),
-            Shape::STEM);
+            Shape::stem);
         break;
     case Location::fina:
-        put(glyphs.fina, Shape::STEM);
+        put(glyphs.fina, Shape::stem);
         break;
     }
 }
@@ -74,22 +76,22 @@ void MongolWord::handleMaOrLa(const MaLaGlyphs& glyphs) {
         put(glyphs.isol);
         break;
     case Location::init:
-        put(m_glyphShapeBelow != Shape::STEM ? glyphs.initAboveNonStem : glyphs.isol);
+        put(m_glyphShapeBelow != Shape::stem ? glyphs.initAboveNonStem : glyphs.isol);
         break;
     case Location::medi:
-        if (m_next == MVS) {
-            put(glyphs.fina, Shape::STEM);
+        if (m_next == kMvs) {
+            put(glyphs.fina, Shape::stem);
         } else if (isAngOrBowConsonant(m_previous)) {
-            put(glyphs.afterBow, Shape::TOOTH);
-        } else if (m_glyphShapeBelow == Shape::TOOTH && m_next != MA && m_next != LA &&
-                   m_next != LHA) {
-            put(glyphs.aboveTooth, Shape::TOOTH);
+            put(glyphs.afterBow, Shape::tooth);
+        } else if (m_glyphShapeBelow == Shape::tooth && m_next != kMa && m_next != kLa &&
+                   m_next != kLha) {
+            put(glyphs.aboveTooth, Shape::tooth);
         } else {
-            put(glyphs.medi, Shape::TOOTH);
+            put(glyphs.medi, Shape::tooth);
         }
         break;
     case Location::fina:
-        put(glyphs.fina, Shape::STEM);
+        put(glyphs.fina, Shape::stem);
         break;
     }
 }
@@ -97,111 +99,123 @@ void MongolWord::handleMaOrLa(const MaLaGlyphs& glyphs) {
 void MongolWord::handleNA() {
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE2B4 : 0xE2B3);
+        put(m_fvs == kFvs1 ? kNaIsolFvs1 : kNaIsol);
         break;
     case Location::init:
-        put(m_fvs == FVS1 ? byShapeBelow(0xE2B4, 0xE2B2) : byShapeBelow(0xE2B3, 0xE2B1));
+        put(m_fvs == kFvs1 ? byShapeBelow(kNaIsolFvs1, kNaInitFvs1) : byShapeBelow(kNaIsol, kNaInit));
         break;
     case Location::medi:
-        if (m_next == MVS) {
-            put(m_fvs == FVS2 ? 0xE2B5 : 0xE2B6, Shape::STEM);
+        if (m_next == kMvs) {
+            put(m_fvs == kFvs2 ? kNaFina : kNaFinaFvs1, Shape::stem);
         } else {
-            const bool dotted = m_fvs == FVS1 || (m_fvs != FVS2 && isVowel(m_next));
-            put(dotted ? byShapeBelow(0xE2B9, 0xE2B7) : byShapeBelow(0xE2BA, 0xE2B8), Shape::TOOTH);
+            const bool dotted = m_fvs == kFvs1 || (m_fvs != kFvs2 && isVowel(m_next));
+            put(dotted ? byShapeBelow(kNaMediDottedOnStem, kNaMediDotted) : byShapeBelow(kNaMediOnStem, kNaMedi),
+                Shape::tooth);
         }
         break;
     case Location::fina:
-        put(m_fvs == FVS1 ? 0xE2B6 : 0xE2B5, Shape::STEM);
+        put(m_fvs == kFvs1 ? kNaFinaFvs1 : kNaFina, Shape::stem);
         break;
     }
 }
 
 void MongolWord::handleANG() {
     if (m_location == Location::isol) {
-        put(0xE2BC, Shape::TOOTH);
+        put(kAngIsol, Shape::tooth);
     } else if (m_location == Location::fina) {
-        put(0xE2BB, Shape::TOOTH);
+        put(kAngFina, Shape::tooth);
     } else {
-        const char16_t glyph = m_glyphShapeBelow == Shape::ROUND  ? 0xE2BD
-                               : m_glyphShapeBelow == Shape::STEM ? 0xE2BE
-                                                                  : 0xE2BC;
-        put(glyph, Shape::TOOTH);
+        const char16_t glyph = m_glyphShapeBelow == Shape::round  ? kAngOnRound
+                               : m_glyphShapeBelow == Shape::stem ? kAngOnStem
+                                                                  : kAngIsol;
+        put(glyph, Shape::tooth);
     }
 }
 
 void MongolWord::handleBA() {
-    if (m_location == Location::fina && m_fvs == FVS1) {
-        put(0xE2C4, Shape::STEM);
+    if (m_location == Location::fina && m_fvs == kFvs1) {
+        put(kBaFinaFvs1, Shape::stem);
         return;
     }
-    handleBowConsonant({0xE2C1, 0xE2C2, 0xE2C7, 0xE2C1, 0xE2C6, 0xE2C7, 0xE2C5, 0xE2C3});
+    handleBowConsonant(
+        {kBaIsol, kBaInitBeforeRounded, kBaMediOnStem, kBaIsol, kBaMediBeforeRounded, kBaMediOnStem, kBaMedi, kBaFina});
 }
 
 void MongolWord::handlePA() {
-    handleBowConsonant({0xE2C8, 0xE2C9, 0xE2CD, 0xE2C8, 0xE2CC, 0xE2CD, 0xE2CB, 0xE2CA});
+    handleBowConsonant(
+        {kPaIsol, kPaInitBeforeRounded, kPaMediOnStem, kPaIsol, kPaMediBeforeRounded, kPaMediOnStem, kPaMedi, kPaFina});
 }
 
 void MongolWord::handleFA() {
-    handleBowConsonant({0xE32D, 0xE32E, 0xE332, 0xE32D, 0xE331, 0xE332, 0xE330, 0xE32F});
+    handleBowConsonant(
+        {kFaIsol, kFaInitBeforeRounded, kFaMediOnStem, kFaIsol, kFaMediBeforeRounded, kFaMediOnStem, kFaMedi, kFaFina});
 }
 
 void MongolWord::handleKA() {
-    handleBowConsonant({0xE333, 0xE334, 0xE333, 0xE333, 0xE337, 0xE338, 0xE336, 0xE335});
+    handleBowConsonant(
+        {kKaIsol, kKaInitBeforeRounded, kKaIsol, kKaIsol, kKaMediBeforeRounded, kKaMediOnStem, kKaMedi, kKaFina});
 }
 
 void MongolWord::handleKHA() {
-    handleBowConsonant({0xE339, 0xE33A, 0xE339, 0xE339, 0xE33D, 0xE33E, 0xE33C, 0xE33B});
+    handleBowConsonant({kKhaIsol, kKhaInitBeforeRounded, kKhaIsol, kKhaIsol, kKhaMediBeforeRounded, kKhaMediOnStem,
+                        kKhaMedi, kKhaFina});
 }
 
 void MongolWord::handleQA() {
     const bool beforeRounded = isRoundedVowel(m_next);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE2D3 : m_fvs == FVS2 ? 0xE2D0 : m_fvs == FVS4 ? 0xE2D1 : 0xE2D2);
+        put(m_fvs == kFvs1 ? kQaIsolFvs1 : m_fvs == kFvs2 ? kQaFeminine : m_fvs == kFvs4 ? kQaFvs4 : kQaIsol);
         break;
     case Location::init:
-        if (m_fvs == FVS1) {
-            put(byShapeBelow(0xE2D3, 0xE2CF));
-        } else if (m_fvs == FVS2) {
-            put(beforeRounded ? 0xE2D4 : 0xE2D0);
-        } else if (m_fvs == FVS3) {
-            put(byShapeBelow(0xE2D2, 0xE2CE));
-        } else if (m_fvs == FVS4) {
-            put(beforeRounded ? 0xE2D5 : 0xE2D1);
+        if (m_fvs == kFvs1) {
+            put(byShapeBelow(kQaIsolFvs1, kQaInitFvs1));
+        } else if (m_fvs == kFvs2) {
+            put(beforeRounded ? kQaFeminineBeforeRounded : kQaFeminine);
+        } else if (m_fvs == kFvs3) {
+            put(byShapeBelow(kQaIsol, kQaInit));
+        } else if (m_fvs == kFvs4) {
+            put(beforeRounded ? kQaFvs4BeforeRounded : kQaFvs4);
         } else if (isEOrIOrEE(m_next)) {
-            put(0xE2D0);
+            put(kQaFeminine);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2D4);
+            put(kQaFeminineBeforeRounded);
         } else {
-            put(byShapeBelow(0xE2D2, 0xE2CE));
+            put(byShapeBelow(kQaIsol, kQaInit));
         }
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(m_next == MVS ? 0xE2D7 : 0xE2D9, Shape::TOOTH);
-        } else if (m_fvs == FVS2) {
-            put(isConsonant(m_next) ? 0xE2DF : beforeRounded ? 0xE2DD : 0xE2DA, Shape::TOOTH);
-        } else if (m_fvs == FVS3) {
-            put(byShapeBelow(0xE2DC, 0xE2D8), Shape::TOOTH);
-        } else if (m_fvs == FVS4) {
-            put(isConsonant(m_next) ? 0xE2E0 : beforeRounded ? 0xE2DE : 0xE2DB, Shape::TOOTH);
-        } else if (m_next == MVS) {
-            put(0xE2D6, Shape::TOOTH);
+        if (m_fvs == kFvs1) {
+            put(m_next == kMvs ? kQaFinaFvs1 : kQaMediFvs1, Shape::tooth);
+        } else if (m_fvs == kFvs2) {
+            put(isConsonant(m_next) ? kQaMediFeminineBeforeConsonant
+                : beforeRounded     ? kQaMediFeminineBeforeRounded
+                                    : kQaMediFeminine,
+                Shape::tooth);
+        } else if (m_fvs == kFvs3) {
+            put(byShapeBelow(kQaMediOnStem, kQaMedi), Shape::tooth);
+        } else if (m_fvs == kFvs4) {
+            put(isConsonant(m_next) ? kQaMediFvs4BeforeConsonant
+                : beforeRounded     ? kQaMediFvs4BeforeRounded
+                                    : kQaMediFvs4,
+                Shape::tooth);
+        } else if (m_next == kMvs) {
+            put(kQaFina, Shape::tooth);
         } else if (isAOrOOrU(m_next)) {
-            put(byShapeBelow(0xE2DC, 0xE2D8), Shape::TOOTH);
+            put(byShapeBelow(kQaMediOnStem, kQaMedi), Shape::tooth);
         } else if (isEOrIOrEE(m_next)) {
-            put(0xE2DA, Shape::ROUND);
+            put(kQaMediFeminine, Shape::round);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2DD, Shape::ROUND);
+            put(kQaMediFeminineBeforeRounded, Shape::round);
         } else {
             const Gender gender = storedOrComputedGender();
             const bool feminine =
-                gender == Gender::feminine || (gender == Gender::neuter && m_previous == I);
-            put(feminine ? 0xE2DF : byShapeBelow(0xE2DC, 0xE2D8), Shape::TOOTH);
+                gender == Gender::feminine || (gender == Gender::neuter && m_previous == kI);
+            put(feminine ? kQaMediFeminineBeforeConsonant : byShapeBelow(kQaMediOnStem, kQaMedi), Shape::tooth);
         }
         break;
     case Location::fina:
-        put(m_fvs == FVS1 ? 0xE2D7 : 0xE2D6, Shape::TOOTH);
+        put(m_fvs == kFvs1 ? kQaFinaFvs1 : kQaFina, Shape::tooth);
         break;
     }
 }
@@ -209,84 +223,87 @@ void MongolWord::handleQA() {
 // The rounded feminine medial GA before NA, MA or LA: its final form when the
 // glyph below is a final nasal or liquid.
 void MongolWord::putGaBeforeNasalOrLiquid() {
-    put(lastGlyphIsFinalNasalOrLiquid() ? 0xE2F0 : 0xE2EB, Shape::ROUND);
+    put(lastGlyphIsFinalNasalOrLiquid() ? kGaMediFvs2OnStem : kGaMediFeminine, Shape::round);
 }
 
 void MongolWord::handleGA() {
     const bool beforeRounded = isRoundedVowel(m_next);
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE2E5 : m_fvs == FVS2 ? 0xE2E3 : m_fvs == FVS4 ? 0xE2D1 : 0xE2E4);
+        put(m_fvs == kFvs1 ? kGaIsolFvs1 : m_fvs == kFvs2 ? kGaFeminine : m_fvs == kFvs4 ? kQaFvs4 : kGaIsol);
         return;
     case Location::init:
-        if (m_fvs == FVS1) {
-            put(byShapeBelow(0xE2E5, 0xE2E2));
-        } else if (m_fvs == FVS2) {
-            put(beforeRounded ? 0xE2E6 : 0xE2E3, Shape::ROUND);
-        } else if (m_fvs == FVS3) {
-            put(byShapeBelow(0xE2E4, 0xE2E1));
-        } else if (m_fvs == FVS4) {
-            put(beforeRounded ? 0xE2D5 : 0xE2D1, Shape::ROUND);
+        if (m_fvs == kFvs1) {
+            put(byShapeBelow(kGaIsolFvs1, kGaInitFvs1));
+        } else if (m_fvs == kFvs2) {
+            put(beforeRounded ? kGaFeminineBeforeRounded : kGaFeminine, Shape::round);
+        } else if (m_fvs == kFvs3) {
+            put(byShapeBelow(kGaIsol, kGaInit));
+        } else if (m_fvs == kFvs4) {
+            put(beforeRounded ? kQaFvs4BeforeRounded : kQaFvs4, Shape::round);
         } else if (isEOrIOrEE(m_next) || isConsonant(m_next)) {
-            put(0xE2E3, Shape::ROUND);
+            put(kGaFeminine, Shape::round);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2E6, Shape::ROUND);
+            put(kGaFeminineBeforeRounded, Shape::round);
         } else {
-            put(byShapeBelow(0xE2E4, 0xE2E1));
+            put(byShapeBelow(kGaIsol, kGaInit));
         }
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(m_next == MVS ? 0xE2D6 : byShapeBelow(0xE2EC, 0xE2EA), Shape::TOOTH);
-        } else if (m_fvs == FVS2) {
-            if (m_next == A || isEOrIOrEE(m_next)) {
-                put(0xE2EB, Shape::ROUND);
+        if (m_fvs == kFvs1) {
+            put(m_next == kMvs ? kQaFina : byShapeBelow(kGaMediFvs1OnStem, kGaMediFvs1), Shape::tooth);
+        } else if (m_fvs == kFvs2) {
+            if (m_next == kA || isEOrIOrEE(m_next)) {
+                put(kGaMediFeminine, Shape::round);
             } else if (beforeRounded) {
-                put(0xE2ED, Shape::ROUND);
+                put(kGaMediFeminineBeforeRounded, Shape::round);
             } else if (isNaOrMaOrLa(m_next)) {
                 putGaBeforeNasalOrLiquid();
             } else {
-                put(byShapeBelow(0xE2F0, 0xE2EF), Shape::ROUND);
+                put(byShapeBelow(kGaMediFvs2OnStem, kGaMediFvs2), Shape::round);
             }
-        } else if (m_fvs == FVS3) {
-            put(m_next == MVS ? 0xE2E9 : 0xE2EE, Shape::TOOTH);
-        } else if (m_fvs == FVS4) {
-            put(beforeRounded ? 0xE2DE : isConsonant(m_next) ? 0xE2E0 : 0xE2DB, Shape::ROUND);
-        } else if (m_next == MVS) {
-            put(0xE2E9, Shape::TOOTH);
+        } else if (m_fvs == kFvs3) {
+            put(m_next == kMvs ? kGaFinaFvs3 : kGaMedi, Shape::tooth);
+        } else if (m_fvs == kFvs4) {
+            put(beforeRounded         ? kQaMediFvs4BeforeRounded
+                : isConsonant(m_next) ? kQaMediFvs4BeforeConsonant
+                                      : kQaMediFvs4,
+                Shape::round);
+        } else if (m_next == kMvs) {
+            put(kGaFinaFvs3, Shape::tooth);
         } else if (isAOrOOrU(m_next)) {
-            put(byShapeBelow(0xE2EC, 0xE2EA), Shape::TOOTH);
+            put(byShapeBelow(kGaMediFvs1OnStem, kGaMediFvs1), Shape::tooth);
         } else if (isEOrIOrEE(m_next)) {
-            put(0xE2EB, Shape::ROUND);
+            put(kGaMediFeminine, Shape::round);
         } else if (isOEOrUE(m_next)) {
-            put(0xE2ED, Shape::ROUND);
+            put(kGaMediFeminineBeforeRounded, Shape::round);
         } else {
             // Before a consonant, NIRUGU or the word end the vowels decide.
             if (m_gender == Gender::neuter || isAOrOOrU(m_previous)) {
                 m_gender = computedGender(m_index);
             }
             const bool feminine = m_gender == Gender::feminine ||
-                                  (m_gender == Gender::neuter && m_previous == I) ||
-                                  isConsonant(m_previous) || m_previous == NIRUGU;
+                                  (m_gender == Gender::neuter && m_previous == kI) ||
+                                  isConsonant(m_previous) || m_previous == kNirugu;
             if (!feminine) {
-                put(0xE2EE, Shape::TOOTH);
+                put(kGaMedi, Shape::tooth);
             } else if (isNaOrMaOrLa(m_next)) {
                 putGaBeforeNasalOrLiquid();
             } else {
-                put(byShapeBelow(0xE2F0, 0xE2EF), Shape::ROUND);
+                put(byShapeBelow(kGaMediFvs2OnStem, kGaMediFvs2), Shape::round);
             }
         }
         break;
     case Location::fina:
-        if (m_fvs == FVS1) {
-            put(0xE2E7, Shape::TOOTH);
-        } else if (m_fvs == FVS2) {
-            put(0xE2E8, Shape::TOOTH);
-        } else if (m_fvs == FVS3 || m_next == MVS) {
-            put(0xE2E9, Shape::TOOTH);
+        if (m_fvs == kFvs1) {
+            put(kGaFinaMasculine, Shape::tooth);
+        } else if (m_fvs == kFvs2) {
+            put(kGaFinaFeminine, Shape::tooth);
+        } else if (m_fvs == kFvs3 || m_next == kMvs) {
+            put(kGaFinaFvs3, Shape::tooth);
         } else {
             m_gender = computedGender(m_index);
-            put(m_gender == Gender::masculine ? 0xE2E7 : 0xE2E8, Shape::TOOTH);
+            put(m_gender == Gender::masculine ? kGaFinaMasculine : kGaFinaFeminine, Shape::tooth);
         }
         return;
     }
@@ -296,50 +313,50 @@ void MongolWord::handleGA() {
 // Below a rounded GA a medial MA or LA takes the form it has after a bow
 // consonant.
 void MongolWord::adjustMaLaAfterRoundedGa() {
-    if (m_glyphShapeBelow != Shape::ROUND || outputSize() < 2) return;
+    if (m_glyphShapeBelow != Shape::round || outputSize() < 2) return;
     char16_t& below = glyphBelowLast();
-    if (below == 0xE2F4 || below == 0xE2F5) {
-        below = 0xE2F6;
-    } else if (below == 0xE2FA || below == 0xE2FB) {
-        below = 0xE2FC;
+    if (below == kMaMediOnTooth || below == kMaMedi) {
+        below = kMaMediAfterBow;
+    } else if (below == kLaMediOnTooth || below == kLaMedi) {
+        below = kLaMediAfterBow;
     }
 }
 
-void MongolWord::handleMA() { handleMaOrLa({0xE2F2, 0xE2F1, 0xE2F3, 0xE2F6, 0xE2F4, 0xE2F5}); }
+void MongolWord::handleMA() { handleMaOrLa({kMaIsol, kMaInit, kMaFina, kMaMediAfterBow, kMaMediOnTooth, kMaMedi}); }
 
-void MongolWord::handleLA() { handleMaOrLa({0xE2F8, 0xE2F7, 0xE2F9, 0xE2FC, 0xE2FA, 0xE2FB}); }
+void MongolWord::handleLA() { handleMaOrLa({kLaIsol, kLaInit, kLaFina, kLaMediAfterBow, kLaMediOnTooth, kLaMedi}); }
 
 void MongolWord::handleLHA() {
-    char16_t glyph = 0xE34C;
+    char16_t glyph = kLhaMedi;
     if (m_location == Location::isol || m_location == Location::init) {
-        glyph = 0xE34B;
+        glyph = kLhaIsol;
     } else if (m_location == Location::medi) {
         if (isAngOrBowConsonant(m_previous)) {
-            glyph = 0xE34D;
-        } else if (m_previous == QA || m_previous == GA) {
-            glyph = storedOrComputedGender() == Gender::feminine ? 0xE34D : 0xE34C;
+            glyph = kLhaMediAfterBow;
+        } else if (m_previous == kQa || m_previous == kGa) {
+            glyph = storedOrComputedGender() == Gender::feminine ? kLhaMediAfterBow : kLhaMedi;
         }
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 void MongolWord::handleSA() {
     switch (m_location) {
     case Location::isol:
-        put(0xE2FE);
+        put(kSaIsol);
         break;
     case Location::init:
-        put(byShapeBelow(0xE2FE, 0xE2FD));
+        put(byShapeBelow(kSaIsol, kSaInit));
         break;
     case Location::medi:
-        if (m_fvs == FVS1 && m_next == MVS) {
-            put(0xE300, Shape::STEM);
+        if (m_fvs == kFvs1 && m_next == kMvs) {
+            put(kSaFinaFvs1, Shape::stem);
         } else {
-            put(m_next == MVS ? 0xE2FF : byShapeBelow(0xE302, 0xE301), Shape::TOOTH);
+            put(m_next == kMvs ? kSaFina : byShapeBelow(kSaMediOnStem, kSaMedi), Shape::tooth);
         }
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE300, Shape::STEM) : put(0xE2FF, Shape::TOOTH);
+        m_fvs == kFvs1 ? put(kSaFinaFvs1, Shape::stem) : put(kSaFina, Shape::tooth);
         break;
     }
 }
@@ -348,36 +365,36 @@ void MongolWord::handleSHA() {
     char16_t glyph = 0;
     switch (m_location) {
     case Location::isol:
-        glyph = m_fvs == FVS1 ? 0xE2FE : 0xE304;
+        glyph = m_fvs == kFvs1 ? kSaIsol : kShaIsol;
         break;
     case Location::init:
-        glyph = m_fvs == FVS1 ? byShapeBelow(0xE2FE, 0xE2FD) : byShapeBelow(0xE304, 0xE303);
+        glyph = m_fvs == kFvs1 ? byShapeBelow(kSaIsol, kSaInit) : byShapeBelow(kShaIsol, kShaInit);
         break;
     case Location::medi:
-        glyph = m_fvs == FVS1   ? byShapeBelow(0xE302, 0xE301)
-                : m_next == MVS ? 0xE305
-                                : byShapeBelow(0xE307, 0xE306);
+        glyph = m_fvs == kFvs1   ? byShapeBelow(kSaMediOnStem, kSaMedi)
+                : m_next == kMvs ? kShaFina
+                                : byShapeBelow(kShaMediOnStem, kShaMedi);
         break;
     case Location::fina:
-        glyph = 0xE305;
+        glyph = kShaFina;
         break;
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 void MongolWord::handleTA() {
     switch (m_location) {
     case Location::isol:
-        put(0xE309);
+        put(kTaIsol);
         break;
     case Location::init:
-        put(byShapeBelow(0xE309, 0xE308));
+        put(byShapeBelow(kTaIsol, kTaInit));
         break;
     case Location::medi:
-        m_fvs == FVS1 ? put(byShapeBelow(0xE30D, 0xE30C), Shape::STEM) : put(0xE30B, Shape::TOOTH);
+        m_fvs == kFvs1 ? put(byShapeBelow(kTaMediFvs1OnStem, kTaMediFvs1), Shape::stem) : put(kTaMedi, Shape::tooth);
         break;
     case Location::fina:
-        put(0xE30A, Shape::STEM);
+        put(kTaFina, Shape::stem);
         break;
     }
 }
@@ -385,43 +402,43 @@ void MongolWord::handleTA() {
 void MongolWord::handleDA() {
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE30F : 0xE310);
+        put(m_fvs == kFvs1 ? kDaIsolFvs1 : kDaIsol);
         break;
     case Location::init:
-        put(m_fvs == FVS1 ? 0xE310 : byShapeBelow(0xE30F, 0xE30E));
+        put(m_fvs == kFvs1 ? kDaIsol : byShapeBelow(kDaIsolFvs1, kDaInit));
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(0xE313, Shape::TOOTH);
-        } else if (m_next == MVS) {
-            put(0xE311, Shape::STEM);
+        if (m_fvs == kFvs1) {
+            put(kDaMediBeforeVowel, Shape::tooth);
+        } else if (m_next == kMvs) {
+            put(kDaFina, Shape::stem);
         } else if (!isVowel(m_next)) {
-            put(0xE314, Shape::STEM);
+            put(kDaMediBeforeConsonant, Shape::stem);
         } else {
-            put(0xE313, Shape::TOOTH);
+            put(kDaMediBeforeVowel, Shape::tooth);
         }
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE312, Shape::TOOTH) : put(0xE311, Shape::STEM);
+        m_fvs == kFvs1 ? put(kDaFinaFvs1, Shape::tooth) : put(kDaFina, Shape::stem);
         break;
     }
 }
 
-void MongolWord::handleCHA() { handleFourForms(0xE315, 0xE315, 0xE317, 0xE316, Shape::STEM); }
+void MongolWord::handleCHA() { handleFourForms(kChaIsol, kChaIsol, kChaMedi, kChaFina, Shape::stem); }
 
 void MongolWord::handleJA() {
     switch (m_location) {
     case Location::isol:
-        put(m_fvs == FVS1 ? 0xE31C : 0xE318);
+        put(m_fvs == kFvs1 ? kJaFinaFvs1 : kJaIsol);
         break;
     case Location::init:
-        put(0xE31A);
+        put(kJaInit);
         break;
     case Location::medi:
-        put(m_next == MVS ? 0xE31C : 0xE31D, Shape::STEM);
+        put(m_next == kMvs ? kJaFinaFvs1 : kJaMedi, Shape::stem);
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE31C, Shape::TOOTH) : put(0xE31B, Shape::STEM);
+        m_fvs == kFvs1 ? put(kJaFinaFvs1, Shape::tooth) : put(kJaFina, Shape::stem);
         break;
     }
 }
@@ -431,35 +448,35 @@ void MongolWord::handleYA() {
     switch (m_location) {
     case Location::isol:
     case Location::init:
-        glyph = m_fvs == FVS1 ? 0xE321 : 0xE31E;
+        glyph = m_fvs == kFvs1 ? kYaIsolFvs1 : kYaIsol;
         break;
     case Location::medi:
-        glyph = m_fvs == FVS1   ? 0xE321
-                : m_fvs == FVS2 ? 0xE281
-                : m_fvs == FVS3 ? 0xE320
-                : m_next == MVS ? 0xE31F
-                                : 0xE320;
+        glyph = m_fvs == kFvs1   ? kYaIsolFvs1
+                : m_fvs == kFvs2 ? kIMediDoubleTooth
+                : m_fvs == kFvs3 ? kYaMedi
+                : m_next == kMvs ? kYaFina
+                                : kYaMedi;
         break;
     case Location::fina:
-        glyph = 0xE31F;
+        glyph = kYaFina;
         break;
     }
-    put(glyph, Shape::TOOTH);
+    put(glyph, Shape::tooth);
 }
 
 void MongolWord::handleRA() {
     switch (m_location) {
     case Location::isol:
-        put(0xE322);
+        put(kRaIsol);
         break;
     case Location::init:
-        put(byShapeBelow(0xE322, 0xE323));
+        put(byShapeBelow(kRaIsol, kRaInit));
         break;
     case Location::medi:
-        put(m_next == MVS ? 0xE325 : byShapeBelow(0xE326, 0xE327), Shape::TOOTH);
+        put(m_next == kMvs ? kRaFina : byShapeBelow(kRaMediOnStem, kRaMedi), Shape::tooth);
         break;
     case Location::fina:
-        put(0xE325, Shape::STEM);
+        put(kRaFina, Shape::stem);
         break;
     }
 }
@@ -468,31 +485,31 @@ void MongolWord::handleWA() {
     switch (m_location) {
     case Location::isol:
     case Location::init:
-        put(0xE329);
+        put(kWaIsol);
         break;
     case Location::medi:
-        if (m_fvs == FVS1) {
-            put(0xE286, Shape::STEM);
-        } else if (m_next == MVS) {
-            put(0xE32B, Shape::STEM);
+        if (m_fvs == kFvs1) {
+            put(kOFinaFvs1, Shape::stem);
+        } else if (m_next == kMvs) {
+            put(kWaFinaFvs1, Shape::stem);
         } else {
-            put(0xE32C, Shape::TOOTH);
+            put(kWaMedi, Shape::tooth);
         }
         break;
     case Location::fina:
-        m_fvs == FVS1 ? put(0xE32B, Shape::STEM) : put(0xE32A, Shape::TOOTH);
+        m_fvs == kFvs1 ? put(kWaFinaFvs1, Shape::stem) : put(kWaFina, Shape::tooth);
         break;
     }
 }
 
-void MongolWord::handleTSA() { handleFourForms(0xE33F, 0xE33F, 0xE341, 0xE340, Shape::STEM); }
+void MongolWord::handleTSA() { handleFourForms(kTsaIsol, kTsaIsol, kTsaMedi, kTsaFina, Shape::stem); }
 
-void MongolWord::handleZA() { handleFourForms(0xE342, 0xE342, 0xE344, 0xE343, Shape::STEM); }
+void MongolWord::handleZA() { handleFourForms(kZaIsol, kZaIsol, kZaMedi, kZaFina, Shape::stem); }
 
-void MongolWord::handleHAA() { handleFourForms(0xE345, 0xE345, 0xE347, 0xE346, Shape::TOOTH); }
+void MongolWord::handleHAA() { handleFourForms(kHaaIsol, kHaaIsol, kHaaMedi, kHaaFina, Shape::tooth); }
 
-void MongolWord::handleZRA() { handleFourForms(0xE348, 0xE348, 0xE349, 0xE34A, Shape::STEM); }
+void MongolWord::handleZRA() { handleFourForms(kZraIsol, kZraIsol, kZraMedi, kZraFina, Shape::stem); }
 
-void MongolWord::handleZHI() { handleFourForms(0xE34E, 0xE34E, 0xE34E, 0xE34E, Shape::TOOTH); }
+void MongolWord::handleZHI() { handleFourForms(kZhiIsol, kZhiIsol, kZhiIsol, kZhiIsol, Shape::tooth); }
 
-void MongolWord::handleCHI() { handleFourForms(0xE34F, 0xE34F, 0xE34F, 0xE34F, Shape::STEM); }
+void MongolWord::handleCHI() { handleFourForms(kChiIsol, kChiIsol, kChiIsol, kChiIsol, Shape::stem); }

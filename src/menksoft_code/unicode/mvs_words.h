@@ -12,8 +12,8 @@ namespace detail {
 constexpr bool isMvsAeWord(std::size_t index, std::u16string_view units) {
     const std::size_t next = index + 1;
     if (next >= units.size()) return false;
-    if (units[next] != letter::A && units[next] != letter::E) return false;
-    return next + 1 == units.size() || units[next + 1] == letter::MVS;
+    if (units[next] != letter::kA && units[next] != letter::kE) return false;
+    return next + 1 == units.size() || units[next + 1] == letter::kMvs;
 }
 
 // Cuts a Mongolian segment into MVS words and hands each to `onWord` in order.
@@ -25,7 +25,7 @@ void splitByMvsWords(std::u16string_view segment, OnWord&& onWord) {
     std::size_t begin = 0;
     std::size_t index = 0;
     while (index < segment.size()) {
-        if (segment[index] != letter::MVS) {
+        if (segment[index] != letter::kMvs) {
             ++index;
         } else if (isMvsAeWord(index, segment)) {
             index += 2;

@@ -17,14 +17,9 @@ bool isBreakUnit(QChar c) {
     return c == u' ' || c == u'\n';
 }
 
-// Length of the text a run's layout holds: a final line feed (with the
-// carriage return before it) is not drawn.
+// Length of the text a run's layout holds: a final line break is not drawn.
 int drawnLength(QStringView text, int start, int end) {
-    if (end > start && text[end - 1] == u'\n') {
-        --end;
-        if (end > start && text[end - 1] == u'\r') --end;
-    }
-    return end - start;
+    return end - start - trailingLineBreakLength(text.mid(start, end - start));
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
         run.start = runStart;
         run.end = runEnd;
         run.isRotated = segments[i].isRotatable;
-        run.shape = measurer.shape(text.mid(runStart, length), runPieces);
+        run.shape = measurer.shape(text.mid(runStart, length), runPieces, run.isRotated);
         m_runs.push_back(std::move(run));
         runStart = runEnd;
     }

@@ -27,14 +27,14 @@ bool isRotatable(QStringView cluster) {
 
 }  // namespace detail
 
-namespace {
-
-// A line feed, or a carriage return and line feed, ends a hard line.
-bool endsHardLine(QStringView cluster) {
-    return cluster == u"\n" || cluster == u"\r\n";
+bool isHardLineBreak(char16_t c) {
+    return c == 0x000A || c == 0x000B || c == 0x000C || c == 0x0085 || c == 0x2028 || c == 0x2029;
 }
 
-}  // namespace
+int trailingLineBreakLength(QStringView text) {
+    if (text.endsWith(u"\r\n")) return 2;
+    return text.endsWith(u'\n') ? 1 : 0;
+}
 
 LineBreaker::LineBreaker(QString text)
     : m_text(std::move(text)), m_finder(QTextBoundaryFinder::Grapheme, m_text) {}
@@ -79,7 +79,8 @@ bool LineBreaker::moveNext() {
             return true;
         }
         const QStringView cluster = QStringView(m_text).mid(m_clusterStart, m_clusterEnd - m_clusterStart);
-        if (isBreakChar(cluster) || endsHardLine(cluster)) {
+        // A line feed, or a carriage return and line feed, ends a hard line.
+        if (isBreakChar(cluster) || cluster == u"\r\n") {
             m_segmentStart = bufferStart;
             m_segmentEnd = m_clusterEnd;
             m_segmentRotatable = false;

@@ -25,6 +25,15 @@ bool isRotatable(QStringView cluster);
 
 }  // namespace detail
 
+// Whether the code unit `c` is a hard line break when lines are counted: line
+// feed, vertical tab, form feed, next line, line and paragraph separators. A
+// carriage return is not: before a line feed it belongs to that break, alone it is text.
+bool isHardLineBreak(char16_t c);
+
+// The length of the line break that ends `text`: 2 for a carriage return and
+// line feed, which end a hard line as one break, 1 for a line feed, else 0.
+int trailingLineBreakLength(QStringView text);
+
 // Cuts a string into break segments: after each space and line feed, and
 // around each upright grapheme cluster. A line feed or space ends the segment
 // it belongs to.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "vertical_text/base/hard_line.h"
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/text_run_cache.h"
 
 namespace {
@@ -210,9 +211,8 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
     const auto drawRun = [&](const detail::TextRun& run) {
         if (visible(position, run.width())) {
             QPointF runOffset(position, 0);
-            if (run.isRotated) {
-                runOffset += QPointF(-run.shape->descent() / 2, (line.thickness - run.width()) / 2);
-            }
+            // Upright glyphs are centred across the line.
+            if (run.isRotated) runOffset.ry() += (line.thickness - run.shape->uprightAdvance()) / 2;
             const int start = run.start - hardLineStart;
             const std::vector<StylePiece> pieces =
                 piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));
@@ -365,12 +365,14 @@ TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
     const int index = runIndexAt(offset);
     if (index < 0) return TextRange::empty();
     const detail::TextRun run = this->run(index);
-    const QChar last = m_text[run.end - 1];
-    if (last == u' ' || last == u'\n') {
-        if (offset == run.end - 1) return {run.end - 1, run.end};
-        return {run.start, run.end - 1};
-    }
-    return {run.start, run.end};
+    // A final space or line break is a word of its own.
+    const int breakLength = m_text[run.end - 1] == u' '
+                                ? 1
+                                : trailingLineBreakLength(QStringView(m_text).mid(run.start, run.end - run.start));
+    if (breakLength == 0) return {run.start, run.end};
+    const int breakStart = run.end - breakLength;
+    if (offset >= breakStart) return {breakStart, run.end};
+    return {run.start, breakStart};
 }
 
 TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
@@ -396,7 +398,7 @@ TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
         }
     }
     TextRange result = span(m_lines[std::size_t(examined)]);
-    if (result.end > result.start && m_text[result.end - 1] == u'\n') --result.end;
+    result.end -= trailingLineBreakLength(QStringView(m_text).mid(result.start, result.end - result.start));
     return result;
 }
 

@@ -10,8 +10,8 @@
 
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_run.h"
-#include "vertical_text/editing/text_editing_value.h"
 
 class HardLine;
 class TextRunCache;

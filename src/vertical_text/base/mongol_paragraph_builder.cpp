@@ -1,36 +1,10 @@
 #include "vertical_text/base/mongol_paragraph_builder.h"
 
 #include "vertical_text/base/hard_line.h"
+#include "vertical_text/base/text_affixes.h"
 #include "vertical_text/base/text_run_cache.h"
 
 #include <algorithm>
-#include <cstring>
-
-namespace {
-
-// Length of the longest common start of `a` and `b`.
-qsizetype commonPrefixLength(QStringView a, QStringView b) {
-    const qsizetype length = std::min(a.size(), b.size());
-    constexpr qsizetype kBlock = 512;
-    qsizetype i = 0;
-    while (i + kBlock <= length && std::memcmp(a.data() + i, b.data() + i, kBlock * sizeof(QChar)) == 0) i += kBlock;
-    while (i < length && a[i] == b[i]) ++i;
-    return i;
-}
-
-// Length of the longest common end of `a` and `b`, at most `limit`.
-qsizetype commonSuffixLength(QStringView a, QStringView b, qsizetype limit) {
-    constexpr qsizetype kBlock = 512;
-    qsizetype i = 0;
-    while (i + kBlock <= limit && std::memcmp(a.data() + a.size() - i - kBlock, b.data() + b.size() - i - kBlock,
-                                              kBlock * sizeof(QChar)) == 0) {
-        i += kBlock;
-    }
-    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
-    return i;
-}
-
-}  // namespace
 
 MongolParagraphBuilder::MongolParagraphBuilder(TextStyle paragraphStyle, MongolTextAlign textAlign,
                                                double textScaleFactor, std::optional<int> maxLines,

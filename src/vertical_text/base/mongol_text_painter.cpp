@@ -96,6 +96,13 @@ void MongolTextPainter::setEllipsis(std::optional<QString> ellipsis) {
     markNeedsLayout();
 }
 
+void MongolTextPainter::setRunCache(std::shared_ptr<TextRunCache> cache) {
+    if (!cache || cache == m_runCache) return;
+    m_runCache = std::move(cache);
+    markNeedsLayout();
+    dropLayoutTemplate();
+}
+
 TextStyle MongolTextPainter::createParagraphStyle() const {
     TextStyle style;
     if (m_text && m_text->style) {
@@ -363,13 +370,15 @@ TextRange MongolTextPainter::getLineBoundary(TextPosition position) const {
 std::optional<int> MongolTextPainter::getOffsetAfter(int offset) const {
     const QString& text = plainText();
     if (offset < 0 || offset >= text.size()) return std::nullopt;
-    return text[offset].isHighSurrogate() ? offset + 2 : offset + 1;
+    const bool pair = text[offset].isHighSurrogate() || QStringView(text).mid(offset).startsWith(u"\r\n");
+    return pair ? offset + 2 : offset + 1;
 }
 
 std::optional<int> MongolTextPainter::getOffsetBefore(int offset) const {
     const QString& text = plainText();
     if (offset - 1 < 0 || offset - 1 >= text.size()) return std::nullopt;
-    return text[offset - 1].isLowSurrogate() ? offset - 2 : offset - 1;
+    const bool pair = text[offset - 1].isLowSurrogate() || QStringView(text).first(offset).endsWith(u"\r\n");
+    return pair ? offset - 2 : offset - 1;
 }
 
 void MongolTextPainter::markNeedsLayout() {

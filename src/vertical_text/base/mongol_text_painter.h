@@ -14,8 +14,8 @@
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
-#include "vertical_text/editing/text_editing_value.h"
 
 class TextRunCache;
 
@@ -50,6 +50,12 @@ public:
     const std::optional<QString>& ellipsis() const { return m_ellipsis; }
     void setEllipsis(std::optional<QString> ellipsis);
 
+    // What this painter has measured, kept across rebuilds of its paragraph.
+    // Painters that show the same text may share one, so that each lays out
+    // from what the other measured. Setting another drops the layout.
+    const std::shared_ptr<TextRunCache>& runCache() const { return m_runCache; }
+    void setRunCache(std::shared_ptr<TextRunCache> cache);
+
     // Throws std::logic_error when no text is set.
     void layout(double minHeight = 0, double maxHeight = kUnbounded);
 
@@ -79,7 +85,8 @@ public:
     TextPosition getPositionForOffset(QPointF offset) const;
     TextRange getWordBoundary(TextPosition position) const;
     TextRange getLineBoundary(TextPosition position) const;
-    // Neighbouring caret offsets that never split a surrogate pair; absent at the ends.
+    // Neighbouring caret offsets that never split a surrogate pair nor a
+    // carriage return and line feed; absent at the ends.
     std::optional<int> getOffsetAfter(int offset) const;
     std::optional<int> getOffsetBefore(int offset) const;
 

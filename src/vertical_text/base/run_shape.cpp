@@ -1,10 +1,13 @@
 #include "vertical_text/base/run_shape.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextCharFormat>
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
-#include "vertical_text/base/line_breaker.h"
+#include "vertical_text/base/vertical_glyph_metrics.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces,
 
 }  // namespace
 
-RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts)
+RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright)
     : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
     for (const StylePiece& piece : m_pieces) {
         const RunStyle& style = fonts.styles().at(piece.styleId);
@@ -39,18 +42,35 @@ RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& f
         m_descent = std::max(m_descent, style.descent);
         m_unscaledAscent = std::max(m_unscaledAscent, style.unscaledAscent);
     }
-    if (m_pieces.size() == 1) {
-        const QFontMetricsF& metrics = fonts.metrics(m_pieces.front().styleId);
+    if (upright) {
+        measureUpright(pieces, fonts);
+    } else if (m_pieces.size() == 1) {
         // One font: its advance is what a one-line layout would report, at a
-        // fraction of the cost. An upright character of one code unit (Chinese)
-        // is not shaped at all: the character's own advance skips the search
-        // for a fallback font that shaping a string starts each time.
-        m_width = m_text.size() == 1 && detail::isRotatable(m_text) ? metrics.horizontalAdvance(m_text[0])
-                                                                     : metrics.horizontalAdvance(m_text);
+        // fraction of the cost.
+        m_width = fonts.metrics(m_pieces.front().styleId).horizontalAdvance(m_text);
     } else {
         std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
         m_width = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
     }
+}
+
+void RunShape::measureUpright(std::span<const StylePiece> pieces, RunFonts& fonts) {
+    const std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
+    const double advance = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+    std::vector<VerticalGlyphMetrics> glyphs;
+    for (const QGlyphRun& run : layout->glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        for (const quint32 glyph : run.glyphIndexes()) glyphs.push_back(verticalGlyphMetrics(font, glyph));
+    }
+    // The glyphs share one baseline, placed so that no glyph starts above the
+    // shape's top; the shape ends where the last of them ends.
+    double baseline = glyphs.empty() ? m_ascent : 0;
+    double length = glyphs.empty() ? advance : 0;
+    for (const VerticalGlyphMetrics& glyph : glyphs) baseline = std::max(baseline, glyph.baseline);
+    for (const VerticalGlyphMetrics& glyph : glyphs) length = std::max(length, baseline - glyph.baseline + glyph.advance);
+    m_width = length;
+    m_uprightAdvance = float(advance);
+    m_uprightBaseline = float(baseline);
 }
 
 std::unique_ptr<QTextLayout> RunShape::createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const {

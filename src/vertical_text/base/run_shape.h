@@ -12,11 +12,13 @@
 // The measured shape of one distinct run text in its styles: a single
 // unwrapped horizontal line. Runs with equal text and styles share one shape.
 // Along the vertical line the shape is `width` long and `height` thick.
+// An upright shape, one grapheme cluster drawn standing, is as long as its
+// glyphs' vertical advance, so that it holds what is drawn.
 class RunShape {
 public:
     // Measures `text` (line feed already removed), styled by `pieces` in order,
     // with the fonts of the calling thread.
-    RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts);
+    RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright = false);
 
     // Unique among all shapes ever made, unlike the address, which a later
     // shape may reuse: what is kept for drawing a shape is found by it.
@@ -31,12 +33,20 @@ public:
     double descent() const { return m_descent; }
     double unscaledAscent() const { return m_unscaledAscent; }
 
+    // Of an upright shape: the width of its standing glyphs across the line,
+    // and how far below the shape's top their baseline lies.
+    double uprightAdvance() const { return m_uprightAdvance; }
+    double uprightBaseline() const { return m_uprightBaseline; }
+
     // A single-line horizontal layout of the text with the fonts and colours
     // of `pieces` (these or ones differing only in colours), for drawing and
     // for positions inside the run. Built on demand by the cache.
     std::unique_ptr<QTextLayout> createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const;
 
 private:
+    // Takes the glyphs' vertical metrics from the fonts that draw them.
+    void measureUpright(std::span<const StylePiece> pieces, RunFonts& fonts);
+
     std::uint64_t m_id;
     QString m_text;
     QVarLengthArray<StylePiece, 1> m_pieces;  // nearly always one
@@ -44,4 +54,8 @@ private:
     double m_ascent = 0;
     double m_descent = 0;
     double m_unscaledAscent = 0;
+    // Only drawing reads these; single precision keeps a shape as small as it
+    // was before upright shapes had them.
+    float m_uprightAdvance = 0;
+    float m_uprightBaseline = 0;
 };

@@ -61,11 +61,13 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
         drawAt(offset);
         return;
     }
+    // Turned back to stand, the glyphs' baseline lies their vertical origin
+    // below the run's top, so they fill the run's length down the line.
     painter.save();
     painter.translate(offset);
     painter.rotate(-90);
-    painter.translate(-width(), 0);
-    drawAt(QPointF(0, 0));
+    painter.translate(-shape->uprightAdvance(), 0);
+    drawAt(QPointF(0, shape->uprightBaseline() - shape->ascent()));
     painter.restore();
 }
 
@@ -80,6 +82,11 @@ std::optional<std::pair<double, double>> TextRun::extentOfRange(int localStart, 
         return at > 0 && at < length && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
     };
     if (splitsPair(localStart) || splitsPair(localEnd)) return std::nullopt;
+    // An upright run stands as one whole down its length.
+    if (isRotated) {
+        if (localStart > 0 || localEnd < length) return std::nullopt;
+        return std::make_pair(0.0, width());
+    }
     const QTextLayout& layout = cache.layoutFor(*shape);
     if (layout.lineCount() == 0) return std::nullopt;
     const QTextLine line = layout.lineAt(0);
@@ -92,6 +99,7 @@ std::optional<std::pair<double, double>> TextRun::extentOfRange(int localStart, 
 int TextRun::offsetAt(double along, TextRunCache& cache) const {
     if (std::isnan(along) || along <= 0) return 0;
     if (std::isinf(along)) return int(shape->text().size());
+    if (isRotated) return along < width() / 2 ? 0 : int(shape->text().size());
     const QTextLayout& layout = cache.layoutFor(*shape);
     if (layout.lineCount() == 0) return 0;
     return layout.lineAt(0).xToCursor(along, QTextLine::CursorBetweenCharacters);

@@ -25,7 +25,7 @@ struct TextRun {
 
     // Draws the run in the styles `pieces` (covering the shape's text) into a
     // line frame that is rotated a quarter turn clockwise: upright runs are
-    // turned back so that their glyphs stand.
+    // turned back so that their glyphs stand, `offset` at their top right.
     void draw(QPainter& painter, QPointF offset, std::span<const StylePiece> pieces, TextRunCache& cache) const;
 
     // Along-run extent [left, right) of the local range [localStart, localEnd),

@@ -36,13 +36,15 @@ void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces,
 
 namespace detail {
 
-ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles)
+ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright)
     : hash(qHash(text)), text(text), pieces(pieces), styles(&styles) {
     int previousStyleId = -1;
     for (const StylePiece& piece : pieces) {
         hash = qHashMulti(hash, styles.at(piece.styleId).layoutId, piece.length, piece.styleId == previousStyleId);
         previousStyleId = piece.styleId;
     }
+    constexpr std::size_t kUprightBit = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
+    hash = upright ? hash | kUprightBit : hash & ~kUprightBit;
 }
 
 bool ShapeKey::operator==(const ShapeKey& other) const {
@@ -75,21 +77,23 @@ const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const de
 
 ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : m_cache(cache), m_fonts(cache.m_styles) {}
 
-std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces) {
-    const detail::ShapeKey key(text, pieces, m_cache.m_styles);
+std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces,
+                                                     bool upright) {
+    const detail::ShapeKey key(text, pieces, m_cache.m_styles, upright);
     auto found = m_cache.m_shapes.constFind(key);
     if (found != m_cache.m_shapes.cend()) return *found;
     found = m_measured.constFind(key);
     if (found != m_measured.cend()) return *found;
-    return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
+    return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
-std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<const StylePiece> pieces) {
-    const detail::ShapeKey key(text, pieces, m_styles);
+std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<const StylePiece> pieces,
+                                                    bool upright) {
+    const detail::ShapeKey key(text, pieces, m_styles, upright);
     const auto found = m_shapes.constFind(key);
     if (found != m_shapes.cend()) return *found;
     ++m_measuredShapes;
-    return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts));
+    return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
 void TextRunCache::adopt(detail::ShapeTable measured) {

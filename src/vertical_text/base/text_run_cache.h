@@ -21,16 +21,18 @@ class TextRunCache;
 
 namespace detail {
 
-// A shape's text and the layout of its pieces, with its hash computed once.
-// The key of a stored shape views that shape's own text and pieces, so no
-// separate key string is kept.
+// A shape's text, the layout of its pieces and whether it stands upright,
+// with its hash computed once. The key of a stored shape views that shape's
+// own text and pieces, so no separate key string is kept. The top bit of the
+// hash tells whether the shape stands upright, so that keys of equal hash
+// agree on it without a field of its own (there is one key per shape).
 struct ShapeKey {
     std::size_t hash = 0;
     QStringView text;
     std::span<const StylePiece> pieces;
     const RunStyleTable* styles = nullptr;
 
-    ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles);
+    ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright);
     bool operator==(const ShapeKey& other) const;
     friend std::size_t qHash(const ShapeKey& key, std::size_t = 0) noexcept { return key.hash; }
 };
@@ -48,7 +50,7 @@ public:
     ShapeMeasurer(const ShapeMeasurer&) = delete;
     ShapeMeasurer& operator=(const ShapeMeasurer&) = delete;
 
-    std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces);
+    std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces, bool upright);
     // The shapes measured so far, handed over for the cache to take in.
     detail::ShapeTable takeMeasured() { return std::exchange(m_measured, {}); }
 
@@ -78,9 +80,9 @@ public:
     // The fonts of the styles on the cache's own thread.
     RunFonts& fonts() { return m_fonts; }
 
-    // The shape of `text` styled by `pieces`, measured on first request. The
-    // shape may have been measured for pieces of other colours.
-    std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces);
+    // The shape of `text` styled by `pieces`, drawn upright or not, measured
+    // on first request. The shape may have been measured for pieces of other colours.
+    std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces, bool upright = false);
 
     // A hard line to look up: its text (a line feed only at the end) and styles
     // (piece boundaries matter: the text breaks differently at them).

@@ -3,11 +3,29 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace {
+
+QAccessibleInterface* editableTextFactory(const QString&, QObject* object) {
+    auto* editable = qobject_cast<MongolEditableText*>(object);
+    return editable ? new MongolEditableAccessible(editable, editable->renderEditable()) : nullptr;
+}
+
+}  // namespace
+
 MongolEditableAccessible::MongolEditableAccessible(QWidget* widget, MongolRenderEditable& editable)
     : QAccessibleWidget(widget, QAccessible::EditableText), m_editable(editable) {}
+
+void MongolEditableAccessible::install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(editableTextFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void* MongolEditableAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

@@ -8,13 +8,16 @@ class TextSelectionDelegate;
 // Describes the vertical text field to assistive technology: an editable
 // multi-line text with its value, selection and caret. Reads the geometry from
 // the render object and applies every change through its selection delegate
-// with the cause keyboard. The editable widget registers it with
+// with the cause keyboard. MongolEditableText registers it with
 // QAccessible::installFactory.
 class MongolEditableAccessible : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
     MongolEditableAccessible(QWidget* widget, MongolRenderEditable& editable);
+
+    // Installs the factory that gives every MongolEditableText this description; once.
+    static void install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

@@ -19,6 +19,7 @@
 #include "vertical_text/editing/caret_blink.h"
 #include "vertical_text/editing/caret_reveal.h"
 #include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/mongol_editable_accessible.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/mongol_text_editing_shortcuts.h"
 #include "vertical_text/editing/text_editing_actions.h"
@@ -89,6 +90,7 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
     m_clipboardStatus = new ClipboardStatusNotifier(this);
     m_tapRegion.add(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    MongolEditableAccessible::install();
 
     MongolRenderEditable& editable = *m_renderEditable;
     editable.setForceLine(true);

@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/editable_painters.h"
 #include "vertical_text/editing/horizontal_caret_movement_run.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 #include "vertical_text/editing/viewport_offset.h"
 
 namespace {
-
-bool isHardLineBreak(char16_t c) {
-    return c == 0x000A || c == 0x000B || c == 0x000C || c == 0x0085 || c == 0x2028 || c == 0x2029;
-}
 
 // The painter needs a tree to lay out; an absent text shows as empty.
 TextSpan orEmpty(const std::optional<TextSpan>& text) {

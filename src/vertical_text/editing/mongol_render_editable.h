@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
+#include "vertical_text/base/box_constraints.h"
 #include "vertical_text/base/mongol_text_align.h"
 #include "vertical_text/base/mongol_text_painter.h"
 #include "vertical_text/base/text_span.h"
-#include "vertical_text/editing/box_constraints.h"
 #include "vertical_text/editing/text_editing_value.h"
 
 class HorizontalCaretMovementRun;

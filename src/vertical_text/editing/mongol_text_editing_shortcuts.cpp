@@ -26,36 +26,36 @@ const std::vector<Binding>& keyTable() {
     using LineBreakIntent = MongolExtendSelectionToLineBreakIntent;
     using ExpandLineBreakIntent = MongolExpandSelectionToLineBreakIntent;
     using DocumentIntent = MongolExtendSelectionToDocumentBoundaryIntent;
-    constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
-    constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-    constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
-    constexpr Qt::KeyboardModifiers meta = Qt::MetaModifier;
+    constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+    constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers kMeta = Qt::MetaModifier;
 
     static const std::vector<Binding> table = {
-        {Qt::Key_Up, none, intent<CharacterIntent>(false, true)},
-        {Qt::Key_Down, none, intent<CharacterIntent>(true, true)},
-        {Qt::Key_Left, none, intent<AdjacentLineIntent>(false, true)},
-        {Qt::Key_Right, none, intent<AdjacentLineIntent>(true, true)},
-        {Qt::Key_Up, shift, intent<CharacterIntent>(false, false)},
-        {Qt::Key_Down, shift, intent<CharacterIntent>(true, false)},
-        {Qt::Key_Left, shift, intent<AdjacentLineIntent>(false, false)},
-        {Qt::Key_Right, shift, intent<AdjacentLineIntent>(true, false)},
-        {Qt::Key_Up, alt, intent<WordIntent>(false, true)},
-        {Qt::Key_Down, alt, intent<WordIntent>(true, true)},
-        {Qt::Key_Left, alt, intent<LineBreakIntent>(false, true)},
-        {Qt::Key_Right, alt, intent<LineBreakIntent>(true, true)},
-        {Qt::Key_Up, shift | alt, intent<WordOrCaretIntent>(false, false, true)},
-        {Qt::Key_Down, shift | alt, intent<WordOrCaretIntent>(true, false, true)},
-        {Qt::Key_Left, shift | alt, intent<LineBreakIntent>(false, false, true)},
-        {Qt::Key_Right, shift | alt, intent<LineBreakIntent>(true, false, true)},
-        {Qt::Key_Up, meta, intent<LineBreakIntent>(false, true)},
-        {Qt::Key_Down, meta, intent<LineBreakIntent>(true, true)},
-        {Qt::Key_Left, meta, intent<DocumentIntent>(false, true)},
-        {Qt::Key_Right, meta, intent<DocumentIntent>(true, true)},
-        {Qt::Key_Up, shift | meta, intent<ExpandLineBreakIntent>(false, false)},
-        {Qt::Key_Down, shift | meta, intent<ExpandLineBreakIntent>(true, false)},
-        {Qt::Key_Left, shift | meta, intent<DocumentIntent>(false, false)},
-        {Qt::Key_Right, shift | meta, intent<DocumentIntent>(true, false)},
+        {Qt::Key_Up, kNone, intent<CharacterIntent>(false, true)},
+        {Qt::Key_Down, kNone, intent<CharacterIntent>(true, true)},
+        {Qt::Key_Left, kNone, intent<AdjacentLineIntent>(false, true)},
+        {Qt::Key_Right, kNone, intent<AdjacentLineIntent>(true, true)},
+        {Qt::Key_Up, kShift, intent<CharacterIntent>(false, false)},
+        {Qt::Key_Down, kShift, intent<CharacterIntent>(true, false)},
+        {Qt::Key_Left, kShift, intent<AdjacentLineIntent>(false, false)},
+        {Qt::Key_Right, kShift, intent<AdjacentLineIntent>(true, false)},
+        {Qt::Key_Up, kAlt, intent<WordIntent>(false, true)},
+        {Qt::Key_Down, kAlt, intent<WordIntent>(true, true)},
+        {Qt::Key_Left, kAlt, intent<LineBreakIntent>(false, true)},
+        {Qt::Key_Right, kAlt, intent<LineBreakIntent>(true, true)},
+        {Qt::Key_Up, kShift | kAlt, intent<WordOrCaretIntent>(false, false, true)},
+        {Qt::Key_Down, kShift | kAlt, intent<WordOrCaretIntent>(true, false, true)},
+        {Qt::Key_Left, kShift | kAlt, intent<LineBreakIntent>(false, false, true)},
+        {Qt::Key_Right, kShift | kAlt, intent<LineBreakIntent>(true, false, true)},
+        {Qt::Key_Up, kMeta, intent<LineBreakIntent>(false, true)},
+        {Qt::Key_Down, kMeta, intent<LineBreakIntent>(true, true)},
+        {Qt::Key_Left, kMeta, intent<DocumentIntent>(false, true)},
+        {Qt::Key_Right, kMeta, intent<DocumentIntent>(true, true)},
+        {Qt::Key_Up, kShift | kMeta, intent<ExpandLineBreakIntent>(false, false)},
+        {Qt::Key_Down, kShift | kMeta, intent<ExpandLineBreakIntent>(true, false)},
+        {Qt::Key_Left, kShift | kMeta, intent<DocumentIntent>(false, false)},
+        {Qt::Key_Right, kShift | kMeta, intent<DocumentIntent>(true, false)},
     };
     return table;
 }
@@ -63,9 +63,9 @@ const std::vector<Binding>& keyTable() {
 }  // namespace
 
 std::unique_ptr<Intent> MongolTextEditingShortcuts::intentFor(const QKeyEvent& event) {
-    constexpr Qt::KeyboardModifiers relevant =
+    constexpr Qt::KeyboardModifiers kRelevant =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & relevant;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & kRelevant;
     for (const Binding& binding : keyTable()) {
         if (binding.key == event.key() && binding.modifiers == modifiers) return binding.intent();
     }

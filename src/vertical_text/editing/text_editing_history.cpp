@@ -114,15 +114,29 @@ void TextEditingHistory::throttledPush(const TextEditingValue& value) {
     if (!m_throttleTimer.isActive()) m_throttleTimer.start();
 }
 
-void TextEditingHistory::undo() { update(m_stack.undo()); }
+void TextEditingHistory::undo() { step(&UndoStack::undo); }
 
-void TextEditingHistory::redo() { update(m_stack.redo()); }
+void TextEditingHistory::redo() { step(&UndoStack::redo); }
 
-void TextEditingHistory::update(const std::optional<TextEditingValue>& value) {
-    if (!value || !m_controller) return;
+void TextEditingHistory::step(std::optional<TextEditingValue> (UndoStack::*move)()) {
+    if (!m_controller) return;
+    // Steps that only moved the caret are passed over, so that every press
+    // changes the text; at the end of the history nothing changes.
+    for (;;) {
+        const int index = m_stack.index();
+        const std::optional<TextEditingValue> value = (m_stack.*move)();
+        if (!value) return;
+        if (value->text != m_controller->value().text) {
+            restore(*value);
+            return;
+        }
+        if (m_stack.index() == index) return;
+    }
+}
+
+void TextEditingHistory::restore(const TextEditingValue& value) {
     const TextEditingValue& current = m_controller->value();
-    if (value->text == current.text) return;
-    TextEditingValue restored(value->text, value->selection, current.composing);
+    TextEditingValue restored(value.text, value.selection, current.composing);
     // A composing range of the replaced text means nothing in the restored one.
     if (!restored.isComposingRangeValid()) restored.composing = TextRange::empty();
     if (m_onTriggered) m_onTriggered(restored);

@@ -58,7 +58,8 @@ private:
 // The field's own undo history. Records the controller's values, at most one
 // every throttle period (the value at the end of the period), never during an
 // input-method composition, and restores them on undo and redo through
-// `onTriggered`.
+// `onTriggered`. Each undo or redo goes to the nearest recorded value whose
+// text differs from the current one.
 class TextEditingHistory : public QObject {
     Q_OBJECT
 public:
@@ -81,7 +82,10 @@ public:
 private:
     void push();
     void throttledPush(const TextEditingValue& value);
-    void update(const std::optional<TextEditingValue>& value);
+    // Moves through the stack with `move` to the nearest value whose text
+    // differs from the controller's, and restores it.
+    void step(std::optional<TextEditingValue> (UndoStack::*move)());
+    void restore(const TextEditingValue& value);
 
     QPointer<TextEditingController> m_controller;
     QMetaObject::Connection m_connection;

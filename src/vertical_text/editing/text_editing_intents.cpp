@@ -19,7 +19,7 @@ std::function<std::unique_ptr<Intent>()> make(Args... args) {
 
 // Qt's platform bindings of the standard keys, in the order they are tried.
 const std::vector<StandardBinding>& standardBindings() {
-    constexpr auto keyboard = SelectionChangedCause::keyboard;
+    constexpr auto kKeyboard = SelectionChangedCause::keyboard;
     static const std::vector<StandardBinding> bindings = {
         {QKeySequence::Backspace, make<DeleteCharacterIntent>(false)},
         {QKeySequence::Delete, make<DeleteCharacterIntent>(true)},
@@ -52,10 +52,10 @@ const std::vector<StandardBinding>& standardBindings() {
         {QKeySequence::SelectNextPage, make<ExtendSelectionByPageIntent>(true, false)},
         {QKeySequence::Copy, [] { return std::make_unique<CopySelectionTextIntent>(CopySelectionTextIntent::copy()); }},
         {QKeySequence::Cut, [] { return std::make_unique<CopySelectionTextIntent>(CopySelectionTextIntent::cut()); }},
-        {QKeySequence::Paste, make<PasteTextIntent>(keyboard)},
-        {QKeySequence::SelectAll, make<SelectAllTextIntent>(keyboard)},
-        {QKeySequence::Undo, make<UndoTextIntent>(keyboard)},
-        {QKeySequence::Redo, make<RedoTextIntent>(keyboard)},
+        {QKeySequence::Paste, make<PasteTextIntent>(kKeyboard)},
+        {QKeySequence::SelectAll, make<SelectAllTextIntent>(kKeyboard)},
+        {QKeySequence::Undo, make<UndoTextIntent>(kKeyboard)},
+        {QKeySequence::Redo, make<RedoTextIntent>(kKeyboard)},
         {QKeySequence::Cancel, make<DismissIntent>()},
     };
     return bindings;

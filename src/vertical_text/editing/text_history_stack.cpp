@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vertical_text/base/text_affixes.h"
+
 void TextHistoryStack::push(const QString& text) {
     if (m_size > 0) m_older.push_back(diff(text, m_top));
     m_top = text;
@@ -43,13 +45,8 @@ std::size_t TextHistoryStack::patchBytes() const {
 
 TextHistoryStack::Patch TextHistoryStack::diff(const QString& from, const QString& to) {
     // The patch turns `from` (the newer text) into `to` (the older one).
-    const qsizetype limit = std::min(from.size(), to.size());
-    const QChar* a = from.constData();
-    const QChar* b = to.constData();
-    qsizetype prefix = 0;
-    while (prefix < limit && a[prefix] == b[prefix]) ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < limit - prefix && a[from.size() - 1 - suffix] == b[to.size() - 1 - suffix]) ++suffix;
+    const qsizetype prefix = commonPrefixLength(from, to);
+    const qsizetype suffix = commonSuffixLength(from, to, std::min(from.size(), to.size()) - prefix);
     return Patch{prefix, from.size() - prefix - suffix, to.mid(prefix, to.size() - prefix - suffix)};
 }
 

@@ -5,15 +5,12 @@
 #include <QInputMethodEvent>
 #include <algorithm>
 
+#include "vertical_text/base/line_breaker.h"
+
 namespace {
 
 // How far around the caret the input method sees the text.
 constexpr int kSurroundingTextReach = 1000;
-
-bool isHardLineBreak(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x000A || u == 0x000B || u == 0x000C || u == 0x000D || u == 0x0085 || u == 0x2028 || u == 0x2029;
-}
 
 }  // namespace
 
@@ -57,10 +54,12 @@ TextRange TextInputConnection::surroundingRange() const {
     // The hard line around the selection, at most a fixed reach on either side.
     int start = std::min(caret, anchor);
     const int lowest = std::max(0, start - kSurroundingTextReach);
-    while (start > lowest && !isHardLineBreak(text.at(start - 1))) --start;
+    while (start > lowest && !isHardLineBreak(text.at(start - 1).unicode())) --start;
     int end = std::max(caret, anchor);
     const int highest = std::min(int(text.size()), end + kSurroundingTextReach);
-    while (end < highest && !isHardLineBreak(text.at(end))) ++end;
+    while (end < highest && !isHardLineBreak(text.at(end).unicode())) ++end;
+    // A carriage return before the line feed belongs to the break, not to the line.
+    if (end < highest && end > 0 && text.at(end - 1) == u'\r') --end;
     if (start > 0 && text.at(start).isLowSurrogate()) ++start;
     if (end < text.size() && end > 0 && text.at(end - 1).isHighSurrogate()) --end;
     return {std::min(start, std::min(caret, anchor)), std::max(end, std::max(caret, anchor))};

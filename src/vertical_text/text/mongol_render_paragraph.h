@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "vertical_text/base/box_constraints.h"
 #include "vertical_text/base/mongol_text_painter.h"
-#include "vertical_text/text/box_constraints.h"
 
 // What happens to text that does not fit its box.
 enum class TextOverflow { clip, fade, ellipsis, visible };

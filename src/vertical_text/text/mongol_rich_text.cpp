@@ -1,8 +1,11 @@
 #include "vertical_text/text/mongol_rich_text.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <cmath>
+
+#include "vertical_text/text/mongol_text_accessible.h"
 
 MongolRichText::MongolRichText(TextSpan text, QWidget* parent)
     : QWidget(parent), m_render(std::move(text)) {
@@ -13,10 +16,21 @@ MongolRichText::MongolRichText(TextSpan text, QWidget* parent)
     };
     m_render.onNeedsPaint = [this] { update(); };
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    MongolTextAccessible::install();
 }
 
 void MongolRichText::setText(const TextSpan& text) {
+    if (!QAccessible::isActive()) {
+        m_render.setText(text);
+        return;
+    }
+    const QString before = m_render.textPainter().plainText();
     m_render.setText(text);
+    const QString& after = m_render.textPainter().plainText();
+    if (after != before) {
+        QAccessibleTextUpdateEvent event(this, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void MongolRichText::setTextAlign(MongolTextAlign align) {
@@ -53,8 +67,10 @@ void MongolRichText::resizeEvent(QResizeEvent* event) {
     m_render.performLayout(BoxConstraints::tight(size()));
 }
 
-void MongolRichText::paintEvent(QPaintEvent*) {
+void MongolRichText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The lines outside the exposed part (of a long text in a scroll area) are not drawn.
+    painter.setClipRect(event->rect());
     m_render.performLayout(BoxConstraints::tight(size()));
     m_render.paint(painter, {0, 0});
 }

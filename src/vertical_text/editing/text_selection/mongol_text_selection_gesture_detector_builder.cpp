@@ -4,15 +4,12 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/viewport_offset.h"
 
 namespace {
-
-bool isLineTerminator(char16_t c) {
-    return c == 0x000A || c == 0x000B || c == 0x000C || c == 0x000D || c == 0x0085 || c == 0x2028 || c == 0x2029;
-}
 
 // The start of the paragraph that contains `position`; a line break belongs
 // to the paragraph it ends (CR LF as one break).
@@ -20,13 +17,11 @@ int paragraphStartAt(const QString& text, int position) {
     if (position <= 0 || text.isEmpty()) return 0;
     if (position >= text.size()) return int(text.size());
     int index = position;
-    if (index > 1 && text.at(index) == u'\n' && text.at(index - 1) == u'\r') {
-        index -= 2;
-    } else if (isLineTerminator(text.at(index).unicode())) {
-        index -= 1;
-    }
+    // A break at `position` ends this paragraph: look before it (a carriage
+    // return before the line feed is passed over like text).
+    if (isHardLineBreak(text.at(index).unicode()) || QStringView(text).mid(index).startsWith(u"\r\n")) --index;
     while (index > 0) {
-        if (isLineTerminator(text.at(index).unicode())) return index + 1;
+        if (isHardLineBreak(text.at(index).unicode())) return index + 1;
         --index;
     }
     return 0;
@@ -37,11 +32,10 @@ int paragraphEndAt(const QString& text, int position) {
     const int length = int(text.size());
     if (position >= length) return length;
     int index = std::max(0, position);
-    while (!isLineTerminator(text.at(index).unicode())) {
+    while (!isHardLineBreak(text.at(index).unicode())) {
         if (++index == length) return length;
     }
-    const bool crlf = index < length - 1 && text.at(index) == u'\r' && text.at(index + 1) == u'\n';
-    return index + (crlf ? 2 : 1);
+    return index + 1;
 }
 
 TextRange paragraphAt(const QString& text, TextPosition position) {

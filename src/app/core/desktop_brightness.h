@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/core/app_theme.h"
+
+// The desktop's light or dark preference as Qt reports it: its colour scheme
+// where Qt knows one, else the brightness of the platform's own palette, read
+// beneath whatever palette the program has set (which stays as it was).
+Brightness desktopBrightness();
