@@ -41,6 +41,21 @@ protected:
         ASSERT_TRUE(sarnel.focus());
     }
 
+    // Where the titles of the menu bar stand in the main window.
+    static constexpr QPoint kFileMenu{36, 22};
+    static constexpr QPoint kEditMenu{94, 22};
+
+    // Opens the menu whose title stands at `title`, keeps a screenshot of it,
+    // presses `keys` in it and waits until it closed.
+    void chooseFromMenu(SarnelProcess& sarnel, QPoint title, const QString& keys, const QString& screenshot) {
+        m_session.click(sarnel.waitForWindow(), title);
+        const quint32 menu = sarnel.waitForOtherWindow();
+        ASSERT_NE(menu, 0u) << "no menu";
+        m_session.screenshot(screenshot);
+        m_session.key(keys);
+        ASSERT_TRUE(sarnel.waitForWindowGone(menu)) << "the menu stayed";
+    }
+
     // Closes the window of a program whose document has no unsaved changes
     // and expects it to end cleanly.
     static void closeAndExpectCleanExit(SarnelProcess& sarnel) {

@@ -98,12 +98,8 @@ TEST_F(Files, AFileOpenedBeforeIsInTheRecentFilesOfTheNextStart) {
 
     SarnelProcess second(m_session, {}, QStringLiteral("sarnel-second.log"));
     startAndFocus(second, SarnelProcess::titleFor(kUntitled));
-    // The File menu is the bar's first title; the recent file is its last
-    // item but one, above "清除最近文件".
-    m_session.click(second.waitForWindow(), QPoint(36, 22));
-    ASSERT_NE(second.waitForOtherWindow(), 0u) << "no File menu";
-    m_session.screenshot(QStringLiteral("file-menu"));
-    m_session.key(QStringLiteral("Up Up Return"));
+    // The recent file is the File menu's last item but one, above "清除最近文件".
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(second, kFileMenu, QStringLiteral("Up Up Return"), QStringLiteral("file-menu")));
     EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt")))) << second.title().toStdString();
     m_session.screenshot(QStringLiteral("recent-file-opened"));
     closeAndExpectCleanExit(second);

@@ -11,7 +11,7 @@ const QString kSai = QStringLiteral(u"\u1830\u1820\u1822");
 // Text, underline and caret, against the light page (the composing underline is grey).
 bool isInk(const QImage& screen, int x, int y) { return screen.pixelColor(x, y).lightness() < 200; }
 
-// The longest run of ink straight down at `x` within `rows`.
+// The longest run of ink straight down at `x`, from `top` to `bottom`.
 int longestInkRun(const QImage& screen, int x, int top, int bottom) {
     int longest = 0;
     int run = 0;
