@@ -8,6 +8,10 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev lib
 RUNTIME_PACKAGES=(xdg-utils)
 FONT_PACKAGES=(fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto fonts-material-design-icons-iconfont)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream)
+# The end-to-end tests: a virtual X server, X input and clipboard from the
+# command line, a session bus, and the X library the tests use themselves;
+# the input method test adds IBus with its Mongolian table.
+E2E_PACKAGES=(xvfb xdotool xclip dbus-daemon libxcb1-dev ibus ibus-table ibus-table-mongol-bichig)
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)

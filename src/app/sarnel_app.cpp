@@ -124,6 +124,9 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
                 event->ignore();
                 return true;
             }
+            // Qt may send the closing window a second close event (Qt 6.4
+            // does on X11 after the user answered); it must not ask again.
+            m_discardAgreed = true;
             saveWindowGeometry();
             return false;
         }

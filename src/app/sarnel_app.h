@@ -74,7 +74,8 @@ private:
     Brightness m_systemBrightness;
     Brightness m_brightness = Brightness::light;
     bool m_themeApplied = false;
-    // The user agreed, when the session ended, to lose the unsaved changes.
+    // The user agreed to lose the unsaved changes, closing the window or
+    // ending the session; the next change takes it back.
     bool m_discardAgreed = false;
     std::function<Brightness()> m_desktopBrightness = desktopBrightness;
 };

@@ -87,6 +87,24 @@ TEST_F(DialogsTest, UnsavedDialogIgnoresPressesOutsideAndEscapeGivesNoAnswer) {
     EXPECT_EQ(UnsavedDialog::answerOf(*m_answer), std::nullopt);
 }
 
+TEST_F(DialogsTest, EnterPressesTheFocusedButtonOfTheUnsavedDialog) {
+    struct Row {
+        Qt::Key key;
+        int backtabs;  // from the save button the dialog starts on
+        std::optional<bool> answer;
+    };
+    for (const Row& row : {Row{Qt::Key_Return, 0, true}, Row{Qt::Key_Enter, 0, true}, Row{Qt::Key_Return, 1, false},
+                           Row{Qt::Key_Return, 2, std::nullopt}}) {
+        m_answer.reset();
+        open(UnsavedDialog::create(&m_window));
+        for (int i = 0; i < row.backtabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), row.key);
+        EXPECT_FALSE(isOpen()) << row.backtabs;
+        ASSERT_TRUE(m_answer.has_value()) << row.backtabs;
+        EXPECT_EQ(UnsavedDialog::answerOf(*m_answer), row.answer) << row.backtabs;
+    }
+}
+
 TEST_F(DialogsTest, TabStaysInsideTheDialog) {
     QPushButton behind("behind", &m_window);
     behind.show();

@@ -1,3 +1,4 @@
+#include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -175,4 +176,24 @@ TEST_F(CommandsFixture, TheWindowDoesNotCloseWhileADialogIsOpen) {
     delete about;
     EXPECT_TRUE(m_app->window()->close());
     EXPECT_EQ(m_dialogs->unsavedAsked, 1);
+}
+
+// Qt can deliver a second close event to a window that already agreed to close.
+TEST_F(CommandsFixture, AWindowThatMayCloseDoesNotAskAgainOnTheNextCloseEvent) {
+    type("text");
+    m_dialogs->unsavedAnswer = false;
+    for (int i = 0; i < 2; ++i) {
+        QCloseEvent close;
+        QApplication::sendEvent(m_app->window(), &close);
+        EXPECT_TRUE(close.isAccepted()) << i;
+    }
+    EXPECT_EQ(m_dialogs->unsavedAsked, 1);
+
+    // A change after that is guarded again.
+    type("more");
+    m_dialogs->unsavedAnswer.reset();
+    QCloseEvent close;
+    QApplication::sendEvent(m_app->window(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(m_dialogs->unsavedAsked, 2);
 }

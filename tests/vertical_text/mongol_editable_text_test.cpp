@@ -156,9 +156,15 @@ TEST_F(EditableTextTest, InputMethodQueriesDescribeTheCaretAndItsSurroundings) {
     EXPECT_EQ(view->inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
     EXPECT_EQ(view->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 3);
     EXPECT_EQ(view->inputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("ond "));
+    // The input method learns of a sliver at the right end of the caret bar,
+    // so that its candidate window comes beside the vertical line.
     const QRectF caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    EXPECT_EQ(caret, view->renderEditable().getLocalRectForCaret(selection().extent()));
-    EXPECT_GT(caret.width(), caret.height());  // a bar across the vertical line
+    const QRectF bar = view->renderEditable().getLocalRectForCaret(selection().extent());
+    EXPECT_GT(bar.width(), bar.height());  // a bar across the vertical line
+    EXPECT_EQ(caret.left(), bar.right());
+    EXPECT_EQ(caret.top(), bar.top());
+    EXPECT_EQ(caret.height(), bar.height());
+    EXPECT_GT(caret.width(), 0);
 
     // A selection the input method asks for is relative to the surrounding text.
     QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::Selection, 0, 6, QVariant()}};

@@ -496,7 +496,12 @@ void MongolEditableText::closeInputConnectionIfNeeded() {
 }
 
 QRectF MongolEditableText::caretRectForInputMethod(TextPosition position) {
-    return m_renderEditable->getLocalRectForCaret(position);
+    // Input methods put their candidate window below the left end of this
+    // rectangle. The caret is a bar across the vertical line, so the
+    // rectangle given is a sliver at the bar's right end: the window then
+    // stands beside the column, at the caret's height, not over the text.
+    const QRectF bar = m_renderEditable->getLocalRectForCaret(position);
+    return QRectF(bar.right(), bar.top(), 1, bar.height());
 }
 
 QVariant MongolEditableText::inputMethodQuery(Qt::InputMethodQuery query) const {

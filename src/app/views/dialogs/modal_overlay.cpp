@@ -1,5 +1,6 @@
 #include "app/views/dialogs/modal_overlay.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -136,6 +137,12 @@ void ModalOverlay::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         done(noAnswer);
         return;
+    }
+    // Enter presses the focused button, as in a dialog window; a push button
+    // outside a QDialog leaves Enter to its parents.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled()) button->click();
     }
     event->accept();  // nothing behind the overlay sees the keys
 }

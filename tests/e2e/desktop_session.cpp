@@ -1,0 +1,132 @@
+#include "e2e/desktop_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Milliseconds between two typed keys and between two pressed key combinations.
+constexpr int kTypeDelayMs = 30;
+constexpr int kKeyDelayMs = 60;
+// Between the clicks of a double click: well within the double-click interval.
+constexpr int kClickDelayMs = 80;
+
+QString currentTestName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession() : m_artifacts(QStringLiteral(E2E_ARTIFACTS_DIR "/") + currentTestName()) {
+    QDir(m_artifacts).removeRecursively();
+    const QString home = artifact(QStringLiteral("home"));
+    const QString runtime = home + QStringLiteral("/.run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    m_display = std::make_unique<XDisplay>(artifact(QStringLiteral("xvfb.log")));
+
+    // Only what the session defines: nothing of the desktop or the test run
+    // around (QT_QPA_PLATFORM, QT_IM_MODULE, the user's settings) leaks in.
+    const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("PATH"), outside.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
+    m_environment.insert(QStringLiteral("HOME"), home);
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    m_environment.insert(QStringLiteral("DISPLAY"), m_display->name());
+    // GTK programs (the input method's panel) do not start the accessibility bus.
+    m_environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+
+    m_bus = std::make_unique<ChildProcess>(
+        QStringLiteral("dbus-daemon"), QStringList{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")},
+        m_environment, artifact(QStringLiteral("dbus.log")), true);
+    const QByteArray address = m_bus->readLine(kWaitMs);
+    if (!address.isEmpty()) m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+}
+
+DesktopSession::~DesktopSession() = default;
+
+bool DesktopSession::isReady() const {
+    return m_display->isReady() && m_environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+}
+
+CommandResult DesktopSession::run(const QString& program, const QStringList& arguments, int timeoutMs) {
+    return runCommand(program, arguments, m_environment, timeoutMs);
+}
+
+ChildProcess& DesktopSession::start(const QString& program, const QStringList& arguments, const QString& logName,
+                                    const QProcessEnvironment& extra) {
+    QProcessEnvironment environment = m_environment;
+    environment.insert(extra);
+    m_programs.push_back(std::make_unique<ChildProcess>(program, arguments, environment, artifact(logName)));
+    return *m_programs.back();
+}
+
+void DesktopSession::type(const QString& text) {
+    EXPECT_TRUE(m_display->addKeysFor(text)) << "no spare keys for " << text.toStdString();
+    const CommandResult typed = run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypeDelayMs),
+                                     QStringLiteral("--"), text});
+    EXPECT_TRUE(typed.succeeded()) << typed.errors.toStdString();
+}
+
+void DesktopSession::key(const QString& keys) {
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(kKeyDelayMs), QStringLiteral("--")};
+    arguments << keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const CommandResult pressed = run(QStringLiteral("xdotool"), arguments);
+    EXPECT_TRUE(pressed.succeeded()) << pressed.errors.toStdString();
+}
+
+void DesktopSession::click(quint32 window, QPoint at, int count) {
+    const CommandResult clicked = run(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QString::number(at.x()),
+         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+         QStringLiteral("--delay"), QString::number(kClickDelayMs), QStringLiteral("1")});
+    EXPECT_TRUE(clicked.succeeded()) << clicked.errors.toStdString();
+}
+
+QRect DesktopSession::windowGeometry(quint32 window) {
+    const CommandResult shell = run(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)});
+    QRect rect;
+    for (const QByteArray& line : shell.output.split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() != 2) continue;
+        const int value = pair[1].toInt();
+        if (pair[0] == "X") rect.moveLeft(value);
+        if (pair[0] == "Y") rect.moveTop(value);
+        if (pair[0] == "WIDTH") rect.setWidth(value);
+        if (pair[0] == "HEIGHT") rect.setHeight(value);
+    }
+    return rect;
+}
+
+bool DesktopSession::setClipboard(const QString& text) {
+    // xclip keeps offering the text in the foreground until the session ends.
+    ChildProcess& owner = start(QStringLiteral("xclip"),
+                                {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                 QStringLiteral("-in")},
+                                QStringLiteral("xclip.log"));
+    owner.write(text.toUtf8());
+    owner.closeInput();
+    return waitUntil([&] { return clipboard() == text; });
+}
+
+QString DesktopSession::clipboard() {
+    const CommandResult read = run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                            QStringLiteral("-out")}, 5000);
+    return read.succeeded() ? QString::fromUtf8(read.output) : QString();
+}
+
+QString DesktopSession::screenshot(const QString& label) {
+    const QString path = artifact(QStringLiteral("%1-%2.png").arg(++m_screenshots, 2, 10, QLatin1Char('0')).arg(label));
+    EXPECT_TRUE(m_display->grab().save(path)) << "could not save " << path.toStdString();
+    return path;
+}

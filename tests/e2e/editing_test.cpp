@@ -1,0 +1,93 @@
+#include <QImage>
+
+#include "e2e/end_to_end_test.h"
+#include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
+
+namespace {
+
+// "Mongol bichig" (Mongolian script) in the traditional script.
+const QString kMongolBichig = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F \u182A\u1822\u1834\u1822\u182D");
+
+// The left edge of the text on the page: the first column of the screen,
+// below the menu bar, with dark ink; -1 when there is none.
+int textLeft(const QImage& screen, const QRect& window) {
+    for (int x = window.left(); x < window.left() + window.width() / 2; ++x) {
+        for (int y = window.top() + 60; y < window.top() + 300; ++y) {
+            if (screen.pixelColor(x, y).lightness() < 128) return x;
+        }
+    }
+    return -1;
+}
+
+using Editing = EndToEndTest;
+
+TEST_F(Editing, ADoubleClickSelectsAWordThatControlCCopiesAndTypingReplaces) {
+    const QString path = writeFile(QStringLiteral("words.txt"), "abc xyz");
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("words.txt")));
+
+    // The first vertical line starts at the top left of the page; "abc" is
+    // its first word, read downwards.
+    m_session.click(sarnel.waitForWindow(), QPoint(36, 80), 2);
+    m_session.screenshot(QStringLiteral("double-clicked"));
+    m_session.key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil([&] { return m_session.clipboard() == QStringLiteral("abc"); })) << m_session.clipboard().toStdString();
+
+    m_session.type(QStringLiteral("Q"));
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(waitForFile(path, "Q xyz")) << readFile(path).toStdString();
+    m_session.screenshot(QStringLiteral("replaced"));
+    closeAndExpectCleanExit(sarnel);
+}
+
+TEST_F(Editing, TheEditMenuConvertsTheTextToMenksoftCodeAndBack) {
+    const QString path = writeFile(QStringLiteral("convert.txt"), kMongolBichig.toUtf8());
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("convert.txt")));
+
+    // The last item: "标准Unicode → 蒙科立".
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(sarnel, kEditMenu, QStringLiteral("Up Return"), QStringLiteral("edit-menu")));
+    ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("convert.txt"), true)));
+    m_session.key(QStringLiteral("ctrl+s"));
+    const std::u16string menksoft = convertUnicodeToMenksoft(kMongolBichig.toStdU16String());
+    EXPECT_TRUE(waitForFile(path, QString::fromStdU16String(menksoft).toUtf8())) << readFile(path).toStdString();
+    m_session.screenshot(QStringLiteral("menksoft"));
+
+    // The item above it: "蒙科立 → 标准Unicode" gives the text back.
+    ASSERT_NO_FATAL_FAILURE(
+        chooseFromMenu(sarnel, kEditMenu, QStringLiteral("Up Up Return"), QStringLiteral("edit-menu-again")));
+    ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("convert.txt"), true)));
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(waitForFile(path, kMongolBichig.toUtf8())) << readFile(path).toStdString();
+    m_session.screenshot(QStringLiteral("unicode-again"));
+    closeAndExpectCleanExit(sarnel);
+}
+
+// The search panel itself is still to come; what its commands do today: Find
+// from the keyboard and Replace from the Edit menu open the panel at the
+// left of the text, which moves aside, and leave the document as it is.
+TEST_F(Editing, FindAndReplaceOpenTheSearchPanelBesideTheTextAndChangeNothing) {
+    const QString path = writeFile(QStringLiteral("search.txt"), "abc xyz");
+    for (const bool fromMenu : {false, true}) {
+        SarnelProcess sarnel(m_session, {path}, fromMenu ? QStringLiteral("sarnel-replace.log") : QStringLiteral("sarnel-find.log"));
+        startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("search.txt")));
+        const QRect window = sarnel.geometry();
+        int closedLeft = -1;
+        ASSERT_TRUE(waitUntil([&] { return (closedLeft = textLeft(m_session.display().grab(), window)) >= 0; }));
+        if (fromMenu) {
+            // "替换", third from the bottom.
+            ASSERT_NO_FATAL_FAILURE(
+                chooseFromMenu(sarnel, kEditMenu, QStringLiteral("Up Up Up Return"), QStringLiteral("edit-menu")));
+        } else {
+            m_session.key(QStringLiteral("ctrl+f"));
+        }
+        EXPECT_TRUE(waitUntil([&] { return textLeft(m_session.display().grab(), window) > closedLeft + 40; }))
+            << "the text did not move aside for the panel";
+        m_session.screenshot(fromMenu ? QStringLiteral("replace-panel") : QStringLiteral("find-panel"));
+        EXPECT_EQ(sarnel.title(), SarnelProcess::titleFor(QStringLiteral("search.txt")));
+        closeAndExpectCleanExit(sarnel);
+        EXPECT_EQ(readFile(path), "abc xyz");
+    }
+}
+
+}  // namespace
