@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,43 +31,6 @@ TEST_F(EditableTextTest, FocusGainPlacesTheCaretAtTheEndAndOpensTheInputConnecti
     EXPECT_TRUE(focusNode.hasFocus());
     EXPECT_TRUE(view->isCursorBlinkActive());
     EXPECT_EQ(view->cursorOpacity(), 1.0);
-}
-
-TEST_F(EditableTextTest, ABlinkingCaretRepaintsOnlyItsOwnRectangleOverTheKeptText) {
-    // A long word of combining marks: the caret at its end stands in one huge cluster.
-    setValue(QStringLiteral("ab ") + QString(2000, QChar(0x0301)) + QStringLiteral(" cd"), 2003);
-    view->setCursorOpacityAnimates(false);
-    QApplication::processEvents();
-    QTest::qWait(50);
-    const int textPaints = view->textLayerPaints();
-    ASSERT_GT(textPaints, 0);
-
-    // Regions painted while the caret blinks for a few phases.
-    QList<QRect> painted;
-    struct PaintRecorder : QObject {
-        QList<QRect>* painted;
-        explicit PaintRecorder(QList<QRect>* list) : painted(list) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) *painted << static_cast<QPaintEvent*>(event)->rect();
-            return false;
-        }
-    } recorder(&painted);
-    view->installEventFilter(&recorder);
-    QTest::qWait(1600);
-    view->removeEventFilter(&recorder);
-
-    ASSERT_GE(painted.size(), 2);  // it blinked
-    const QRect caret =
-        view->renderEditable().getLocalRectForCaret(selection().extent()).toAlignedRect().adjusted(-2, -2, 2, 2);
-    for (const QRect& rect : painted) EXPECT_TRUE(caret.contains(rect)) << rect.x() << "," << rect.y();
-    EXPECT_EQ(view->textLayerPaints(), textPaints);
-
-    // The layer is drawn anew once the text changes.
-    press(Qt::Key_Left);
-    QTest::keyClicks(view.get(), QStringLiteral("x"));
-    QApplication::processEvents();
-    QTest::qWait(20);
-    EXPECT_GT(view->textLayerPaints(), textPaints);
 }
 
 TEST_F(EditableTextTest, FocusHandleRequestsMoveTheKeyboardFocus) {

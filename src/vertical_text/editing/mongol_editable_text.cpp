@@ -103,15 +103,14 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
     editable.setNeedsLayoutCallback([this] {
         m_needsLayout = true;
         updateGeometry();
-        repaintText();
+        update();
         emit preferredWidthChanged();
     });
     editable.setNeedsPaintCallback([this](std::optional<QRectF> rect) {
-        // A rectangle is the caret's alone: the kept text layer still holds.
         if (rect) {
             update(rect->toAlignedRect());
         } else {
-            repaintText();
+            update();
         }
     });
     editable.setShowOnScreenCallback([this](QRectF rect, int) { showRectOnScreen(rect); });
@@ -567,7 +566,7 @@ void MongolEditableText::handleFocusChanged(bool focused) {
                                    SelectionChangedCause::none);
         }
     }
-    repaintText();
+    update();
 }
 
 bool MongolEditableText::moveFocus(bool forward) { return focusNextPrevChild(forward); }
@@ -770,36 +769,12 @@ void MongolEditableText::keyPressEvent(QKeyEvent* event) {
 void MongolEditableText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_needsLayout = true;
-    m_textLayerValid = false;
     ensureLayout();
-}
-
-void MongolEditableText::repaintText() {
-    m_textLayerValid = false;
-    update();
 }
 
 void MongolEditableText::paintEvent(QPaintEvent* event) {
     ensureLayout();
-    // The text is drawn once into a layer of the widget's size and kept while
-    // only the caret changes, so a blinking or moving caret costs its own
-    // rectangle, however much text lies under it.
-    const double ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (!m_textLayerValid || m_textLayer.size() != pixels || m_textLayer.devicePixelRatio() != ratio) {
-        m_textLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_textLayer.setDevicePixelRatio(ratio);
-        m_textLayer.fill(Qt::transparent);
-        QPainter layer(&m_textLayer);
-        layer.setRenderHint(QPainter::Antialiasing);
-        m_renderEditable->paintText(layer);
-        m_textLayerValid = true;
-        ++m_textLayerPaints;
-    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed, m_textLayer,
-                      QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
-    m_renderEditable->paintCaret(painter);
+    m_renderEditable->paint(painter, QPointF(), QRectF(event->rect()));
 }

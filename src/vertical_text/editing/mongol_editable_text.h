@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -109,8 +108,6 @@ public:
     // The widgets whose presses do not count as outside this view.
     TapRegionGroup& tapRegion() { return m_tapRegion; }
     bool isCursorBlinkActive() const;
-    // How often the text under the caret has been drawn (diagnostics and tests).
-    int textLayerPaints() const { return m_textLayerPaints; }
     double cursorOpacity() const;
     // The value the current layout was made from.
     const TextEditingValue& textEditingValueForTextLayoutMetrics() const override { return m_layoutValue; }
@@ -173,8 +170,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Drops the kept text layer and repaints the whole widget.
-    void repaintText();
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -228,9 +223,5 @@ private:
     std::function<void()> m_onSelectionHandleTapped;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;
-    // The highlight and text as last drawn, kept while only the caret changes.
-    QImage m_textLayer;
-    bool m_textLayerValid = false;
-    int m_textLayerPaints = 0;
     bool m_watchingOutsideTaps = false;
 };

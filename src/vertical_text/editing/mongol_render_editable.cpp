@@ -368,35 +368,31 @@ std::optional<QRectF> MongolRenderEditable::describeApproximatePaintClip() const
 // ---- Painting
 
 void MongolRenderEditable::paint(QPainter& painter, QPointF offset, const QRectF& exposed) {
-    paintText(painter, offset, exposed);
-    paintCaret(painter, offset);
-}
-
-void MongolRenderEditable::paintText(QPainter& painter, QPointF offset, const QRectF& exposed) {
     computeTextMetricsIfNeeded();
     painter.save();
     if (hasVisualOverflow()) painter.setClipRect(QRectF(offset, size()), Qt::IntersectClip);
     // The text draws only the lines that meet the clip.
     if (!exposed.isNull()) painter.setClipRect(exposed.translated(offset), Qt::IntersectClip);
+    paintContents(painter, offset);
+    painter.restore();
+    if (m_selection.isValid()) updateHandleAnchors();
+}
+
+void MongolRenderEditable::paintContents(QPainter& painter, QPointF offset) {
     const QPointF effectiveOffset = offset + paintOffset();
     updateSelectionExtentsVisibility();
+
     if (m_highlightPainter->hasHighlight()) {
         QList<QRectF> boxes = m_textPainter->getBoxesForSelection(m_selection);
         for (QRectF& box : boxes) box.translate(effectiveOffset);
         m_highlightPainter->paint(painter, boxes);
     }
-    m_textPainter->paint(painter, effectiveOffset);
-    painter.restore();
-    if (m_selection.isValid()) updateHandleAnchors();
-}
 
-void MongolRenderEditable::paintCaret(QPainter& painter, QPointF offset) {
-    if (!m_selection.isValid() || !m_selection.isCollapsed()) return;
-    computeTextMetricsIfNeeded();
-    painter.save();
-    if (hasVisualOverflow()) painter.setClipRect(QRectF(offset, size()), Qt::IntersectClip);
-    m_caretPainter->paint(painter, getLocalRectForCaret(m_selection.extent()).translated(offset));
-    painter.restore();
+    m_textPainter->paint(painter, effectiveOffset);
+
+    if (m_selection.isValid() && m_selection.isCollapsed()) {
+        m_caretPainter->paint(painter, getLocalRectForCaret(m_selection.extent()).translated(offset));
+    }
 }
 
 void MongolRenderEditable::updateSelectionExtentsVisibility() {

@@ -101,8 +101,7 @@ public:
 
     // ---- Host callbacks (the owning widget). All optional.
     void setNeedsLayoutCallback(std::function<void()> callback);
-    // A rectangle in local coordinates where only the caret changed, or none
-    // when anything else changed, for the whole box.
+    // A rectangle in local coordinates, or none for the whole box.
     void setNeedsPaintCallback(std::function<void(std::optional<QRectF>)> callback);
     void setNeedsSemanticsUpdateCallback(std::function<void()> callback);
     // Called when a viewport flag or a handle anchor changed at paint.
@@ -127,11 +126,6 @@ public:
     // Paints at `offset` whatever intersects `exposed` (local coordinates; the
     // whole box when null).
     void paint(QPainter& painter, QPointF offset = {}, const QRectF& exposed = QRectF());
-    // What paint() draws, in two layers: the selection highlight and the
-    // text, then the caret. A host may keep the first to repaint a blinking
-    // or moving caret over it.
-    void paintText(QPainter& painter, QPointF offset = {}, const QRectF& exposed = QRectF());
-    void paintCaret(QPainter& painter, QPointF offset = {});
     // The box when the content overflows, else none.
     std::optional<QRectF> describeApproximatePaintClip() const;
     void markNeedsPaint();
@@ -195,6 +189,7 @@ private:
     double preferredWidth(double height);
     int countHardLineBreaks();
     bool hasVisualOverflow() const;
+    void paintContents(QPainter& painter, QPointF offset);
     void updateSelectionExtentsVisibility();
     void updateHandleAnchors();
     TextSelection getWordAtOffset(TextPosition position);
