@@ -10,8 +10,8 @@ const QString kMongolBichig = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u1
 
 // The left edge of the text on the page: the first column of the screen,
 // below the menu bar, with dark ink; -1 when there is none.
-int textLeft(const QImage& screen, const QRect& window) {
-    for (int x = window.left(); x < window.left() + window.width() / 2; ++x) {
+int textRight(const QImage& screen, const QRect& window) {
+    for (int x = window.left() + window.width() / 2; x >= window.left(); --x) {
         for (int y = window.top() + 60; y < window.top() + 300; ++y) {
             if (screen.pixelColor(x, y).lightness() < 128) return x;
         }
@@ -63,17 +63,18 @@ TEST_F(Editing, TheEditMenuConvertsTheTextToMenksoftCodeAndBack) {
     closeAndExpectCleanExit(sarnel);
 }
 
-// The search panel itself is still to come; what its commands do today: Find
-// from the keyboard and Replace from the Edit menu open the panel at the
-// left of the text, which moves aside, and leave the document as it is.
+// Find from the keyboard and Replace from the Edit menu open the search panel
+// at the left of the text, which moves aside (its right edge is the
+// rightmost dark pixel: the panel stays left of it), and leave the document
+// as it is.
 TEST_F(Editing, FindAndReplaceOpenTheSearchPanelBesideTheTextAndChangeNothing) {
     const QString path = writeFile(QStringLiteral("search.txt"), "abc xyz");
     for (const bool fromMenu : {false, true}) {
         SarnelProcess sarnel(m_session, {path}, fromMenu ? QStringLiteral("sarnel-replace.log") : QStringLiteral("sarnel-find.log"));
         startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("search.txt")));
         const QRect window = sarnel.geometry();
-        int closedLeft = -1;
-        ASSERT_TRUE(waitUntil([&] { return (closedLeft = textLeft(m_session.display().grab(), window)) >= 0; }));
+        int closedRight = -1;
+        ASSERT_TRUE(waitUntil([&] { return (closedRight = textRight(m_session.display().grab(), window)) >= 0; }));
         if (fromMenu) {
             // "替换", third from the bottom.
             ASSERT_NO_FATAL_FAILURE(
@@ -81,7 +82,7 @@ TEST_F(Editing, FindAndReplaceOpenTheSearchPanelBesideTheTextAndChangeNothing) {
         } else {
             m_session.key(QStringLiteral("ctrl+f"));
         }
-        EXPECT_TRUE(waitUntil([&] { return textLeft(m_session.display().grab(), window) > closedLeft + 40; }))
+        EXPECT_TRUE(waitUntil([&] { return textRight(m_session.display().grab(), window) > closedRight + 40; }))
             << "the text did not move aside for the panel";
         m_session.screenshot(fromMenu ? QStringLiteral("replace-panel") : QStringLiteral("find-panel"));
         EXPECT_EQ(sarnel.title(), SarnelProcess::titleFor(QStringLiteral("search.txt")));
