@@ -91,4 +91,34 @@ TEST_F(Editing, FindAndReplaceOpenTheSearchPanelBesideTheTextAndChangeNothing) {
     }
 }
 
+// Find and replace as a person does it: Ctrl+H opens the panel with the
+// keyword field focused; the keyword is typed, the replacement field (the
+// panel's second column) clicked and typed into, "全部" (the lowest button)
+// replaces every match, and Ctrl+S saves the result.
+TEST_F(Editing, ReplaceAllFromTheSearchPanelReplacesEveryMatchAndIsSaved) {
+    const QString path = writeFile(QStringLiteral("replace.txt"), "abc xyz abc");
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("replace.txt")));
+    const quint32 window = sarnel.waitForWindow();
+    const QRect geometry = sarnel.geometry();
+    int closedRight = -1;
+    ASSERT_TRUE(waitUntil([&] { return (closedRight = textRight(m_session.display().grab(), geometry)) >= 0; }));
+    m_session.key(QStringLiteral("ctrl+h"));
+    ASSERT_TRUE(waitUntil([&] { return textRight(m_session.display().grab(), geometry) > closedRight + 40; }))
+        << "the panel did not open";
+    m_session.type(QStringLiteral("abc"));
+    m_session.click(window, QPoint(85, 300));
+    m_session.type(QStringLiteral("Q"));
+    m_session.screenshot(QStringLiteral("keyword-and-replacement"));
+    m_session.click(window, QPoint(83, geometry.height() - 49));
+    ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("replace.txt"), true)))
+        << "nothing was replaced";
+    m_session.screenshot(QStringLiteral("replaced-all"));
+    // Back in the text, as a person would before saving.
+    m_session.click(window, QPoint(geometry.width() / 2, geometry.height() / 2));
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(waitForFile(path, "Q xyz Q")) << readFile(path).toStdString();
+    closeAndExpectCleanExit(sarnel);
+}
+
 }  // namespace
