@@ -14,16 +14,14 @@
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
-#include "common/shown_editor.h"
+#include "common/editor_session.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ShownEditor shown;
-    SarnelApp& app = shown.app;
-
-    app.editor().setText(QString::fromStdU16String(generateMongolianCorpus(1'000'000)));
-    QApplication::processEvents();  // the field lays the book out and paints it
+    // The field lays the book out and paints it, the caret at the start.
+    EditorSession session(QString::fromStdU16String(generateMongolianCorpus(1'000'000)), 0);
+    SarnelApp& app = session.app();
     VerticalEditor& view = *app.homeScreen()->editorView();
 
     // The first switch, as after opening a book: read mode has laid out nothing yet.
