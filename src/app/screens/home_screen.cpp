@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +26,9 @@
 #include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
+
+// How often the status bar looks how far the background layout of a long text is.
+constexpr int kLayoutProgressCheckMs = 500;
 
 // A small circular floating button with a Material icon.
 class ZoomButton : public QToolButton {
@@ -110,6 +114,22 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(m_searchPanel, &SearchPanel::revealRequested, m_editorView, [this](int offset) {
         m_editorView->textField()->editableText().bringIntoView({offset, TextAffinity::downstream});
     });
+
+    // A long text laid out in the background shows how far it is, until it is done.
+    MongolEditableText& field = m_editorView->textField()->editableText();
+    auto* progressCheck = new QTimer(this);
+    progressCheck->setInterval(kLayoutProgressCheckMs);
+    const auto showLayoutProgress = [this, &field, progressCheck] {
+        const bool busy = field.isLayingOut();
+        m_statusBar->setLayoutProgress(busy ? std::optional(field.layoutProgress()) : std::nullopt);
+        if (busy) {
+            progressCheck->start();
+        } else {
+            progressCheck->stop();
+        }
+    };
+    connect(&field, &MongolEditableText::layoutProgressChanged, this, showLayoutProgress);
+    connect(progressCheck, &QTimer::timeout, this, showLayoutProgress);
 
     m_editorView->installEventFilter(this);
     m_snackbar->installEventFilter(this);

@@ -108,12 +108,15 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
       m_words(new StatusItem(QStringLiteral("abc"), kItemTextSize, 400, this)),
       m_lines(new StatusItem(QStringLiteral("format_list_numbered"), kItemTextSize, 400, this)),
       m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)),
-      m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)) {
+      m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)),
+      m_layoutProgress(new StatusItem(QStringLiteral("hourglass_empty"), kItemTextSize, 400, this)) {
     setObjectName(QStringLiteral("StatusBar"));
     m_layout->setContentsMargins(12, 4, 12, 4);
-    for (StatusItem* item : {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice}) {
+    for (StatusItem* item :
+         {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice, m_layoutProgress}) {
         m_layout->addWidget(item);
     }
+    m_layoutProgress->hide();
     m_modified->setText(QStringLiteral("已修改"));
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
     applyColors();
@@ -135,6 +138,15 @@ int StatusBar::rowCount() const {
     return rows;
 }
 
+void StatusBar::setLayoutProgress(std::optional<double> progress) {
+    if (progress) m_layoutProgress->setText(QStringLiteral("正在排版 %1%").arg(int(*progress * 100)));
+    m_layoutProgress->setVisible(progress.has_value());
+}
+
+QString StatusBar::layoutProgressText() const {
+    return m_layoutProgress->isHidden() ? QString() : m_layoutProgress->text();
+}
+
 void StatusBar::refresh() {
     const TextStats& stats = m_counter.update(m_editor.text());
     m_encoding->setText(m_editor.document().encoding);
@@ -153,7 +165,9 @@ void StatusBar::refresh() {
 
 void StatusBar::applyColors() {
     const ColorScheme& s = themeOf(this).colorScheme;
-    for (StatusItem* item : {m_encoding, m_characters, m_words, m_lines}) item->setColors(s.onSurfaceVariant, {});
+    for (StatusItem* item : {m_encoding, m_characters, m_words, m_lines, m_layoutProgress}) {
+        item->setColors(s.onSurfaceVariant, {});
+    }
     m_modified->setColors(s.primary, {});
     m_fileNotice->setColors(s.error, {});
     if (m_editor.isMenksoftCode()) {

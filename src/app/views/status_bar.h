@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "app/services/text_stats_counter.h"
 
@@ -29,6 +30,10 @@ public:
     const TextStats& stats() const { return m_counter.stats(); }
     // How many rows the items take.
     int rowCount() const;
+    // Shows how much of a long text is laid out ("正在排版 45%"), or nothing.
+    void setLayoutProgress(std::optional<double> progress);
+    // Empty when no progress is shown.
+    QString layoutProgressText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,4 +53,5 @@ private:
     StatusItem* m_lines;
     StatusItem* m_modified;
     StatusItem* m_fileNotice;
+    StatusItem* m_layoutProgress;
 };

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The length of the runs of an estimated hard line: short enough that its
+// lines fill about as the measured ones will, long enough to be cheap.
+constexpr int kEstimateRunLength = 32;
+
 struct Segment {
     int start = 0;
     int end = 0;
@@ -68,6 +72,37 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
         m_runs.push_back(std::move(run));
         runStart = runEnd;
     }
+}
+
+std::shared_ptr<const RunShape> EstimateShapes::shape(int length, int styleId) {
+    std::shared_ptr<const RunShape>& shape = m_shapes[{length, styleId}];
+    if (!shape) {
+        const StylePiece piece{0, styleId};
+        shape = std::make_shared<const RunShape>(length * m_advance, std::span(&piece, 1), m_styles);
+    }
+    return shape;
+}
+
+std::shared_ptr<const HardLine> HardLine::estimate(QStringView text, std::span<const StylePiece> pieces,
+                                                   EstimateShapes& shapes) {
+    auto line = std::shared_ptr<HardLine>(new HardLine);
+    line->m_length = int(text.size());
+    line->m_isEstimate = true;
+    const int styleId = pieces.empty() ? 0 : pieces.front().styleId;
+    const int length = line->m_length;
+    line->m_runs.reserve(std::size_t(length / kEstimateRunLength + 1));
+    for (int start = 0; start < length;) {
+        int end = std::min(length, start + kEstimateRunLength);
+        // A run never ends between a surrogate pair or a carriage return and its line feed.
+        if (end < length && (text[end].isLowSurrogate() || text[end] == u'\n')) ++end;
+        HardLineRun run;
+        run.start = start;
+        run.end = end;
+        run.shape = shapes.shape(drawnLength(text, start, end), styleId);
+        line->m_runs.push_back(std::move(run));
+        start = end;
+    }
+    return line;
 }
 
 namespace {

@@ -2,14 +2,31 @@
 
 #include <QStringView>
 #include <limits>
+#include <map>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
 class ShapeMeasurer;
+class RunStyleTable;
+
+// The stand-in shapes of estimated hard lines, one per style and length, so
+// that estimates of a whole book cost a handful of shapes.
+class EstimateShapes {
+public:
+    // `advance`: the estimated length of one code unit along the line.
+    EstimateShapes(const RunStyleTable& styles, double advance) : m_styles(styles), m_advance(advance) {}
+    std::shared_ptr<const RunShape> shape(int length, int styleId);
+
+private:
+    const RunStyleTable& m_styles;
+    double m_advance;
+    std::map<std::pair<int, int>, std::shared_ptr<const RunShape>> m_shapes;
+};
 
 // A measured unbreakable piece of a hard line. Offsets are relative to the
 // hard line; `end` counts a final line feed that the shape's text leaves out.
@@ -39,8 +56,14 @@ struct FilledLine {
 class HardLine {
 public:
     HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer);
+    // An estimate of the hard line `text` styled by `pieces`, standing in for
+    // it until it is measured: runs of a few code units of stand-in shapes in
+    // the first piece's style, nothing drawn. Cheap to make for a whole book.
+    static std::shared_ptr<const HardLine> estimate(QStringView text, std::span<const StylePiece> pieces,
+                                                    EstimateShapes& shapes);
 
     int length() const { return m_length; }
+    bool isEstimate() const { return m_isEstimate; }
     const std::vector<HardLineRun>& runs() const { return m_runs; }
 
     // Vertical lines of length `height` filled greedily, first fit; the last
@@ -58,7 +81,10 @@ public:
     static Fill fillBlocks(std::span<const std::shared_ptr<const HardLine>> blocks, double height);
 
 private:
+    HardLine() = default;
+
     int m_length = 0;
+    bool m_isEstimate = false;
     std::vector<HardLineRun> m_runs;
     mutable double m_filledHeight = -1;
     mutable Fill m_fill;

@@ -52,10 +52,11 @@ MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cac
     int textStart = 0;
     for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
         // Only the last block of a hard line ends with its line feed.
-        if (h == 0 || m_text[textStart - 1] == u'\n') m_wholeLineStart.push_back(h);
+        if (h == 0 || m_text.at(textStart - 1) == u'\n') m_wholeLineStart.push_back(h);
         m_hardLineRunStart.push_back(m_runCount);
         m_hardLineTextStart.push_back(textStart);
         m_runCount += int(m_hardLines[h]->runs().size());
+        m_isEstimated = m_isEstimated || m_hardLines[h]->isEstimate();
         textStart += m_hardLines[h]->length();
     }
     m_wholeLineStart.push_back(m_hardLines.size());

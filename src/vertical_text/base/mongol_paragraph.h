@@ -45,6 +45,9 @@ public:
     double alphabeticBaseline() const;
     double ideographicBaseline() const;
     const QString& plainText() const { return m_text; }
+    // Whether some of the text is only estimated, not measured yet (see
+    // MongolParagraphBuilder::setProgressiveFocus); its runs draw nothing.
+    bool isEstimated() const { return m_isEstimated; }
 
     // Draws the lines that meet the painter's visible area, top-left corner at `offset`.
     void draw(QPainter& painter, QPointF offset) const;
@@ -104,6 +107,7 @@ private:
     // The entry of each whole hard line's first block, then the entry count.
     std::vector<std::size_t> m_wholeLineStart;
     int m_runCount = 0;
+    bool m_isEstimated = false;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
     std::vector<StylePiece> m_ellipsisPieces;

@@ -102,7 +102,8 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
             ++lastIndex;
         }
         if (lastIndex == last.hardLines.size() || lastStart != wanted ||
-            last.hardLines[lastIndex]->length() != length || last.pieces[lastIndex] != pieces) {
+            last.hardLines[lastIndex]->length() != length || last.pieces[lastIndex] != pieces ||
+            (last.hardLines[lastIndex]->isEstimate() && !m_cache->isPendingEstimate(*last.hardLines[lastIndex]))) {
             return nullptr;
         }
         return last.hardLines[lastIndex];
@@ -159,7 +160,8 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         const qsizetype length = (index + 1 < hardLineStarts.size() ? hardLineStarts[index + 1] : textLength) - start;
         sources.push_back({QStringView(m_plainText).mid(start, length), hardLinePieces[index]});
     }
-    std::vector<std::shared_ptr<const HardLine>> found = m_cache->hardLines(sources);
+    std::vector<std::shared_ptr<const HardLine>> found =
+        m_progressiveFocus ? m_cache->hardLines(sources, {m_plainText, *m_progressiveFocus}) : m_cache->hardLines(sources);
     for (std::size_t i = 0; i < toLookUp.size(); ++i) hardLines[toLookUp[i]] = std::move(found[i]);
     last = {m_plainText, hardLines, hardLinePieces};
 

@@ -26,6 +26,10 @@ public:
     void pushStyle(const TextStyle& style);
     void pop();
     void addText(const QString& text);
+    // Builds progressively: when much of the text is new, only what lies near
+    // `focus` (an offset in the text) is measured now and the rest is
+    // estimated until the cache has measured it in the background.
+    void setProgressiveFocus(std::optional<qsizetype> focus) { m_progressiveFocus = focus; }
 
     // Builds the runs (each distinct one measured once) and returns the
     // paragraph, not laid out yet.
@@ -48,4 +52,5 @@ private:
     std::vector<TextStyle> m_styleStack;
     std::vector<Piece> m_pieces;
     QString m_plainText;
+    std::optional<qsizetype> m_progressiveFocus;
 };

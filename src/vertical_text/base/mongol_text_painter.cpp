@@ -123,6 +123,7 @@ std::unique_ptr<MongolParagraph> MongolTextPainter::createParagraph() {
     MongolParagraphBuilder builder(createParagraphStyle(), m_textAlign, m_textScaleFactor, m_maxLines, m_ellipsis,
                                    m_runCache);
     if (m_text) addToBuilder(*m_text, builder);
+    builder.setProgressiveFocus(m_progressiveFocus);
     m_rebuildParagraphForPaint = false;
     return builder.build();
 }
@@ -181,6 +182,10 @@ void MongolTextPainter::layout(double minHeight, double maxHeight) {
         m_layoutCache->paragraph->layout({inputHeight});
     }
     m_inputHeight = inputHeight;
+}
+
+bool MongolTextPainter::isEstimated() const {
+    return m_layoutCache && m_layoutCache->paragraph->isEstimated();
 }
 
 QSizeF MongolTextPainter::size() const {

@@ -56,6 +56,13 @@ public:
     const std::shared_ptr<TextRunCache>& runCache() const { return m_runCache; }
     void setRunCache(std::shared_ptr<TextRunCache> cache);
 
+    // Lays a long new text out progressively (MongolParagraphBuilder::
+    // setProgressiveFocus) near `focus`; none lays everything out at once.
+    // Only a hint: changing it does not need a new layout.
+    void setProgressiveFocus(std::optional<qsizetype> focus) { m_progressiveFocus = focus; }
+    // Whether the last layout holds estimated text not measured yet.
+    bool isEstimated() const;
+
     // Throws std::logic_error when no text is set.
     void layout(double minHeight = 0, double maxHeight = kUnbounded);
 
@@ -131,5 +138,6 @@ private:
     double m_inputHeight = std::numeric_limits<double>::quiet_NaN();
     bool m_rebuildParagraphForPaint = true;
     mutable std::optional<QString> m_plainText;
+    std::optional<qsizetype> m_progressiveFocus;
     std::unique_ptr<MongolParagraph> m_layoutTemplate;
 };

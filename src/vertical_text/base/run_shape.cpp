@@ -36,12 +36,7 @@ QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces,
 
 RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright)
     : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
-    for (const StylePiece& piece : m_pieces) {
-        const RunStyle& style = fonts.styles().at(piece.styleId);
-        m_ascent = std::max(m_ascent, style.ascent);
-        m_descent = std::max(m_descent, style.descent);
-        m_unscaledAscent = std::max(m_unscaledAscent, style.unscaledAscent);
-    }
+    takeVerticalMetrics(fonts.styles());
     if (upright) {
         measureUpright(pieces, fonts);
     } else if (m_pieces.size() == 1) {
@@ -51,6 +46,20 @@ RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& f
     } else {
         std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
         m_width = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+    }
+}
+
+RunShape::RunShape(double width, std::span<const StylePiece> pieces, const RunStyleTable& styles)
+    : m_id(nextId++), m_pieces(pieces.begin(), pieces.end()), m_width(width) {
+    takeVerticalMetrics(styles);
+}
+
+void RunShape::takeVerticalMetrics(const RunStyleTable& styles) {
+    for (const StylePiece& piece : m_pieces) {
+        const RunStyle& style = styles.at(piece.styleId);
+        m_ascent = std::max(m_ascent, style.ascent);
+        m_descent = std::max(m_descent, style.descent);
+        m_unscaledAscent = std::max(m_unscaledAscent, style.unscaledAscent);
     }
 }
 

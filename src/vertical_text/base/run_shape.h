@@ -19,6 +19,9 @@ public:
     // Measures `text` (line feed already removed), styled by `pieces` in order,
     // with the fonts of the calling thread.
     RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright = false);
+    // A stand-in for text not measured yet: no text, `width` long, as thick as
+    // `pieces`' styles make a line. Drawing it draws nothing.
+    RunShape(double width, std::span<const StylePiece> pieces, const RunStyleTable& styles);
 
     // Unique among all shapes ever made, unlike the address, which a later
     // shape may reuse: what is kept for drawing a shape is found by it.
@@ -44,6 +47,7 @@ public:
     std::unique_ptr<QTextLayout> createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const;
 
 private:
+    void takeVerticalMetrics(const RunStyleTable& styles);
     // Takes the glyphs' vertical metrics from the fonts that draw them.
     void measureUpright(std::span<const StylePiece> pieces, RunFonts& fonts);
 

@@ -32,6 +32,11 @@ RunFonts::Entry& RunFonts::entry(int styleId) {
     return *entry;
 }
 
+RunStyleTable::RunStyleTable(const RunStyleTable& other) {
+    m_styles.reserve(other.m_styles.size());
+    for (const auto& style : other.m_styles) m_styles.push_back(std::make_unique<RunStyle>(*style));
+}
+
 int RunStyleTable::intern(const TextStyle& resolved) {
     std::optional<int> layoutId;
     for (std::size_t i = 0; i < m_styles.size(); ++i) {

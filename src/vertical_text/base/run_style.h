@@ -48,8 +48,15 @@ std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int st
 // Interning happens on one thread; once interned, styles may be read from any.
 class RunStyleTable {
 public:
+    RunStyleTable() = default;
+    // A copy of every style under the same ids, for threads that read styles
+    // while this table goes on interning.
+    RunStyleTable(const RunStyleTable& other);
+    RunStyleTable& operator=(const RunStyleTable&) = delete;
+
     int intern(const TextStyle& resolved);
     const RunStyle& at(int id) const { return *m_styles[std::size_t(id)]; }
+    int size() const { return int(m_styles.size()); }
 
 private:
     std::vector<std::unique_ptr<RunStyle>> m_styles;

@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
+#include "vertical_text/base/background_measurer.h"
 #include "vertical_text/base/hard_line.h"
 
 namespace {
@@ -17,6 +18,17 @@ constexpr qsizetype kParallelTextLength = 16384;
 // the last paragraph's before the cache sweeps: enough that a sweep, which
 // visits every kept hard line and shape, is rare while typing in short lines.
 constexpr qsizetype kSweepSlack = 16384;
+
+// A progressive lookup leaves new text to the background only when there is
+// more than this of it: less is measured at once in a blink.
+constexpr qsizetype kBackgroundTextLength = 262144;
+
+// How far before and after the focus new text is measured at once: more than
+// a screenful of lines either way.
+constexpr qsizetype kNearFocusLength = 16384;
+
+// Measured text an advance estimate needs before it is trusted.
+constexpr qsizetype kEstimateSampleLength = 1024;
 
 }  // namespace
 
@@ -80,14 +92,19 @@ const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const de
 
 }  // namespace
 
-ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : m_cache(cache), m_fonts(cache.m_styles) {}
+ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.m_styles, &cache.m_shapes) {}
+
+ShapeMeasurer::ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known)
+    : m_styles(styles), m_known(known), m_fonts(styles) {}
 
 std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces,
                                                      bool upright) {
-    const detail::ShapeKey key(text, pieces, m_cache.m_styles, upright);
-    auto found = m_cache.m_shapes.constFind(key);
-    if (found != m_cache.m_shapes.cend()) return *found;
-    found = m_measured.constFind(key);
+    const detail::ShapeKey key(text, pieces, m_styles, upright);
+    if (m_known) {
+        const auto known = m_known->constFind(key);
+        if (known != m_known->cend()) return *known;
+    }
+    auto found = m_measured.constFind(key);
     if (found != m_measured.cend()) return *found;
     return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
@@ -117,10 +134,13 @@ void TextRunCache::adopt(detail::ShapeTable measured) {
     }
 }
 
-std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<const HardLineSource> sources) {
-    std::vector<std::shared_ptr<const HardLine>> lines(sources.size());
-    std::vector<std::size_t> missing;
-    std::vector<Key> missingKeys;
+TextRunCache::TextRunCache() = default;
+
+TextRunCache::~TextRunCache() = default;
+
+void TextRunCache::lookUp(std::span<const HardLineSource> sources, std::vector<std::shared_ptr<const HardLine>>& lines,
+                          std::vector<std::size_t>& missing, std::vector<Key>& missingKeys) const {
+    lines.assign(sources.size(), nullptr);
     Key key;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         makeKey(sources[i].text, sources[i].pieces, key);
@@ -132,14 +152,147 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
             missingKeys.push_back({QString(key.text.constData(), key.text.size()), key.hash});
         }
     }
+}
+
+std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<const HardLineSource> sources) {
+    std::vector<std::shared_ptr<const HardLine>> lines;
+    std::vector<std::size_t> missing;
+    std::vector<Key> missingKeys;
+    lookUp(sources, lines, missing, missingKeys);
+    measureAndKeep(sources, missing, std::move(missingKeys), lines);
+    return lines;
+}
+
+void TextRunCache::measureAndKeep(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
+                                  std::vector<Key> missingKeys, std::vector<std::shared_ptr<const HardLine>>& lines) {
     buildHardLines(sources, missing, lines);
     for (std::size_t index : missing) m_textMadeSinceSweep += sources[index].text.size();
     // The same hard line twice in one text is kept once.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         lines[missing[i]] = m_hardLines.try_emplace(std::move(missingKeys[i]), lines[missing[i]]).first->second;
     }
+}
+
+std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<const HardLineSource> sources,
+                                                                     const Progressive& progressive) {
+    std::vector<std::shared_ptr<const HardLine>> lines;
+    std::vector<std::size_t> missing;
+    std::vector<Key> missingKeys;
+    lookUp(sources, lines, missing, missingKeys);
+    qsizetype newText = 0;
+    for (std::size_t index : missing) newText += sources[index].text.size();
+    if (newText <= kBackgroundTextLength) {
+        measureAndKeep(sources, missing, std::move(missingKeys), lines);
+        return lines;
+    }
+
+    // New text near the focus is measured now; the rest is estimated and
+    // handed to the background, unless it is there already.
+    const auto startOf = [&](std::size_t index) { return qsizetype(sources[index].text.data() - progressive.text.constData()); };
+    std::vector<std::size_t> now;
+    std::vector<Key> nowKeys;
+    std::vector<std::size_t> later;
+    std::vector<Key> laterKeys;
+    for (std::size_t k = 0; k < missing.size(); ++k) {
+        const qsizetype start = startOf(missing[k]);
+        const qsizetype end = start + sources[missing[k]].text.size();
+        const bool near = end >= progressive.focus - kNearFocusLength && start <= progressive.focus + kNearFocusLength;
+        (near ? now : later).push_back(missing[k]);
+        (near ? nowKeys : laterKeys).push_back(std::move(missingKeys[k]));
+    }
+    measureAndKeep(sources, now, std::move(nowKeys), lines);
+    if (later.empty()) return lines;
+
+    std::vector<std::shared_ptr<const HardLine>> measuredNow;
+    for (std::size_t index : now) measuredNow.push_back(lines[index]);
+    const int styleId = sources[later.front()].pieces.empty() ? 0 : sources[later.front()].pieces.front().styleId;
+    EstimateShapes shapes(m_styles, estimatedAdvance(measuredNow, styleId));
+    std::vector<BackgroundMeasurer::Job> jobs;
+    for (std::size_t k = 0; k < later.size(); ++k) {
+        const HardLineSource& source = sources[later[k]];
+        std::shared_ptr<const HardLine>& estimate = m_pending[laterKeys[k]];
+        if (estimate) {
+            lines[later[k]] = estimate;
+            continue;
+        }
+        estimate = HardLine::estimate(source.text, source.pieces, shapes);
+        m_pendingEstimates.insert(estimate.get());
+        lines[later[k]] = estimate;
+        jobs.push_back({std::move(laterKeys[k]), progressive.text, startOf(later[k]), source.text.size(),
+                        std::vector<StylePiece>(source.pieces.begin(), source.pieces.end())});
+    }
+    if (!m_background) {
+        m_background = std::make_unique<BackgroundMeasurer>(
+            [this](std::vector<detail::MeasuredHardLine> finished, std::vector<detail::ShapeTable> measured) {
+                takeBackgroundWork(std::move(finished), std::move(measured));
+            });
+    }
+    m_background->setFocus(progressive.focus);
+    m_background->add(std::move(jobs), m_styles);
     return lines;
 }
+
+double TextRunCache::estimatedAdvance(std::span<const std::shared_ptr<const HardLine>> measured, int styleId) {
+    double width = 0;
+    qsizetype length = 0;
+    for (const auto& line : measured) {
+        for (const HardLineRun& run : line->runs()) {
+            if (run.isRotated) continue;
+            width += run.shape->width();
+            length += run.shape->text().size();
+        }
+    }
+    if (length >= kEstimateSampleLength) {
+        m_estimatedAdvance = width / double(length);
+    } else if (m_estimatedAdvance <= 0) {
+        m_estimatedAdvance = m_fonts.metrics(styleId).averageCharWidth();
+    }
+    return m_estimatedAdvance;
+}
+
+void TextRunCache::takeBackgroundWork(std::vector<detail::MeasuredHardLine> finished,
+                                      std::vector<detail::ShapeTable> measured) {
+    // Their keys name the background's copy of the styles: rekeyed under this
+    // table, which gives the same ids and so the same hashes.
+    for (const detail::ShapeTable& table : measured) {
+        for (auto entry = table.cbegin(); entry != table.cend(); ++entry) {
+            detail::ShapeKey key = entry.key();
+            key.styles = &m_styles;
+            std::shared_ptr<const RunShape>& slot = m_shapes[key];
+            if (!slot) {
+                slot = entry.value();
+                ++m_measuredShapes;
+            }
+        }
+    }
+    for (detail::MeasuredHardLine& done : finished) {
+        const auto pending = m_pending.find(done.key);
+        if (pending != m_pending.end()) {
+            m_pendingEstimates.erase(pending->second.get());
+            m_pending.erase(pending);
+        }
+        m_textMadeSinceSweep += done.line->length();
+        m_hardLines.try_emplace(std::move(done.key), std::move(done.line));
+    }
+    // A listener may add or remove listeners.
+    const auto listeners = m_measuredListeners;
+    for (const auto& [id, listener] : listeners) listener();
+}
+
+bool TextRunCache::isMeasuringInBackground() const { return m_background && m_background->isBusy(); }
+
+double TextRunCache::backgroundProgress() const { return m_background ? m_background->progress() : 1.0; }
+
+void TextRunCache::setBackgroundFocus(qsizetype offset) {
+    if (m_background) m_background->setFocus(offset);
+}
+
+int TextRunCache::addMeasuredListener(std::function<void()> listener) {
+    m_measuredListeners.emplace(m_nextListenerId, std::move(listener));
+    return m_nextListenerId++;
+}
+
+void TextRunCache::removeMeasuredListener(int id) { m_measuredListeners.erase(id); }
 
 void TextRunCache::buildHardLines(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
                                   std::vector<std::shared_ptr<const HardLine>>& lines) {

@@ -4,6 +4,8 @@
 #include <QStaticText>
 #include <QString>
 #include <QTextLayout>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,7 +41,25 @@ struct ShapeKey {
 
 using ShapeTable = QHash<ShapeKey, std::shared_ptr<const RunShape>>;
 
+// A hard line's key: the layout ids and lengths of its pieces, then its text.
+struct HardLineKey {
+    QString text;
+    std::size_t hash = 0;
+    bool operator==(const HardLineKey& other) const { return hash == other.hash && text == other.text; }
+};
+struct HardLineKeyHash {
+    std::size_t operator()(const HardLineKey& key) const noexcept { return key.hash; }
+};
+
+// A hard line measured away from the cache, with its key.
+struct MeasuredHardLine {
+    HardLineKey key;
+    std::shared_ptr<const HardLine> line;
+};
+
 }  // namespace detail
+
+class BackgroundMeasurer;
 
 // Finds or measures the shapes of one thread while a cache builds hard lines.
 // The cache's own shapes are only read meanwhile; new ones are kept here,
@@ -47,6 +67,9 @@ using ShapeTable = QHash<ShapeKey, std::shared_ptr<const RunShape>>;
 class ShapeMeasurer {
 public:
     explicit ShapeMeasurer(const TextRunCache& cache);
+    // Measures in `styles`, finding shapes measured before in `known` (if any)
+    // and in its own.
+    ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known);
     ShapeMeasurer(const ShapeMeasurer&) = delete;
     ShapeMeasurer& operator=(const ShapeMeasurer&) = delete;
 
@@ -55,7 +78,8 @@ public:
     detail::ShapeTable takeMeasured() { return std::exchange(m_measured, {}); }
 
 private:
-    const TextRunCache& m_cache;
+    const RunStyleTable& m_styles;
+    const detail::ShapeTable* m_known;
     RunFonts m_fonts;
     detail::ShapeTable m_measured;
 };
@@ -71,7 +95,8 @@ private:
 // threads read it, each measuring new shapes into a ShapeMeasurer of its own.
 class TextRunCache {
 public:
-    TextRunCache() = default;
+    TextRunCache();
+    ~TextRunCache();
     TextRunCache(const TextRunCache&) = delete;
     TextRunCache& operator=(const TextRunCache&) = delete;
 
@@ -93,6 +118,33 @@ public:
     // The hard lines of `sources` in order, each cut and measured on first
     // request. Much new text is measured on several threads.
     std::vector<std::shared_ptr<const HardLine>> hardLines(std::span<const HardLineSource> sources);
+
+    // Looking up the hard lines of a long text without waiting for all of them:
+    // the sources are stretches of `text`, and only those near `focus` (an
+    // offset in it) are measured at once when much is new. The others come
+    // as estimates (HardLine::isEstimate) and are measured in the background,
+    // nearest after the focus first; the measured-listeners learn when more
+    // is ready, and a new build then finds it.
+    struct Progressive {
+        const QString& text;
+        qsizetype focus = 0;
+    };
+    std::vector<std::shared_ptr<const HardLine>> hardLines(std::span<const HardLineSource> sources,
+                                                           const Progressive& progressive);
+    // Whether `line` is an estimate whose hard line the background has not
+    // measured yet: a new build may keep it where the text did not change.
+    bool isPendingEstimate(const HardLine& line) const { return m_pendingEstimates.contains(&line); }
+    // While hard lines are measured in the background.
+    bool isMeasuringInBackground() const;
+    // The part of what was handed to the background that is measured, 0 to 1.
+    double backgroundProgress() const;
+    // The background goes on nearest after this offset of the text.
+    void setBackgroundFocus(qsizetype offset);
+    // `listener` is called on this cache's thread whenever hard lines
+    // measured in the background were taken in, and once when the background
+    // work is over. Returns an id for removeMeasuredListener.
+    int addMeasuredListener(std::function<void()> listener);
+    void removeMeasuredListener(int id);
 
     // The single-line horizontal layout of `shape` drawn in `pieces` (the
     // shape's own pieces, or ones that differ only in colours); rebuilt on
@@ -127,15 +179,8 @@ public:
     std::size_t measuredShapeCount() const { return m_measuredShapes; }
 
 private:
-    // A hard line's key: the layout ids and lengths of its pieces, then its text.
-    struct Key {
-        QString text;
-        std::size_t hash = 0;
-        bool operator==(const Key& other) const { return hash == other.hash && text == other.text; }
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept { return key.hash; }
-    };
+    using Key = detail::HardLineKey;
+    using KeyHash = detail::HardLineKeyHash;
     // Kept layouts and texts name their shape by id: a shape measured twice
     // at once on two threads lives on in its hard lines without being in the
     // cache, so its address may be reused unnoticed once it is gone.
@@ -166,6 +211,19 @@ private:
                         std::vector<std::shared_ptr<const HardLine>>& lines);
     // Takes in shapes measured by a ShapeMeasurer; one measured twice is kept once.
     void adopt(detail::ShapeTable measured);
+    // The hard lines of `sources` kept so far into `lines` (null where none is),
+    // the indices and keys of the others into `missing` and `missingKeys`.
+    void lookUp(std::span<const HardLineSource> sources, std::vector<std::shared_ptr<const HardLine>>& lines,
+                std::vector<std::size_t>& missing, std::vector<Key>& missingKeys) const;
+    // Measures the hard lines `sources[i]` for every index of `missing`,
+    // keyed by `missingKeys` in the same order, and keeps them.
+    void measureAndKeep(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
+                        std::vector<Key> missingKeys, std::vector<std::shared_ptr<const HardLine>>& lines);
+    // Takes in what the background measured (shapes keyed under its copy of the styles).
+    void takeBackgroundWork(std::vector<detail::MeasuredHardLine> finished,
+                            std::vector<detail::ShapeTable> measured);
+    // The estimated length of a code unit along the line, from what is measured.
+    double estimatedAdvance(std::span<const std::shared_ptr<const HardLine>> measured, int styleId);
 
     static constexpr std::size_t kLayoutBudget = 4096;
 
@@ -178,4 +236,12 @@ private:
     std::size_t m_measuredShapes = 0;
     qsizetype m_textMadeSinceSweep = 0;  // code units of the hard lines made since the last sweep
     BuiltText m_lastBuild;
+    // Hard lines handed to the background and not yet back, with the
+    // estimates that stand in for them meanwhile.
+    std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_pending;
+    std::unordered_set<const HardLine*> m_pendingEstimates;
+    std::unique_ptr<BackgroundMeasurer> m_background;
+    std::map<int, std::function<void()>> m_measuredListeners;
+    int m_nextListenerId = 0;
+    double m_estimatedAdvance = 0;
 };

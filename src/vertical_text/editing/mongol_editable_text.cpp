@@ -114,6 +114,7 @@ MongolEditableText::MongolEditableText(TextEditingController* controller, FocusN
         }
     });
     editable.setShowOnScreenCallback([this](QRectF rect, int) { showRectOnScreen(rect); });
+    editable.setLayoutProgressCallback([this] { emit layoutProgressChanged(); });
     editable.setGlobalOriginProvider([this] { return QPointF(mapToGlobal(QPoint(0, 0))); });
     editable.setSelectionGeometryChangedCallback([this] {
         if (m_selectionOverlay) m_selectionOverlay->handleRenderGeometryChanged();
@@ -142,9 +143,14 @@ MongolEditableText::~MongolEditableText() {
     m_renderEditable->setNeedsLayoutCallback(nullptr);
     m_renderEditable->setNeedsPaintCallback(nullptr);
     m_renderEditable->setShowOnScreenCallback(nullptr);
+    m_renderEditable->setLayoutProgressCallback(nullptr);
     m_renderEditable->setSelectionGeometryChangedCallback(nullptr);
     m_renderEditable->setOffset(nullptr);
 }
+
+bool MongolEditableText::isLayingOut() const { return m_renderEditable->isLayingOut(); }
+
+double MongolEditableText::layoutProgress() const { return m_renderEditable->layoutProgress(); }
 
 // ---- Options
 

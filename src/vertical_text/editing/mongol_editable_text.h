@@ -158,9 +158,17 @@ public:
     void undo() override;
     void redo() override;
 
+public:
+    // A long text is laid out near the caret at once and measured elsewhere in
+    // the background: whether that is still going on, and how far it is, 0 to 1.
+    bool isLayingOut() const;
+    double layoutProgress() const;
+
 signals:
     // The text width the view needs changed (a new layout).
     void preferredWidthChanged();
+    // More of a long text was measured in the background (see isLayingOut).
+    void layoutProgressChanged();
 
 protected:
     bool event(QEvent* event) override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "vertical_text/base/line_breaker.h"
+#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/editable_painters.h"
 #include "vertical_text/editing/horizontal_caret_movement_run.h"
 #include "vertical_text/editing/text_selection_delegate.h"
@@ -22,10 +23,27 @@ TextSpan orEmpty(const std::optional<TextSpan>& text) {
 MongolRenderEditable::MongolRenderEditable()
     : m_textPainter(std::make_unique<MongolTextPainter>(TextSpan(QString()), MongolTextAlign::top, 1.0)),
       m_caretPainter(std::make_unique<detail::CaretPainter>()),
-      m_highlightPainter(std::make_unique<detail::TextHighlightPainter>()) {}
+      m_highlightPainter(std::make_unique<detail::TextHighlightPainter>()) {
+    // More of an estimated text measured: lay it out again to show it.
+    m_measuredListenerId = m_textPainter->runCache()->addMeasuredListener([this] {
+        if (!m_textPainter->isEstimated()) return;
+        m_textPainter->markNeedsLayout();
+        markNeedsTextLayout();
+        if (m_layoutProgress) m_layoutProgress();
+    });
+}
 
 MongolRenderEditable::~MongolRenderEditable() {
     QObject::disconnect(m_offsetConnection);
+    m_textPainter->runCache()->removeMeasuredListener(m_measuredListenerId);
+}
+
+double MongolRenderEditable::layoutProgress() const {
+    return isLayingOut() ? m_textPainter->runCache()->backgroundProgress() : 1.0;
+}
+
+void MongolRenderEditable::setLayoutProgressCallback(std::function<void()> callback) {
+    m_layoutProgress = std::move(callback);
 }
 
 // ---- Properties
@@ -266,6 +284,7 @@ void MongolRenderEditable::layoutText(double minHeight, double maxHeight) {
     const double textMinHeight =
         m_forceLine && std::isfinite(availableMaxHeight) ? availableMaxHeight : availableMinHeight;
     const double textMaxHeight = isMultiline() ? availableMaxHeight : MongolTextPainter::kUnbounded;
+    m_textPainter->setProgressiveFocus(m_selection.isValid() ? m_selection.extentOffset : 0);
     m_textPainter->layout(textMinHeight, textMaxHeight);
     m_textLayoutLastMinHeight = minHeight;
     m_textLayoutLastMaxHeight = maxHeight;
@@ -388,6 +407,11 @@ void MongolRenderEditable::paintContents(QPainter& painter, QPointF offset) {
         m_highlightPainter->paint(painter, boxes);
     }
 
+    if (m_textPainter->isEstimated()) {
+        // The background measures what is on screen next.
+        const int shown = m_textPainter->getPositionForOffset(QPointF(-paintOffset().x(), 0)).offset;
+        m_textPainter->runCache()->setBackgroundFocus(shown);
+    }
     m_textPainter->paint(painter, effectiveOffset);
 
     if (m_selection.isValid() && m_selection.isCollapsed()) {

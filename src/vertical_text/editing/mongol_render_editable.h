@@ -177,6 +177,15 @@ public:
     // ---- Moving the caret to the neighbouring vertical lines.
     HorizontalCaretMovementRun startHorizontalCaretMovement(TextPosition position);
 
+    // ---- Long texts are laid out progressively: near the caret at once, the
+    // rest estimated until it is measured in the background.
+    // Whether part of the text is only estimated in the last layout.
+    bool isLayingOut() const { return m_textPainter->isEstimated(); }
+    // How much of the background work is done, 0 to 1.
+    double layoutProgress() const;
+    // Called after more text measured in the background asked for a new layout.
+    void setLayoutProgressCallback(std::function<void()> callback);
+
     // The painter's line metrics after text layout (the same list while the layout holds).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
     MongolTextPainter& textPainter() { return *m_textPainter; }
@@ -238,4 +247,6 @@ private:
     std::function<void()> m_selectionGeometryChanged;
     std::function<void(QRectF, int)> m_showOnScreen;
     std::function<QPointF()> m_globalOrigin;
+    std::function<void()> m_layoutProgress;
+    int m_measuredListenerId = -1;
 };
