@@ -117,6 +117,9 @@ TEST(LineBreaker, BlocksEndWhereALetterFollowsASpaceAtLeastTheGivenLengthOn) {
         {"not before a combining mark", QString::fromUtf16(u"ab \u0301c d"), 0, 1, 6},
         {"before an ideograph, which stands alone anyway", QString::fromUtf16(u"ab \u4E2D d"), 0, 1, 3},
         {"a length past the end", "ab cd", 0, 10, 5},
+        {"where the breaker cuts a word too long for a segment", QString(3000, QChar(0x1820)), 0, 10,
+         kMaxSegmentLength},
+        {"after any ideograph in a line of them", QString(3000, QChar(0x4E2D)), 100, 10, 110},
     };
     for (const auto& c : cases) EXPECT_EQ(blockEnd(c.text, c.from, c.minLength), c.expected) << c.name;
 }
@@ -133,6 +136,33 @@ TEST(LineBreaker, BlocksAreCutAsTheWholeTextIs) {
     };
     const auto whole = segmentsWithOffsets(text, 0);
     for (qsizetype minLength : {1, 3, 8}) {
+        std::vector<std::pair<int, int>> joined;
+        for (qsizetype from = 0; from < text.size();) {
+            const qsizetype to = blockEnd(text, from, minLength);
+            for (const auto& segment : segmentsWithOffsets(text.mid(from, to - from), int(from))) {
+                joined.push_back(segment);
+            }
+            from = to;
+        }
+        EXPECT_EQ(joined, whole) << minLength;
+    }
+}
+
+// Text without spaces: a word of thousands of letters, one cluster of many
+// marks, ideographs, all cut into blocks exactly as the whole is cut.
+TEST(LineBreaker, TextWithoutSpacesIsCutIntoBlocksAsTheWholeIs) {
+    const QString text = QString(2500, QChar(0x1820)) + QString(1, QChar(0x1821)) + QString(1500, QChar(0x0301)) +
+                         QString(1200, QChar(0x4E2D)) + QString(1100, QChar(0x1822));
+    const auto segmentsWithOffsets = [](const QString& part, int base) {
+        std::vector<std::pair<int, int>> result;
+        LineBreaker breaker(part);
+        while (breaker.moveNext()) result.emplace_back(base + breaker.currentStart(), base + breaker.currentEnd());
+        return result;
+    };
+    const auto whole = segmentsWithOffsets(text, 0);
+    // At most a segment's length before the cluster that passes it.
+    for (const auto& [start, end] : whole) EXPECT_LE(end - start, kMaxSegmentLength + 1501) << start;
+    for (qsizetype minLength : {1, 700, 1024}) {
         std::vector<std::pair<int, int>> joined;
         for (qsizetype from = 0; from < text.size();) {
             const qsizetype to = blockEnd(text, from, minLength);

@@ -290,6 +290,58 @@ TEST_F(MongolRenderEditableTest, CaretChangesRepaintOnlyTheCaret) {
     EXPECT_FALSE(repaints[0]);
 }
 
+// A blink repaints just the caret's rectangle: the text under it is drawn once
+// into a kept copy and not again while only the caret changes, and what shows
+// is what a full paint shows.
+TEST_F(MongolRenderEditableTest, BlinkingCaretDrawsTheTextUnderItOnce) {
+    show(mongolianWords(30), kNarrowBox, TextSelection::collapsed(3));
+    editable.setCursorColor(QColor(255, 0, 0));
+    std::optional<QRectF> exposed;
+    editable.setNeedsPaintCallback([&](std::optional<QRectF> rect) { exposed = rect; });
+    // As a window repaints an exposed part of a see-through widget: cut to the
+    // widget, the background first, then the widget clipped to it.
+    const auto paintExposed = [&](QImage image) {
+        QPainter painter(&image);
+        const QRect rect = exposed->toAlignedRect() & image.rect();
+        EXPECT_NE(rect, exposed->toAlignedRect()) << "the caret's rectangle reaches out of the box";
+        painter.setClipRect(rect);
+        painter.fillRect(rect, Qt::white);
+        editable.paint(painter, {}, rect);
+        return image;
+    };
+    const auto maxDifference = [](const QImage& a, const QImage& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        }
+        return most;
+    };
+
+    const QImage shown = render();
+    editable.setShowCursor(false);
+    ASSERT_TRUE(exposed);
+    const QImage hidden = render();
+    const int fullPaints = editable.textPaints();
+    // Blinks: off over the shown frame, on over the hidden one, and off again.
+    EXPECT_LE(maxDifference(paintExposed(shown), hidden), 2);
+    editable.setShowCursor(true);
+    EXPECT_LE(maxDifference(paintExposed(hidden), shown), 2);
+    editable.setShowCursor(false);
+    EXPECT_LE(maxDifference(paintExposed(shown), hidden), 2);
+    EXPECT_EQ(editable.textPaints(), fullPaints + 1);
+
+    // A changed text under the caret is drawn anew.
+    editable.setText(styledSpan(mongolianWords(31).mid(1)));
+    editable.layout(kNarrowBox);
+    const QImage changed = render();
+    editable.setShowCursor(true);
+    EXPECT_LE(maxDifference(paintExposed(changed), render()), 2);
+}
+
 TEST_F(MongolRenderEditableTest, SettersIgnoreEqualValues) {
     int layouts = 0;
     int paints = 0;

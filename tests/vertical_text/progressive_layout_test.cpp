@@ -122,10 +122,11 @@ TEST(ProgressiveLayout, TheFocusIsMeasuredFirstWhereverItIs) {
     ASSERT_TRUE(waitForBackground(*cache));
 }
 
-// A long text that lies wholly at the focus (one block with nowhere to cut) has
-// nothing to leave to the background: it is measured at once.
+// A long text that lies wholly at the focus (one cluster of a letter and
+// marks, with nowhere to cut) has nothing to leave to the background: it is
+// measured at once.
 TEST(ProgressiveLayout, ALongTextAllAtTheFocusIsMeasuredAtOnce) {
-    const QString text(300'000, QChar(0x1820));
+    const QString text = QChar(0x1820) + QString(270'000, QChar(0x0301));
     auto cache = std::make_shared<TextRunCache>();
     const auto paragraph = build({{text}}, cache, 150'000);
     EXPECT_FALSE(paragraph->isEstimated());

@@ -38,9 +38,23 @@ int trailingLineBreakLength(QStringView text) {
 }
 
 qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength) {
+    minLength = std::max<qsizetype>(minLength, 1);
     // A space ends its segment and a letter after it starts a new cluster.
-    for (qsizetype i = from + std::max<qsizetype>(minLength, 1); i < text.size(); ++i) {
+    const qsizetype scanEnd = std::min(text.size(), from + minLength + kMaxSegmentLength);
+    for (qsizetype i = from + minLength; i < scanEnd; ++i) {
         if (text[i - 1] == u' ' && text[i].isLetter()) return i;
+    }
+    // No space: the segments of a prefix are those of the whole but for the
+    // last, so the breaker runs over ever longer prefixes until a segment
+    // ends past the length and before the prefix does.
+    for (qsizetype probe = minLength + 2 * kMaxSegmentLength; from + minLength < text.size(); probe *= 2) {
+        const bool whole = from + probe >= text.size();
+        LineBreaker breaker(text.mid(from, probe).toString());
+        while (breaker.moveNext()) {
+            const qsizetype end = breaker.currentEnd();
+            if (end >= minLength && (whole || end < probe)) return from + end;
+        }
+        if (whole) break;
     }
     return text.size();
 }
@@ -90,6 +104,13 @@ bool LineBreaker::moveNext() {
         const QStringView cluster = QStringView(m_text).mid(m_clusterStart, m_clusterEnd - m_clusterStart);
         // A line feed, or a carriage return and line feed, ends a hard line.
         if (isBreakChar(cluster) || cluster == u"\r\n") {
+            m_segmentStart = bufferStart;
+            m_segmentEnd = m_clusterEnd;
+            m_segmentRotatable = false;
+            m_hasCurrent = true;
+            return true;
+        }
+        if (m_clusterEnd - bufferStart >= kMaxSegmentLength && !detail::isRotatable(cluster)) {
             m_segmentStart = bufferStart;
             m_segmentEnd = m_clusterEnd;
             m_segmentRotatable = false;

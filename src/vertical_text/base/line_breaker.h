@@ -34,14 +34,20 @@ bool isHardLineBreak(char16_t c);
 // line feed, which end a hard line as one break, 1 for a line feed, else 0.
 int trailingLineBreakLength(QStringView text);
 
-// The end of a block of `text` that starts at `from` and is at least
-// `minLength` long: the first place after that where a letter follows a
-// space, else the end of `text`. The line breaker cuts blocks ending at such
-// places exactly as it cuts the whole text.
+// The most code units a break segment holds before it is cut at the next
+// grapheme boundary: no word is this long, and a text without spaces (random
+// data, a run of letters) still falls into pieces that can be measured apart.
+inline constexpr int kMaxSegmentLength = 1024;
+
+// The end of a block of `text` that starts at `from` (where a segment starts)
+// and is at least `minLength` long: the first segment end from there, where
+// possible one where a letter follows a space; else the end of `text`. The
+// line breaker cuts blocks ending at such places exactly as it cuts the whole text.
 qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength);
 
-// Cuts a string into break segments: after each space and line feed, and
-// around each upright grapheme cluster. A line feed or space ends the segment
+// Cuts a string into break segments: after each space and line feed, around
+// each upright grapheme cluster, and after the cluster that makes a segment
+// kMaxSegmentLength long. A line feed or space ends the segment
 // it belongs to.
 class LineBreaker {
 public:

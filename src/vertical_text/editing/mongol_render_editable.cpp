@@ -240,6 +240,7 @@ void MongolRenderEditable::requestLayout() {
 }
 
 void MongolRenderEditable::requestPaint(std::optional<QRectF> rect) {
+    if (!rect) m_caretBackdrop = {};
     if (m_needsPaint) m_needsPaint(rect);
 }
 
@@ -277,6 +278,7 @@ void MongolRenderEditable::repaintCaret() {
 
 void MongolRenderEditable::layoutText(double minHeight, double maxHeight) {
     if (m_textLayoutLastMaxHeight == maxHeight && m_textLayoutLastMinHeight == minHeight) return;
+    m_caretBackdrop = {};
     const double caretMargin = m_cursorHeight + 1;
     const double availableMaxHeight = std::max(0.0, maxHeight - caretMargin);
     const double availableMinHeight = std::min(minHeight, availableMaxHeight);
@@ -388,16 +390,28 @@ std::optional<QRectF> MongolRenderEditable::describeApproximatePaintClip() const
 
 void MongolRenderEditable::paint(QPainter& painter, QPointF offset, const QRectF& exposed) {
     computeTextMetricsIfNeeded();
-    painter.save();
-    if (hasVisualOverflow()) painter.setClipRect(QRectF(offset, size()), Qt::IntersectClip);
-    // The text draws only the lines that meet the clip.
-    if (!exposed.isNull()) painter.setClipRect(exposed.translated(offset), Qt::IntersectClip);
-    paintContents(painter, offset);
-    painter.restore();
+    // The host may have cut the caret's rectangle to its own bounds.
+    const bool caretOnly = !exposed.isNull() && m_size && QRectF(caretRepaintRect().toAlignedRect()).contains(exposed);
+    if (caretOnly) {
+        paintCaretBackdrop(painter, offset, exposed);
+    } else {
+        m_caretBackdrop = {};
+        paintText(painter, offset, exposed);
+    }
+    paintCaret(painter, offset, exposed);
     if (m_selection.isValid()) updateHandleAnchors();
 }
 
-void MongolRenderEditable::paintContents(QPainter& painter, QPointF offset) {
+void MongolRenderEditable::clipTo(QPainter& painter, QPointF offset, const QRectF& exposed) const {
+    if (hasVisualOverflow()) painter.setClipRect(QRectF(offset, size()), Qt::IntersectClip);
+    if (!exposed.isNull()) painter.setClipRect(exposed.translated(offset), Qt::IntersectClip);
+}
+
+void MongolRenderEditable::paintText(QPainter& painter, QPointF offset, const QRectF& exposed) {
+    ++m_textPaints;
+    painter.save();
+    // The text draws only the lines that meet the clip.
+    clipTo(painter, offset, exposed);
     const QPointF effectiveOffset = offset + paintOffset();
     updateSelectionExtentsVisibility();
 
@@ -413,10 +427,32 @@ void MongolRenderEditable::paintContents(QPainter& painter, QPointF offset) {
         m_textPainter->runCache()->setBackgroundFocus(shown);
     }
     m_textPainter->paint(painter, effectiveOffset);
+    painter.restore();
+}
 
-    if (m_selection.isValid() && m_selection.isCollapsed()) {
-        m_caretPainter->paint(painter, getLocalRectForCaret(m_selection.extent()).translated(offset));
+void MongolRenderEditable::paintCaretBackdrop(QPainter& painter, QPointF offset, const QRectF& exposed) {
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    CaretBackdrop& kept = m_caretBackdrop;
+    if (kept.image.isNull() || kept.exposed != exposed || kept.offset != offset ||
+        kept.image.devicePixelRatio() != ratio) {
+        QImage image((exposed.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter layer(&image);
+        layer.setRenderHints(painter.renderHints());
+        layer.translate(-(exposed.topLeft() + offset));
+        paintText(layer, offset, exposed);
+        kept = {std::move(image), exposed, offset};
     }
+    painter.drawImage(exposed.topLeft() + offset, kept.image);
+}
+
+void MongolRenderEditable::paintCaret(QPainter& painter, QPointF offset, const QRectF& exposed) {
+    if (!m_selection.isValid() || !m_selection.isCollapsed()) return;
+    painter.save();
+    clipTo(painter, offset, exposed);
+    m_caretPainter->paint(painter, getLocalRectForCaret(m_selection.extent()).translated(offset));
+    painter.restore();
 }
 
 void MongolRenderEditable::updateSelectionExtentsVisibility() {

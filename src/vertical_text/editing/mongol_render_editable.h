@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMetaObject>
 #include <QPainter>
@@ -125,7 +126,12 @@ public:
     double computeDistanceToActualBaseline(TextBaseline baseline);
     // Paints at `offset` whatever intersects `exposed` (local coordinates; the
     // whole box when null).
+    // An exposed area that is just the caret's rectangle (a blink) draws the
+    // text under it from a kept copy: a caret over a huge cluster or a long
+    // run costs its own pixels, not the run's glyphs.
     void paint(QPainter& painter, QPointF offset = {}, const QRectF& exposed = QRectF());
+    // How often the text and highlight have been drawn (diagnostics and tests).
+    int textPaints() const { return m_textPaints; }
     // The box when the content overflows, else none.
     std::optional<QRectF> describeApproximatePaintClip() const;
     void markNeedsPaint();
@@ -198,7 +204,10 @@ private:
     double preferredWidth(double height);
     int countHardLineBreaks();
     bool hasVisualOverflow() const;
-    void paintContents(QPainter& painter, QPointF offset);
+    void clipTo(QPainter& painter, QPointF offset, const QRectF& exposed) const;
+    void paintText(QPainter& painter, QPointF offset, const QRectF& exposed);
+    void paintCaretBackdrop(QPainter& painter, QPointF offset, const QRectF& exposed);
+    void paintCaret(QPainter& painter, QPointF offset, const QRectF& exposed);
     void updateSelectionExtentsVisibility();
     void updateHandleAnchors();
     TextSelection getWordAtOffset(TextPosition position);
@@ -249,4 +258,14 @@ private:
     std::function<QPointF()> m_globalOrigin;
     std::function<void()> m_layoutProgress;
     int m_measuredListenerId = -1;
+
+    // The text and highlight under the caret's repaint rectangle, kept while
+    // only the caret changes; any other paint or layout drops it.
+    struct CaretBackdrop {
+        QImage image;
+        QRectF exposed;
+        QPointF offset;
+    };
+    CaretBackdrop m_caretBackdrop;
+    int m_textPaints = 0;
 };
