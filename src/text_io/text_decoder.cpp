@@ -15,6 +15,9 @@ std::optional<QString> decodeStrictUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, kUtf8Flags);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return std::nullopt;
+    // The decoder makes room for one code unit per byte; Mongolian text takes
+    // three bytes a letter, so most of that room is given back.
+    text.squeeze();
     return text;
 }
 
@@ -22,7 +25,9 @@ DecodedContent decodeUtf8AfterMark(QByteArrayView bytes) {
     const QString label = QStringLiteral("UTF-8 (BOM)");
     if (std::optional<QString> text = decodeStrictUtf8(bytes)) return {*text, label};
     // The decoder puts U+FFFD for every malformed sequence.
-    return {QStringDecoder(QStringDecoder::Utf8, kUtf8Flags).decode(bytes), label, true};
+    QString text = QStringDecoder(QStringDecoder::Utf8, kUtf8Flags).decode(bytes);
+    text.squeeze();
+    return {text, label, true};
 }
 
 // Code units in the given byte order; an unpaired surrogate and an odd last

@@ -19,8 +19,11 @@ int adjust(int offset, TextRange range, int length) {
 
 TextEditingValue TextEditingValue::replaced(TextRange range, const QString& replacement) const {
     if (!range.isValid() || range.end > text.size()) return *this;
-    QString newText = text;
-    newText.replace(range.start, range.end - range.start, replacement);
+    // Built at its exact size: a replace on the shared text would copy it
+    // into a buffer grown for more edits, half as large again for a book.
+    QString newText;
+    newText.reserve(text.size() - (range.end - range.start) + replacement.size());
+    newText.append(QStringView(text).first(range.start)).append(replacement).append(QStringView(text).sliced(range.end));
     const int length = int(replacement.size());
     if (length == range.end - range.start) return TextEditingValue(std::move(newText), selection, composing);
     TextSelection sel = selection;
