@@ -224,6 +224,22 @@ TEST_F(SearchPanelTest, ReplaceAllWithAnEmptyReplacementDeletesEveryMatchAndSays
     EXPECT_EQ(panel().counter()->text(), "1 / 3");
 }
 
+// A press on a panel button takes the focus from the field it was in, but it
+// stays in the screen: the window's shortcuts still reach their commands.
+TEST_F(SearchPanelTest, ShortcutsStillWorkAfterAButtonPressTookTheFocusFromAField) {
+    search().showWithReplace();
+    QApplication::processEvents();
+    typeText(&keyword(), kWord);
+    QTest::mouseClick(child<QPushButton>("replaceAll"), Qt::LeftButton);
+    ASSERT_EQ(editor().text(), QStringLiteral(u" \u1820  \u1821 "));
+    EXPECT_FALSE(keyword().hasFocus());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && (focused == m_app->homeScreen() || m_app->homeScreen()->isAncestorOf(focused)));
+    const double fontSize = m_app->settings().fontSize();
+    QTest::keyClick(focused, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_GT(m_app->settings().fontSize(), fontSize);
+}
+
 TEST_F(SearchPanelTest, CloseAndReopenStartEmpty) {
     search().showWithReplace();
     QApplication::processEvents();

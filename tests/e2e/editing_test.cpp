@@ -114,8 +114,7 @@ TEST_F(Editing, ReplaceAllFromTheSearchPanelReplacesEveryMatchAndIsSaved) {
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("replace.txt"), true)))
         << "nothing was replaced";
     m_session.screenshot(QStringLiteral("replaced-all"));
-    // Back in the text, as a person would before saving.
-    m_session.click(window, QPoint(geometry.width() / 2, geometry.height() / 2));
+    // Saved at once, though the press on the button took the focus from the field.
     m_session.key(QStringLiteral("ctrl+s"));
     EXPECT_TRUE(waitForFile(path, "Q xyz Q")) << readFile(path).toStdString();
     closeAndExpectCleanExit(sarnel);

@@ -1,5 +1,6 @@
 #include "app/screens/home_screen.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -130,6 +131,14 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     };
     connect(&field, &MongolEditableText::layoutProgressChanged, this, showLayoutProgress);
     connect(progressCheck, &QTimer::timeout, this, showLayoutProgress);
+
+    // A field that gives up the focus (a press outside it, a command that
+    // leaves the fields) leaves it with this screen rather than with nothing,
+    // so that the screen's shortcuts keep working. A window that is no longer
+    // active keeps the field it will give the focus back to.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!now && old && isAncestorOf(old) && isVisible() && isActiveWindow()) setFocus(Qt::OtherFocusReason);
+    });
 
     m_editorView->installEventFilter(this);
     m_snackbar->installEventFilter(this);
