@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/core/font_setup.h"
@@ -18,21 +17,13 @@
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
+#include "common/editor_session.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
 namespace {
 
 constexpr std::size_t kCodeUnits = 10'000'000;
-
-// Megabytes of the process's peak resident memory.
-double peakResidentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    static const QRegularExpression peak(QStringLiteral(R"(VmHWM:\s+(\d+) kB)"));
-    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : 0;
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

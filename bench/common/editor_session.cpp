@@ -48,10 +48,19 @@ double EditorSession::medianTypingMs(int letters) {
     return times[times.size() / 2];
 }
 
-double residentMegabytes() {
+namespace {
+
+// Megabytes of a "<field>: <n> kB" line of the process's status.
+double statusMegabytes(const QString& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
-    static const QRegularExpression resident(QStringLiteral(R"(VmRSS:\s+(\d+) kB)"));
-    const QRegularExpressionMatch match = resident.match(QString::fromLatin1(status.readAll()));
+    const QRegularExpression line(field + QStringLiteral(R"(:\s+(\d+) kB)"));
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : 0;
 }
+
+}  // namespace
+
+double residentMegabytes() { return statusMegabytes(QStringLiteral("VmRSS")); }
+
+double peakResidentMegabytes() { return statusMegabytes(QStringLiteral("VmHWM")); }

@@ -33,5 +33,6 @@ private:
     MongolEditableText* m_field = nullptr;
 };
 
-// Megabytes of the process's resident memory.
+// Megabytes of the process's resident memory, now and at its peak.
 double residentMegabytes();
+double peakResidentMegabytes();

@@ -124,28 +124,37 @@ TEST(LineBreaker, BlocksEndWhereALetterFollowsASpaceAtLeastTheGivenLengthOn) {
     for (const auto& c : cases) EXPECT_EQ(blockEnd(c.text, c.from, c.minLength), c.expected) << c.name;
 }
 
+namespace {
+
+// The segments of `part` as ranges of the text it starts in at `base`.
+std::vector<std::pair<int, int>> segmentsWithOffsets(const QString& part, int base) {
+    std::vector<std::pair<int, int>> result;
+    LineBreaker breaker(part);
+    while (breaker.moveNext()) result.emplace_back(base + breaker.currentStart(), base + breaker.currentEnd());
+    return result;
+}
+
+// The segments of `text` cut block by block, blocks of at least `minLength`.
+std::vector<std::pair<int, int>> segmentsOfBlocks(const QString& text, qsizetype minLength) {
+    std::vector<std::pair<int, int>> joined;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype to = blockEnd(text, from, minLength);
+        for (const auto& segment : segmentsWithOffsets(text.mid(from, to - from), int(from))) {
+            joined.push_back(segment);
+        }
+        from = to;
+    }
+    return joined;
+}
+
+}  // namespace
+
 TEST(LineBreaker, BlocksAreCutAsTheWholeTextIs) {
     const QString text = QString::fromUtf16(
         u"\u182E\u1823\u1829\u182D\u1823\u1837 \u4E2D\u6587 ab\u202F\u1820 \u0301x  2024 "
         u"\u182A\u1822\u1834 \U0001F44D\U0001F3FF end\r\n");
-    const auto segmentsWithOffsets = [](const QString& part, int base) {
-        std::vector<std::pair<int, int>> result;
-        LineBreaker breaker(part);
-        while (breaker.moveNext()) result.emplace_back(base + breaker.currentStart(), base + breaker.currentEnd());
-        return result;
-    };
     const auto whole = segmentsWithOffsets(text, 0);
-    for (qsizetype minLength : {1, 3, 8}) {
-        std::vector<std::pair<int, int>> joined;
-        for (qsizetype from = 0; from < text.size();) {
-            const qsizetype to = blockEnd(text, from, minLength);
-            for (const auto& segment : segmentsWithOffsets(text.mid(from, to - from), int(from))) {
-                joined.push_back(segment);
-            }
-            from = to;
-        }
-        EXPECT_EQ(joined, whole) << minLength;
-    }
+    for (qsizetype minLength : {1, 3, 8}) EXPECT_EQ(segmentsOfBlocks(text, minLength), whole) << minLength;
 }
 
 // Text without spaces: a word of thousands of letters, one cluster of many
@@ -153,24 +162,8 @@ TEST(LineBreaker, BlocksAreCutAsTheWholeTextIs) {
 TEST(LineBreaker, TextWithoutSpacesIsCutIntoBlocksAsTheWholeIs) {
     const QString text = QString(2500, QChar(0x1820)) + QString(1, QChar(0x1821)) + QString(1500, QChar(0x0301)) +
                          QString(1200, QChar(0x4E2D)) + QString(1100, QChar(0x1822));
-    const auto segmentsWithOffsets = [](const QString& part, int base) {
-        std::vector<std::pair<int, int>> result;
-        LineBreaker breaker(part);
-        while (breaker.moveNext()) result.emplace_back(base + breaker.currentStart(), base + breaker.currentEnd());
-        return result;
-    };
     const auto whole = segmentsWithOffsets(text, 0);
     // At most a segment's length before the cluster that passes it.
     for (const auto& [start, end] : whole) EXPECT_LE(end - start, kMaxSegmentLength + 1501) << start;
-    for (qsizetype minLength : {1, 700, 1024}) {
-        std::vector<std::pair<int, int>> joined;
-        for (qsizetype from = 0; from < text.size();) {
-            const qsizetype to = blockEnd(text, from, minLength);
-            for (const auto& segment : segmentsWithOffsets(text.mid(from, to - from), int(from))) {
-                joined.push_back(segment);
-            }
-            from = to;
-        }
-        EXPECT_EQ(joined, whole) << minLength;
-    }
+    for (qsizetype minLength : {1, 700, 1024}) EXPECT_EQ(segmentsOfBlocks(text, minLength), whole) << minLength;
 }
