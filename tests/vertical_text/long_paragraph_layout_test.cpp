@@ -53,16 +53,6 @@ std::vector<MongolLineSummary> wholeLines(const QString& text, TextRunCache& cac
     return lines;
 }
 
-void expectSameLines(const std::vector<MongolLineSummary>& actual, const std::vector<MongolLineSummary>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].start, expected[i].start) << "line " << i;
-        EXPECT_EQ(actual[i].end, expected[i].end) << "line " << i;
-        EXPECT_DOUBLE_EQ(actual[i].thickness, expected[i].thickness) << "line " << i;
-        EXPECT_NEAR(actual[i].length, expected[i].length, 1e-6) << "line " << i;
-    }
-}
-
 TEST(LongParagraphLayout, ALongHardLineLaidOutInBlocksBreaksIntoTheLinesOfTheWhole) {
     auto cache = std::make_shared<TextRunCache>();
     const QString text = longHardLine(12000);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QFontMetricsF>
 #include <QString>
 #include <memory>
@@ -56,4 +58,16 @@ inline std::unique_ptr<MongolParagraph> layOut(const QString& text, double heigh
     auto paragraph = buildParagraph({{text}}, options);
     paragraph->layout({height});
     return paragraph;
+}
+
+// Lines of two layouts alike: the same text ranges, thickness and length.
+inline void expectSameLines(const std::vector<MongolLineSummary>& actual,
+                            const std::vector<MongolLineSummary>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        ASSERT_EQ(actual[i].start, expected[i].start) << "line " << i;
+        ASSERT_EQ(actual[i].end, expected[i].end) << "line " << i;
+        ASSERT_DOUBLE_EQ(actual[i].thickness, expected[i].thickness) << "line " << i;
+        ASSERT_NEAR(actual[i].length, expected[i].length, 1e-6) << "line " << i;
+    }
 }

@@ -63,16 +63,6 @@ bool waitForBackground(const TextRunCache& cache) {
     return !cache.isMeasuringInBackground();
 }
 
-void expectSameLines(const std::vector<MongolLineSummary>& actual, const std::vector<MongolLineSummary>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        ASSERT_EQ(actual[i].start, expected[i].start) << "line " << i;
-        ASSERT_EQ(actual[i].end, expected[i].end) << "line " << i;
-        ASSERT_DOUBLE_EQ(actual[i].thickness, expected[i].thickness) << "line " << i;
-        ASSERT_NEAR(actual[i].length, expected[i].length, 1e-6) << "line " << i;
-    }
-}
-
 TEST(ProgressiveLayout, ALongNewTextIsExactNearTheFocusAtOnceAndEverywhereOnceTheBackgroundIsDone) {
     const QString text = longMongolianText(600'000);
     auto cache = std::make_shared<TextRunCache>();
