@@ -2,6 +2,7 @@
 // person does meanwhile ends in the same text, file and layout as afterwards.
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "app/providers/search_provider.h"
 #include "app/screens/home_screen.h"
 #include "app/views/highlight_text_editing_controller.h"
+#include "app/views/sideways_scroll_area.h"
 #include "app/views/status_bar.h"
 #include "app/views/vertical_editor.h"
 #include "app_test_support.h"
@@ -110,6 +112,27 @@ TEST_F(LongDocumentTest, TheStatusBarShowsHowFarTheLayoutIs) {
     if (field(*app).isLayingOut()) EXPECT_TRUE(status.layoutProgressText().startsWith(QStringLiteral("正在排版 ")));
     ASSERT_TRUE(finishLayout(*app));
     EXPECT_TRUE(status.layoutProgressText().isEmpty());
+}
+
+// Scrolled to the end while the rest is laid out, the window shows the end
+// measured at its next paint, not blank until the background gets there (no
+// events are processed in between, so none of the background's work arrives).
+TEST_F(LongDocumentTest, ScrollingFarWhileTheDocumentIsLaidOutShowsTheTextThereAtTheNextPaint) {
+    const auto app = open(QStringLiteral("book.txt"));
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(field(*app).isLayingOut());
+    MongolTextPainter& painter = field(*app).renderEditable().textPainter();
+    const int nearEnd = int(m_text.size()) - 500;
+    ASSERT_TRUE(painter.isEstimatedAt(nearEnd));
+
+    QScrollBar* bar = app->homeScreen()->editorView()->editArea()->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    const QRect shown = field(*app).visibleRegion().boundingRect();
+    ASSERT_FALSE(shown.isEmpty());
+    field(*app).repaint(shown);
+    field(*app).repaint(shown);
+    EXPECT_FALSE(painter.isEstimatedAt(nearEnd));
+    ASSERT_TRUE(finishLayout(*app));
 }
 
 TEST_F(LongDocumentTest, ClosingTheWindowWhileTheDocumentIsLaidOutEndsAtOnce) {

@@ -12,6 +12,7 @@
 #include "editable_text_fixture.h"
 #include "paragraph_test_support.h"
 #include "vertical_text/base/text_run_cache.h"
+#include "vertical_text/editing/viewport_offset.h"
 
 namespace {
 
@@ -190,6 +191,26 @@ TEST_F(ProgressiveFieldTest, TheFieldShowsALongTextAtOnceAndTypingMeanwhileLands
     expectSameLines(view->renderEditable().textPainter().lineSummaries(),
                     other.renderEditable().textPainter().lineSummaries());
     EXPECT_EQ(view->renderEditable().getLocalRectForCaret({52}), other.renderEditable().getLocalRectForCaret({52}));
+}
+
+// Scrolled far into estimated text, the field lays out again about what is on
+// screen and shows it measured at the next paint; the background is not
+// waited for (no events are processed here, so none of its work arrives).
+TEST_F(ProgressiveFieldTest, AJumpIntoEstimatedTextShowsItMeasuredAtTheNextPaint) {
+    const QString text = longMongolianText(600'000);
+    setValue(text, 0);
+    view->repaint();
+    ASSERT_TRUE(view->isLayingOut());
+    MongolTextPainter& painter = view->renderEditable().textPainter();
+    const qsizetype nearEnd = text.size() - 1000;
+    ASSERT_TRUE(painter.isEstimatedAt(int(nearEnd)));
+
+    view->scrollOffset().jumpTo(view->scrollOffset().maxScrollExtent());
+    view->repaint();
+    view->repaint();
+    EXPECT_FALSE(painter.isEstimatedAt(int(nearEnd)));
+    EXPECT_TRUE(view->isLayingOut());
+    ASSERT_TRUE(waitForField(*view));
 }
 
 TEST_F(ProgressiveFieldTest, ClosingTheFieldWhileTheBackgroundWorksNeitherHangsNorCrashes) {

@@ -89,6 +89,12 @@ bool MongolParagraph::endsWithLineFeed(const detail::TextRun& run) const {
     return run.end > 0 && run.end <= m_text.size() && m_text[run.end - 1] == u'\n';
 }
 
+bool MongolParagraph::isEstimatedAt(int offset) const {
+    if (!m_isEstimated || m_hardLines.empty()) return false;
+    const auto after = std::upper_bound(m_hardLineTextStart.begin(), m_hardLineTextStart.end(), offset);
+    return m_hardLines[std::size_t(std::max<std::ptrdiff_t>(after - m_hardLineTextStart.begin() - 1, 0))]->isEstimate();
+}
+
 void MongolParagraph::layout(MongolParagraphConstraints constraints) {
     const double height = constraints.height;
     if (m_height && *m_height == height) return;

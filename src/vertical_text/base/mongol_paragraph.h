@@ -48,6 +48,8 @@ public:
     // Whether some of the text is only estimated, not measured yet (see
     // MongolParagraphBuilder::setProgressiveFocus); its runs draw nothing.
     bool isEstimated() const { return m_isEstimated; }
+    // Whether the hard line (block) holding `offset` is only estimated.
+    bool isEstimatedAt(int offset) const;
 
     // Draws the lines that meet the painter's visible area, top-left corner at `offset`.
     void draw(QPainter& painter, QPointF offset) const;

@@ -102,8 +102,14 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
             ++lastIndex;
         }
         if (lastIndex == last.hardLines.size() || lastStart != wanted ||
-            last.hardLines[lastIndex]->length() != length || last.pieces[lastIndex] != pieces ||
-            (last.hardLines[lastIndex]->isEstimate() && !m_cache->isPendingEstimate(*last.hardLines[lastIndex]))) {
+            last.hardLines[lastIndex]->length() != length || last.pieces[lastIndex] != pieces) {
+            return nullptr;
+        }
+        // An estimate is kept while the background still has it and the
+        // focus is elsewhere; near the focus it is measured at once.
+        if (last.hardLines[lastIndex]->isEstimate() &&
+            (!m_cache->isPendingEstimate(*last.hardLines[lastIndex]) || !m_progressiveFocus ||
+             TextRunCache::isNearFocus(start, start + length, *m_progressiveFocus))) {
             return nullptr;
         }
         return last.hardLines[lastIndex];

@@ -188,6 +188,10 @@ bool MongolTextPainter::isEstimated() const {
     return m_layoutCache && m_layoutCache->paragraph->isEstimated();
 }
 
+bool MongolTextPainter::isEstimatedAt(int offset) const {
+    return m_layoutCache && m_layoutCache->paragraph->isEstimatedAt(offset);
+}
+
 QSizeF MongolTextPainter::size() const {
     return {width(), height()};
 }

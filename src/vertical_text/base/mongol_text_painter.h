@@ -60,8 +60,10 @@ public:
     // setProgressiveFocus) near `focus`; none lays everything out at once.
     // Only a hint: changing it does not need a new layout.
     void setProgressiveFocus(std::optional<qsizetype> focus) { m_progressiveFocus = focus; }
-    // Whether the last layout holds estimated text not measured yet.
+    // Whether the last layout holds estimated text not measured yet,
+    // anywhere or at `offset`.
     bool isEstimated() const;
+    bool isEstimatedAt(int offset) const;
 
     // Throws std::logic_error when no text is set.
     void layout(double minHeight = 0, double maxHeight = kUnbounded);

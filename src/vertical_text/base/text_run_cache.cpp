@@ -23,10 +23,6 @@ constexpr qsizetype kSweepSlack = 16384;
 // more than this of it: less is measured at once in a blink.
 constexpr qsizetype kBackgroundTextLength = 262144;
 
-// How far before and after the focus new text is measured at once: more than
-// a screenful of lines either way.
-constexpr qsizetype kNearFocusLength = 16384;
-
 // Measured text an advance estimate needs before it is trusted.
 constexpr qsizetype kEstimateSampleLength = 1024;
 
@@ -196,7 +192,7 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
     for (std::size_t k = 0; k < missing.size(); ++k) {
         const qsizetype start = startOf(missing[k]);
         const qsizetype end = start + sources[missing[k]].text.size();
-        const bool near = end >= progressive.focus - kNearFocusLength && start <= progressive.focus + kNearFocusLength;
+        const bool near = isNearFocus(start, end, progressive.focus);
         (near ? now : later).push_back(missing[k]);
         (near ? nowKeys : laterKeys).push_back(std::move(missingKeys[k]));
     }

@@ -134,6 +134,12 @@ public:
     // Whether `line` is an estimate whose hard line the background has not
     // measured yet: a new build may keep it where the text did not change.
     bool isPendingEstimate(const HardLine& line) const { return m_pendingEstimates.contains(&line); }
+    // Whether text from `start` to `end` is measured at once in a progressive
+    // lookup about `focus`: it lies within more than a screenful of lines of it.
+    static bool isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {
+        constexpr qsizetype kNearFocusLength = 16384;
+        return end >= focus - kNearFocusLength && start <= focus + kNearFocusLength;
+    }
     // While hard lines are measured in the background.
     bool isMeasuringInBackground() const;
     // The part of what was handed to the background that is measured, 0 to 1.

@@ -57,6 +57,7 @@ void MongolRenderEditable::setText(std::optional<TextSpan> text) {
     m_cachedHardLineBreaks.reset();
     m_text = std::move(text);
     m_textPainter->setText(orEmpty(m_text));
+    m_viewFocus.reset();
     markNeedsTextLayout();
     requestSemanticsUpdate();
 }
@@ -286,7 +287,7 @@ void MongolRenderEditable::layoutText(double minHeight, double maxHeight) {
     const double textMinHeight =
         m_forceLine && std::isfinite(availableMaxHeight) ? availableMaxHeight : availableMinHeight;
     const double textMaxHeight = isMultiline() ? availableMaxHeight : MongolTextPainter::kUnbounded;
-    m_textPainter->setProgressiveFocus(m_selection.isValid() ? m_selection.extentOffset : 0);
+    m_textPainter->setProgressiveFocus(m_viewFocus ? *m_viewFocus : m_selection.isValid() ? m_selection.extentOffset : 0);
     m_textPainter->layout(textMinHeight, textMaxHeight);
     m_textLayoutLastMinHeight = minHeight;
     m_textLayoutLastMaxHeight = maxHeight;
@@ -400,6 +401,11 @@ void MongolRenderEditable::paint(QPainter& painter, QPointF offset, const QRectF
     }
     paintCaret(painter, offset, exposed);
     if (m_selection.isValid()) updateHandleAnchors();
+    if (m_relayoutAfterPaint) {
+        m_relayoutAfterPaint = false;
+        m_textPainter->markNeedsLayout();
+        markNeedsTextLayout();
+    }
 }
 
 void MongolRenderEditable::clipTo(QPainter& painter, QPointF offset, const QRectF& exposed) const {
@@ -421,13 +427,24 @@ void MongolRenderEditable::paintText(QPainter& painter, QPointF offset, const QR
         m_highlightPainter->paint(painter, boxes);
     }
 
-    if (m_textPainter->isEstimated()) {
-        // The background measures what is on screen next.
-        const int shown = m_textPainter->getPositionForOffset(QPointF(-paintOffset().x(), 0)).offset;
-        m_textPainter->runCache()->setBackgroundFocus(shown);
-    }
     m_textPainter->paint(painter, effectiveOffset);
     painter.restore();
+    if (m_textPainter->isEstimated()) followViewWhileEstimated(exposed);
+}
+
+void MongolRenderEditable::followViewWhileEstimated(const QRectF& exposed) {
+    // The background measures what is on screen next. Estimated text on the
+    // screen (after a jump or a long scroll) is measured at once by a layout
+    // about it, so the person does not wait for the background to get there.
+    // The host may scroll the whole box, so what is on screen is what it exposed.
+    const QRectF shownArea = exposed.isNull() ? QRectF(QPointF(), size()) : exposed;
+    const int shown = m_textPainter->getPositionForOffset(QPointF(shownArea.left() - paintOffset().x(), 0)).offset;
+    const int shownEnd = m_textPainter->getPositionForOffset(QPointF(shownArea.right() - paintOffset().x(), 0)).offset;
+    m_textPainter->runCache()->setBackgroundFocus(shown);
+    if (m_viewFocus == shown) return;
+    if (!m_textPainter->isEstimatedAt(shown) && !m_textPainter->isEstimatedAt(shownEnd)) return;
+    m_viewFocus = shown;
+    m_relayoutAfterPaint = true;
 }
 
 void MongolRenderEditable::paintCaretBackdrop(QPainter& painter, QPointF offset, const QRectF& exposed) {

@@ -208,6 +208,7 @@ private:
     void paintText(QPainter& painter, QPointF offset, const QRectF& exposed);
     void paintCaretBackdrop(QPainter& painter, QPointF offset, const QRectF& exposed);
     void paintCaret(QPainter& painter, QPointF offset, const QRectF& exposed);
+    void followViewWhileEstimated(const QRectF& exposed);
     void updateSelectionExtentsVisibility();
     void updateHandleAnchors();
     TextSelection getWordAtOffset(TextPosition position);
@@ -258,6 +259,10 @@ private:
     std::function<QPointF()> m_globalOrigin;
     std::function<void()> m_layoutProgress;
     int m_measuredListenerId = -1;
+    // Where on screen the last paint of an estimated text started; the
+    // layout's progressive focus while set, else the caret.
+    std::optional<int> m_viewFocus;
+    bool m_relayoutAfterPaint = false;
 
     // The text and highlight under the caret's repaint rectangle, kept while
     // only the caret changes; any other paint or layout drops it.
