@@ -26,6 +26,9 @@ EditorSession::EditorSession(const QString& text, int caret)
     QApplication::processEvents();
     m_app->editor().controller()->setSelection(TextSelection::collapsed(caret));
     QApplication::processEvents();
+    // Typing is measured in a document laid out in full, not while the
+    // background still measures it (the opening benchmark times that).
+    while (m_field->isLayingOut()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 EditorSession::~EditorSession() = default;
