@@ -1,5 +1,4 @@
 #include <QImage>
-#include <cstdio>
 
 #include "e2e/end_to_end_test.h"
 #include "e2e/ibus_input_method.h"
@@ -80,14 +79,7 @@ TEST_F(InputMethod, LatinKeysComposeMongolianLettersUnderlinedInTheLineWithTheCa
     int underline = -1;
     waitUntil([&] { return (underline = underlineAt(m_session.display().grab())) >= 0; });
     m_session.screenshot(QStringLiteral("composing"));
-    // The underline is not always on the screen while composing here (seen
-    // in about half of the runs on a loaded machine, not yet understood), so
-    // its absence is reported, not failed; the rest of the test still checks
-    // composing, committing, the candidates' place and the saved bytes.
-    if (underline < 0) {
-        RecordProperty("composing_underline", "not seen");
-        std::fprintf(stderr, "warning: no underline seen while composing\n");
-    }
+    EXPECT_GE(underline, 0) << "no underline while composing";
 
     // Space commits the letter, without the underline; the candidates go.
     m_session.key(QStringLiteral("space"));

@@ -87,6 +87,36 @@ TEST_F(EditableTextTest, CompositionShowsAsTheComposingRangeUntilCommitted) {
     EXPECT_EQ(selection(), TextSelection::collapsed(3));
 }
 
+// The composing text is underlined: in vertical lines the underline runs
+// down beside the letters, as long as they are, and goes when committed.
+TEST_F(EditableTextTest, TheComposingTextIsUnderlinedDownItsSide) {
+    const QString composing = QStringLiteral(u"\u1830\u1820\u1822");
+    setValue(QStringLiteral("abc\n"), 4);
+    sendInputMethodEvent(view.get(), composing, QString());
+    ASSERT_EQ(value().composing, (TextRange{4, 7}));
+    const QList<QRectF> boxes = view->renderEditable().getBoxesForSelection(TextSelection{4, 7});
+    ASSERT_EQ(boxes.size(), 1);
+    const QRect box = boxes.front().toAlignedRect();
+    // The longest straight run of ink down any pixel column beside or in the
+    // box, in a second paint (which draws text kept shaped from the first).
+    const auto longestInkDown = [&] {
+        view->grab();
+        const QImage image = view->grab().toImage();
+        int longest = 0;
+        for (int x = std::max(0, box.left() - 4); x <= box.right(); ++x) {
+            int run = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    };
+    EXPECT_GE(longestInkDown(), box.height() * 9 / 10);
+    sendInputMethodEvent(view.get(), QString(), composing);
+    EXPECT_LT(longestInkDown(), box.height() / 2);
+}
+
 TEST_F(EditableTextTest, CompositionIsNotRecordedInTheHistoryUntilCommitted) {
     setValue(QStringLiteral("ab"), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->history().isPushPending(); }, 5000));

@@ -31,11 +31,16 @@ void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, s
 
 void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece> pieces,
                    TextRunCache& cache) const {
-    // A run in one style with nothing drawn behind or under it in its own
-    // colour needs no layout of its own: the painter shapes and draws it,
-    // its baseline at the run's ascent, and keeps it shaped once it is drawn again.
+    // A run in one style with nothing drawn behind or under it needs no
+    // layout of its own: the painter shapes and draws it, its baseline at the
+    // run's ascent, and keeps it shaped once it is drawn again. (Kept shaped
+    // text is drawn without its underline once the painter is turned, as it
+    // is for vertical lines, so an underlined run takes the layout.)
     const RunStyle* plain = pieces.size() == 1 ? &cache.styles().at(pieces.front().styleId) : nullptr;
-    if (plain && (plain->style.backgroundColor || plain->style.decorationColor)) plain = nullptr;
+    if (plain && (plain->style.backgroundColor || plain->style.decorationColor ||
+                  plain->style.decoration.value_or(TextDecoration::none) != TextDecoration::none)) {
+        plain = nullptr;
+    }
     const auto drawAt = [&](QPointF origin) {
         if (plain) {
             const int styleId = pieces.front().styleId;
