@@ -14,6 +14,7 @@
 #include "app/providers/editor_provider.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
+#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
@@ -56,7 +57,12 @@ int openInThisProcess(int argc, char** argv, const QString& path) {
     // A letter typed in the first screen while the rest is being laid out.
     double keystroke = -1;
     if (field.isLayingOut()) {
+        // Focused, the field puts its caret at the end of the text; the
+        // person clicks into the first screen before typing.
         field.setFocus();
+        QApplication::processEvents();
+        app.editor().controller()->setSelection(TextSelection::collapsed(10));
+        QApplication::processEvents();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
         keystroke = measureMs([&] {
