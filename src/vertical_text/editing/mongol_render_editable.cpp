@@ -391,15 +391,24 @@ std::optional<QRectF> MongolRenderEditable::describeApproximatePaintClip() const
 
 void MongolRenderEditable::paint(QPainter& painter, QPointF offset, const QRectF& exposed) {
     computeTextMetricsIfNeeded();
-    // The host may have cut the caret's rectangle to its own bounds.
-    const bool caretOnly = !exposed.isNull() && m_size && QRectF(caretRepaintRect().toAlignedRect()).contains(exposed);
+    // The host may have cut the caret's rectangle to its own bounds; an area
+    // taller than the caret's rectangle (its bar and a pixel or two around)
+    // cannot be within it.
+    const bool caretOnly = !exposed.isNull() && m_size && exposed.height() <= m_cursorHeight + 4 &&
+                           QRectF(caretRepaintRect().toAlignedRect()).contains(exposed);
+    painter.save();
+    // The text draws only the lines that meet the clip.
+    clipTo(painter, offset, exposed);
     if (caretOnly) {
         paintCaretBackdrop(painter, offset, exposed);
     } else {
         m_caretBackdrop = {};
         paintText(painter, offset, exposed);
     }
-    paintCaret(painter, offset, exposed);
+    if (m_selection.isValid() && m_selection.isCollapsed()) {
+        m_caretPainter->paint(painter, getLocalRectForCaret(m_selection.extent()).translated(offset));
+    }
+    painter.restore();
     if (m_selection.isValid()) updateHandleAnchors();
     if (m_relayoutAfterPaint) {
         m_relayoutAfterPaint = false;
@@ -413,11 +422,9 @@ void MongolRenderEditable::clipTo(QPainter& painter, QPointF offset, const QRect
     if (!exposed.isNull()) painter.setClipRect(exposed.translated(offset), Qt::IntersectClip);
 }
 
+// The highlight and the text, into a painter already clipped to `exposed`.
 void MongolRenderEditable::paintText(QPainter& painter, QPointF offset, const QRectF& exposed) {
     ++m_textPaints;
-    painter.save();
-    // The text draws only the lines that meet the clip.
-    clipTo(painter, offset, exposed);
     const QPointF effectiveOffset = offset + paintOffset();
     updateSelectionExtentsVisibility();
 
@@ -428,7 +435,6 @@ void MongolRenderEditable::paintText(QPainter& painter, QPointF offset, const QR
     }
 
     m_textPainter->paint(painter, effectiveOffset);
-    painter.restore();
     if (m_textPainter->isEstimated()) followViewWhileEstimated(exposed);
 }
 
@@ -458,18 +464,11 @@ void MongolRenderEditable::paintCaretBackdrop(QPainter& painter, QPointF offset,
         QPainter layer(&image);
         layer.setRenderHints(painter.renderHints());
         layer.translate(-(exposed.topLeft() + offset));
+        clipTo(layer, offset, exposed);
         paintText(layer, offset, exposed);
         kept = {std::move(image), exposed, offset};
     }
     painter.drawImage(exposed.topLeft() + offset, kept.image);
-}
-
-void MongolRenderEditable::paintCaret(QPainter& painter, QPointF offset, const QRectF& exposed) {
-    if (!m_selection.isValid() || !m_selection.isCollapsed()) return;
-    painter.save();
-    clipTo(painter, offset, exposed);
-    m_caretPainter->paint(painter, getLocalRectForCaret(m_selection.extent()).translated(offset));
-    painter.restore();
 }
 
 void MongolRenderEditable::updateSelectionExtentsVisibility() {

@@ -207,7 +207,6 @@ private:
     void clipTo(QPainter& painter, QPointF offset, const QRectF& exposed) const;
     void paintText(QPainter& painter, QPointF offset, const QRectF& exposed);
     void paintCaretBackdrop(QPainter& painter, QPointF offset, const QRectF& exposed);
-    void paintCaret(QPainter& painter, QPointF offset, const QRectF& exposed);
     void followViewWhileEstimated(const QRectF& exposed);
     void updateSelectionExtentsVisibility();
     void updateHandleAnchors();
