@@ -32,8 +32,10 @@ BackgroundMeasurer::~BackgroundMeasurer() {
 void BackgroundMeasurer::add(std::vector<Job> jobs, const RunStyleTable& styles) {
     if (jobs.empty()) return;
     if (!m_styles || m_styles->size() < styles.size()) {
-        // The workers read their copy of the styles: take a new one while none runs.
+        // The workers read their copy of the styles: take a new one while none
+        // runs (the index of handed-over shapes is keyed under the old one).
         stopWorkers();
+        m_handedOver = {};
         m_styles = std::make_unique<RunStyleTable>(styles);
     }
     {
@@ -74,16 +76,16 @@ void BackgroundMeasurer::stopWorkers() {
 }
 
 void BackgroundMeasurer::work() {
-    // The shapes this worker measured and handed over: it finds them here
-    // instead of measuring them again.
-    detail::ShapeTable handedOver;
-    ShapeMeasurer measurer(*m_styles, &handedOver);
+    ShapeMeasurer measurer(*m_styles, &m_handedOver, &m_handedOverLock);
     std::vector<Finished> finished;
     qsizetype finishedLength = 0;
     const auto handOver = [&] {
         detail::ShapeTable measured = measurer.takeMeasured();
-        for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
-            handedOver.insert(entry.key(), entry.value());
+        {
+            const std::unique_lock lock(m_handedOverLock);
+            for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
+                m_handedOver.insert(entry.key(), entry.value());
+            }
         }
         const std::lock_guard lock(m_mutex);
         m_finished.insert(m_finished.end(), std::make_move_iterator(finished.begin()),
@@ -134,7 +136,11 @@ void BackgroundMeasurer::deliverFinished() {
         idle = m_jobs.empty() && m_running == 0;
         if (idle) m_queuedLength = m_doneLength = 0;
     }
-    if (idle) m_timer.stop();
+    if (idle) {
+        m_timer.stop();
+        // No worker runs: what they measured is the cache's now.
+        m_handedOver = {};
+    }
     // Becoming idle is delivered once, with or without a last batch.
     if (finished.empty() && !(idle && m_working)) return;
     m_working = !idle;

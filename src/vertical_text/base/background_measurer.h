@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "vertical_text/base/run_style.h"
@@ -19,7 +20,8 @@ class HardLine;
 // Cuts and measures hard lines on worker threads of its own while the owning
 // thread goes on with estimates of them, those nearest after a focus position
 // first. The workers read a copy of the style table and look only at the
-// shapes they measured themselves, so nothing they read changes under them.
+// shapes they measured themselves (one index for all of them, under a lock),
+// so nothing the owning thread changes is read by them.
 // What they finish reaches the owning thread a batch at a time, at most every
 // few hundred milliseconds, so that laying out again with it stays rare.
 class BackgroundMeasurer {
@@ -75,4 +77,10 @@ private:
     int m_running = 0;
     qsizetype m_queuedLength = 0;
     qsizetype m_doneLength = 0;
+
+    // The shapes the workers measured and handed over, keyed under their copy
+    // of the styles: a worker finds them here instead of measuring them again.
+    // Dropped when the workers take new styles or the work is done.
+    std::shared_mutex m_handedOverLock;
+    detail::ShapeTable m_handedOver;
 };

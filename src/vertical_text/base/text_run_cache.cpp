@@ -90,13 +90,16 @@ const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const de
 
 ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.m_styles, &cache.m_shapes) {}
 
-ShapeMeasurer::ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known)
-    : m_styles(styles), m_known(known), m_fonts(styles) {}
+ShapeMeasurer::ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known,
+                             std::shared_mutex* knownLock)
+    : m_styles(styles), m_known(known), m_knownLock(knownLock), m_fonts(styles) {}
 
 std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces,
                                                      bool upright) {
     const detail::ShapeKey key(text, pieces, m_styles, upright);
     if (m_known) {
+        std::shared_lock<std::shared_mutex> lock;
+        if (m_knownLock) lock = std::shared_lock(*m_knownLock);
         const auto known = m_known->constFind(key);
         if (known != m_known->cend()) return *known;
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,8 +69,9 @@ class ShapeMeasurer {
 public:
     explicit ShapeMeasurer(const TextRunCache& cache);
     // Measures in `styles`, finding shapes measured before in `known` (if any)
-    // and in its own.
-    ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known);
+    // and in its own; `knownLock`, if given, is held shared while it reads `known`.
+    ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known,
+                  std::shared_mutex* knownLock = nullptr);
     ShapeMeasurer(const ShapeMeasurer&) = delete;
     ShapeMeasurer& operator=(const ShapeMeasurer&) = delete;
 
@@ -80,6 +82,7 @@ public:
 private:
     const RunStyleTable& m_styles;
     const detail::ShapeTable* m_known;
+    std::shared_mutex* m_knownLock;
     RunFonts m_fonts;
     detail::ShapeTable m_measured;
 };
