@@ -24,10 +24,7 @@ BackgroundMeasurer::BackgroundMeasurer(Deliver deliver) : m_deliver(std::move(de
     QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] { deliverFinished(); });
 }
 
-BackgroundMeasurer::~BackgroundMeasurer() {
-    m_stopping = true;
-    m_pool.waitForDone();
-}
+BackgroundMeasurer::~BackgroundMeasurer() { stopWorkers(); }
 
 void BackgroundMeasurer::add(std::vector<Job> jobs, const RunStyleTable& styles) {
     if (jobs.empty()) return;

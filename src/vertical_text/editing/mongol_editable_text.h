@@ -158,7 +158,6 @@ public:
     void undo() override;
     void redo() override;
 
-public:
     // A long text is laid out near the caret at once and measured elsewhere in
     // the background: whether that is still going on, and how far it is, 0 to 1.
     bool isLayingOut() const;
