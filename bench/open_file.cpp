@@ -1,14 +1,17 @@
 // Opening a file of ten million code units of generated Mongolian text in the
 // whole editor, as a person does from the File menu: how long until the first
 // frame with text is painted, until the whole document is laid out, what one
-// keystroke in the first screen costs meanwhile, and the peak memory. The
-// opening runs in a child process of its own, so that the peak memory is the
-// editor's and not the corpus generator's.
+// keystroke in the first screen costs meanwhile and once all is laid out
+// (SARNEL_BENCH_KEYS sets how many keys that median is of, to profile typing),
+// and the peak memory while opening. The opening runs in a child process of
+// its own, so that the peak memory is the editor's and not the corpus generator's.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "app/core/font_setup.h"
 #include "app/providers/editor_provider.h"
@@ -73,11 +76,30 @@ int openInThisProcess(int argc, char** argv, const QString& path) {
     }
     while (field.isLayingOut()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double complete = double(timer.nsecsElapsed()) / 1e6;
+    const double memory = peakResidentMegabytes();
+
+    // Letters typed in the first screen once all is laid out: the median of a few.
+    field.setFocus();
+    app.editor().controller()->setSelection(TextSelection::collapsed(10));
+    QApplication::processEvents();
+    const int keys = std::max(qEnvironmentVariableIntValue("SARNEL_BENCH_KEYS"), 9);
+    std::vector<double> typed;
+    for (int key = 0; key < keys; ++key) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
+        typed.push_back(measureMs([&] {
+            QApplication::sendEvent(&field, &press);
+            QApplication::sendEvent(&field, &release);
+            QApplication::processEvents();
+        }));
+    }
+    std::nth_element(typed.begin(), typed.begin() + keys / 2, typed.end());
 
     printFigure("open_first_paint_10M", firstPaint, "ms");
     printFigure("open_complete_10M", complete, "ms");
-    printFigure("open_memory_10M", peakResidentMegabytes(), "MB");
+    printFigure("open_memory_10M", memory, "MB");
     if (keystroke >= 0) printFigure("edit_keystroke_during_layout_10M", keystroke, "ms");
+    printFigure("edit_keystroke_10M", typed[std::size_t(keys / 2)], "ms");
     return 0;
 }
 

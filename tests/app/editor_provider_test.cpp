@@ -81,6 +81,39 @@ TEST(EditorProvider, MenksoftScanBounds) {
     }
 }
 
+TEST(EditorProvider, MenksoftCodeFollowsEachEditOfALongText) {
+    // Edits made as the field makes them, on a text long enough that the
+    // count follows only what changed.
+    EditorProvider editor;
+    QString book(100000, QChar(0x1820));
+    book[70000] = QChar(0xE234);
+    editor.setText(book);
+    ASSERT_TRUE(editor.isMenksoftCode());
+    struct Edit {
+        TextRange range;
+        QString replacement;
+        bool menksoftAfter;
+    };
+    const Edit edits[] = {
+        {{10, 10}, QStringLiteral("a"), true},              // typed far from it, which moves it to 70001
+        {{70002, 70002}, QString(QChar(0xE235)), true},     // a second one after it
+        {{70001, 70002}, QString(QChar(0x1821)), true},     // the first replaced, the second left
+        {{70002, 70002}, QString(QChar(0xE235)), true},     // the same unit typed next to itself
+        {{70002, 70004}, QString(), false},                 // both removed at once
+        {{50000, 50000}, QString(QChar(0xE7FF)), true},     // typed elsewhere
+        {{49000, 50001}, QStringLiteral("xyz"), false},     // removed inside a longer stretch
+    };
+    for (const Edit& edit : edits) {
+        const TextEditingValue before = editor.controller()->value();
+        editor.controller()->setValue(before.replaced(edit.range, edit.replacement));
+        EXPECT_EQ(editor.isMenksoftCode(), edit.menksoftAfter) << edit.range.start;
+        EXPECT_EQ(editor.isMenksoftCode(), EditorProvider::menksoftCodeUnits(editor.text()) > 0);
+    }
+    // Undo goes back through the same states.
+    editor.undo();
+    EXPECT_TRUE(editor.isMenksoftCode());
+}
+
 TEST(EditorProvider, SetTextIsOneUndoStepAndClampsTheCaret) {
     EditorProvider editor;
     type(editor, QString(60, 'm'));

@@ -4,11 +4,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "paragraph_test_support.h"
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/text_run_cache.h"
+#include "vertical_text/editing/text_editing_value.h"
 
 namespace {
 
@@ -119,6 +121,64 @@ TEST(LongParagraphLayout, ALetterTypedInALongHardLineMakesOnlyItsBlockAnew) {
     EXPECT_LE(cache->hardLineCount(), hardLinesBefore + 2);
     EXPECT_LE(cache->measuredShapeCount(), measured + 2);
     expectSameLines(paragraph->lineSummaries(), wholeLines(text, *cache));
+}
+
+// The offset where line `n` (from 0) of `text` starts.
+int lineStart(const QString& text, int n) {
+    qsizetype offset = 0;
+    for (int line = 0; line < n; ++line) offset = text.indexOf(u'\n', offset) + 1;
+    return int(offset);
+}
+
+TEST(LongParagraphLayout, EditsOfALongTextInOneStyleLayItOutAsAFreshBuildDoes) {
+    // Two hundred short hard lines with a long one in blocks among them, no
+    // line feed at the end; each edit is made as the field makes it.
+    QString text;
+    for (int line = 0; line < 200; ++line) {
+        text += longHardLine(line == 100 ? 6000 : 200 + line % 7 * 40);
+        if (line < 199) text += u'\n';
+    }
+    struct Edit {
+        const char* name;
+        std::function<TextRange(const QString&)> range;
+        QString replacement;
+        bool byItself = false;  // the range replaced by its own text
+    };
+    const QString letter(QChar(0x1820));
+    const Edit edits[] = {
+        {"a letter in a short line", [](const QString& t) { return TextRange::collapsed(lineStart(t, 50) + 10); }, letter},
+        {"a line feed splitting it", [](const QString& t) { return TextRange::collapsed(lineStart(t, 50) + 20); },
+         QStringLiteral("\n")},
+        {"that line feed removed", [](const QString& t) { return TextRange{lineStart(t, 51) - 1, lineStart(t, 51)}; },
+         QString()},
+        {"a letter in the long line", [](const QString& t) { return TextRange::collapsed(lineStart(t, 100) + 3000); }, letter},
+        {"most of the long line removed",
+         [](const QString& t) { return TextRange{lineStart(t, 100) + 100, lineStart(t, 100) + 5500}; }, QString()},
+        {"a letter at the start", [](const QString&) { return TextRange::collapsed(0); }, letter},
+        {"a letter at the end", [](const QString& t) { return TextRange::collapsed(int(t.size())); }, letter},
+        {"a line feed at the end", [](const QString& t) { return TextRange::collapsed(int(t.size())); },
+         QStringLiteral("\n")},
+        {"a line after it", [](const QString& t) { return TextRange::collapsed(int(t.size())); }, longHardLine(300)},
+        {"that line and its line feed removed",
+         [](const QString& t) { return TextRange{int(t.lastIndexOf(u'\n')), int(t.size())}; }, QString()},
+        {"whole lines removed", [](const QString& t) { return TextRange{lineStart(t, 10), lineStart(t, 20)}; },
+         QString()},
+        {"a letter replaced by itself", [](const QString& t) { return TextRange{lineStart(t, 30) + 5, lineStart(t, 30) + 6}; },
+         QString(), true},
+        {"a line feed at the start", [](const QString&) { return TextRange::collapsed(0); }, QStringLiteral("\n")},
+    };
+    auto cache = std::make_shared<TextRunCache>();
+    auto paragraph = buildWith(text, cache);
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const TextRange range = edit.range(text);
+        const QString replacement = edit.byItself ? text.mid(range.start, range.end - range.start) : edit.replacement;
+        text = TextEditingValue(text).replaced(range, replacement).text;
+        paragraph = buildWith(text, cache);
+        ASSERT_EQ(paragraph->plainText(), text);
+        auto fresh = std::make_shared<TextRunCache>();
+        expectSameLines(paragraph->lineSummaries(), buildWith(text, fresh)->lineSummaries());
+    }
 }
 
 TEST(LongParagraphLayout, TypingInALongParagraphKeepsOnlyTheVersionsParagraphsStillHold) {

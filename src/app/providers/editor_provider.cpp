@@ -11,6 +11,7 @@
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
+#include "vertical_text/base/text_affixes.h"
 #include "vertical_text/editing/focus_node.h"
 
 EditorProvider::EditorProvider(QObject* parent)
@@ -26,9 +27,8 @@ EditorProvider::~EditorProvider() = default;
 
 const QString& EditorProvider::text() const { return m_controller->text(); }
 
-bool EditorProvider::containsMenksoftCode(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xE7FF; });
+qsizetype EditorProvider::menksoftCodeUnits(QStringView text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xE7FF; });
 }
 
 template <typename F>
@@ -41,15 +41,18 @@ void EditorProvider::withoutChangeHandling(F&& change) {
 void EditorProvider::onTextChanged() {
     if (!m_listening) return;
     const QString& t = m_controller->text();
-    if (t == m_document.content) return;  // selection or composing change only
-    if (m_lastText != t) {
-        pushUndo(m_lastText);
-        m_lastText = t;
-        m_redoStack.clear();
-    }
+    const QString& before = m_document.content;
+    if (t.constData() == before.constData() && t.size() == before.size()) return;  // selection or composing change only
+    // Only what lies between the common start and end changed: the Menksoft
+    // count follows it there instead of scanning a whole book on every key.
+    const auto [prefix, suffix] = commonAffixes(before, t);
+    if (prefix == t.size() && prefix == before.size()) return;  // the same text again
+    m_menksoftUnits += menksoftCodeUnits(QStringView(t).sliced(prefix, t.size() - prefix - suffix)) -
+                       menksoftCodeUnits(QStringView(before).sliced(prefix, before.size() - prefix - suffix));
+    pushUndo(before);
+    m_redoStack.clear();
     m_document.content = t;
     m_document.isModified = true;
-    m_isMenksoftCode = containsMenksoftCode(t);
     emit changed();
 }
 
@@ -74,9 +77,8 @@ void EditorProvider::applyText(const QString& text) {
     withoutChangeHandling([&] {
         m_controller->setText(text);
         m_document.content = text;
-        m_lastText = text;
         m_document.isModified = true;
-        m_isMenksoftCode = containsMenksoftCode(text);
+        m_menksoftUnits = menksoftCodeUnits(text);
     });
     emit changed();
 }
@@ -89,8 +91,7 @@ void EditorProvider::setText(const QString& text) {
         m_controller->setText(text);
         m_document.content = text;
         m_document.isModified = true;
-        m_lastText = text;
-        m_isMenksoftCode = containsMenksoftCode(text);
+        m_menksoftUnits = menksoftCodeUnits(text);
         m_controller->setSelection(TextSelection::collapsed(std::clamp(base, 0, int(text.size()))));
     });
     emit changed();
@@ -101,8 +102,7 @@ void EditorProvider::newDocument() {
     withoutChangeHandling([&] {
         m_document = Document{};
         m_controller->setText(QString());
-        m_lastText = QString();
-        m_isMenksoftCode = false;
+        m_menksoftUnits = 0;
         m_undoStack.clear();
         m_redoStack.clear();
     });
@@ -156,8 +156,7 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
     withoutChangeHandling([&] {
         m_document = Document{result->content, result->filePath, result->encoding, false};
         m_controller->setText(result->content);
-        m_isMenksoftCode = containsMenksoftCode(result->content);
-        m_lastText = result->content;
+        m_menksoftUnits = menksoftCodeUnits(result->content);
         m_undoStack.clear();
         m_redoStack.clear();
     });

@@ -43,10 +43,10 @@ public:
     bool canRedo() const { return !m_redoStack.isEmpty(); }
     int undoCount() const { return int(m_undoStack.size()); }
     int redoCount() const { return int(m_redoStack.size()); }
-    bool isMenksoftCode() const { return m_isMenksoftCode; }
+    bool isMenksoftCode() const { return m_menksoftUnits > 0; }
     QString unicodeFont() const { return m_unicodeFont; }
     // The family the editor shows the text in.
-    QString effectiveFont() const { return m_isMenksoftCode ? menksoftFont : m_unicodeFont; }
+    QString effectiveFont() const { return isMenksoftCode() ? menksoftFont : m_unicodeFont; }
     // A short message about the last opened file for the status bar: that
     // undecodable bytes became U+FFFD, or why the file could not be opened.
     // Empty when there is nothing to say; a new document or another open replaces it.
@@ -65,8 +65,8 @@ public:
     // Detaches the change handling and releases the controller and focus handle.
     void dispose();
 
-    // True when at least one code unit lies in U+E000..U+E7FF.
-    static bool containsMenksoftCode(const QString& text);
+    // How many code units of `text` lie in U+E000..U+E7FF, the Menksoft code.
+    static qsizetype menksoftCodeUnits(QStringView text);
 
     // Opening, saving and sharing. Open replaces the document and empties the
     // history; a failed open changes nothing. Save keeps the history and clears
@@ -120,8 +120,8 @@ private:
     Document m_document;
     TextHistoryStack m_undoStack;
     TextHistoryStack m_redoStack;
-    QString m_lastText;
-    bool m_isMenksoftCode = false;
+    // Menksoft code units in the document, kept up to date edit by edit.
+    qsizetype m_menksoftUnits = 0;
     QString m_fileNotice;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_listening = true;

@@ -2,34 +2,10 @@
 
 #include <QStringMatcher>
 #include <algorithm>
-#include <cstring>
+
+#include "vertical_text/base/text_affixes.h"
 
 namespace {
-
-// Compared block by block first: an edit leaves most of a book as it was.
-constexpr qsizetype kCompareBlock = 512;
-
-qsizetype commonPrefixLength(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i + kCompareBlock <= n && std::memcmp(a.data() + i, b.data() + i, kCompareBlock * sizeof(QChar)) == 0) {
-        i += kCompareBlock;
-    }
-    while (i < n && a[i] == b[i]) ++i;
-    return i;
-}
-
-qsizetype commonSuffixLength(QStringView a, QStringView b, qsizetype limit) {
-    const QChar* endA = a.data() + a.size();
-    const QChar* endB = b.data() + b.size();
-    qsizetype i = 0;
-    while (i + kCompareBlock <= limit &&
-           std::memcmp(endA - i - kCompareBlock, endB - i - kCompareBlock, kCompareBlock * sizeof(QChar)) == 0) {
-        i += kCompareBlock;
-    }
-    while (i < limit && endA[-i - 1] == endB[-i - 1]) ++i;
-    return i;
-}
 
 void appendMatches(QList<SearchMatch>& matches, const QStringMatcher& matcher, QStringView text, qsizetype from,
                    qsizetype startBefore, int length) {
@@ -56,11 +32,11 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
 QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
                                     const QString& text, const QString& keyword, bool caseSensitive) {
     if (keyword.isEmpty() || text.isEmpty()) return {};
-    const qsizetype prefix = commonPrefixLength(oldText, text);
+    const TextAffixes common = commonAffixes(oldText, text);
+    const qsizetype prefix = common.prefix;
     // The common tail starts one unit late, so that the unit before each kept
     // match is also unchanged (a low surrogate folds with the one before it).
-    const qsizetype suffix =
-        std::max<qsizetype>(0, commonSuffixLength(oldText, text, std::min(oldText.size(), text.size()) - prefix) - 1);
+    const qsizetype suffix = std::max<qsizetype>(0, common.suffix - 1);
     const qsizetype oldTailStart = oldText.size() - suffix;
     const qsizetype tailStart = text.size() - suffix;
     const int shift = int(tailStart - oldTailStart);

@@ -21,8 +21,7 @@ int joins(QStringView before, QStringView after) {
 const TextStats& TextStatsCounter::update(const QString& text) {
     if (text.constData() == m_text.constData() && text.size() == m_text.size()) return m_stats;  // the same data
     // The text is start + oldMiddle + end before and start + newMiddle + end now.
-    const qsizetype start = commonPrefixLength(text, m_text);
-    const qsizetype end = commonSuffixLength(text, m_text, std::min(text.size(), m_text.size()) - start);
+    const auto [start, end] = commonAffixes(text, m_text);
     const QStringView before(m_text);
     const QStringView now(text);
     const QStringView head = now.first(start);

@@ -35,7 +35,7 @@ double finiteOrZero(double value) {
 
 MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
                                  std::vector<std::shared_ptr<const HardLine>> hardLines,
-                                 std::vector<std::vector<StylePiece>> hardLinePieces,
+                                 std::vector<StylePieces> hardLinePieces,
                                  std::shared_ptr<const RunShape> ellipsisShape,
                                  std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines,
                                  MongolTextAlign textAlign)
@@ -49,6 +49,7 @@ MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cac
       m_textAlign(textAlign) {
     m_hardLineRunStart.reserve(m_hardLines.size());
     m_hardLineTextStart.reserve(m_hardLines.size());
+    m_wholeLineStart.reserve(m_hardLines.size() + 1);
     int textStart = 0;
     for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
         // Only the last block of a hard line ends with its line feed.
@@ -129,14 +130,26 @@ void MongolParagraph::calculateLineBreaks(double height) {
     m_fillMinSoftLength = kInfinity;
     // Line feeds always end a line, so each hard line fills its own lines;
     // the blocks of a long one are filled together.
-    HardLine::Fill joined;
+    // The fills first, to make room for all their lines at once: a book has
+    // a great many. A hard line keeps its own fill; joined blocks are kept here.
+    std::vector<HardLine::Fill> joined;
+    std::size_t lineCount = 1;
     for (std::size_t w = 0; w + 1 < m_wholeLineStart.size(); ++w) {
         const std::size_t first = m_wholeLineStart[w];
         const std::size_t end = m_wholeLineStart[w + 1];
         if (end - first > 1) {
-            joined = HardLine::fillBlocks(std::span(m_hardLines).subspan(first, end - first), height);
+            joined.push_back(HardLine::fillBlocks(std::span(m_hardLines).subspan(first, end - first), height));
+            lineCount += joined.back().lines.size();
+        } else {
+            lineCount += m_hardLines[first]->fill(height).lines.size();
         }
-        const HardLine::Fill& fill = end - first > 1 ? joined : m_hardLines[first]->fill(height);
+    }
+    m_lines.reserve(m_maxLines ? std::min(lineCount, std::size_t(*m_maxLines)) : lineCount);
+    auto nextJoined = joined.cbegin();
+    for (std::size_t w = 0; w + 1 < m_wholeLineStart.size(); ++w) {
+        const std::size_t first = m_wholeLineStart[w];
+        const std::size_t end = m_wholeLineStart[w + 1];
+        const HardLine::Fill& fill = end - first > 1 ? *nextJoined++ : m_hardLines[first]->fill(height);
         m_fillLongestRun = std::max(m_fillLongestRun, fill.longestRun);
         m_fillLastLineLength = std::max(m_fillLastLineLength, fill.lastLineLength);
         m_fillMinSoftLength = std::min(m_fillMinSoftLength, fill.minSoftLength);

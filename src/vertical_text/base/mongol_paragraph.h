@@ -78,7 +78,7 @@ private:
 
     MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
                     std::vector<std::shared_ptr<const HardLine>> hardLines,
-                    std::vector<std::vector<StylePiece>> hardLinePieces,
+                    std::vector<StylePieces> hardLinePieces,
                     std::shared_ptr<const RunShape> ellipsisShape, std::vector<StylePiece> ellipsisPieces,
                     std::optional<int> maxLines, MongolTextAlign textAlign);
 
@@ -103,7 +103,7 @@ private:
     // line comes as several entries, its blocks; the other vectors here go by
     // these entries too.
     std::vector<std::shared_ptr<const HardLine>> m_hardLines;
-    std::vector<std::vector<StylePiece>> m_hardLinePieces;  // the styles each hard line is drawn in
+    std::vector<StylePieces> m_hardLinePieces;  // the styles each hard line is drawn in
     std::vector<int> m_hardLineRunStart;                    // index of each hard line's first run
     std::vector<int> m_hardLineTextStart;                   // offset of each hard line in the text
     // The entry of each whole hard line's first block, then the entry count.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QVarLengthArray>
 #include <memory>
 #include <unordered_map>
 #include <optional>
@@ -39,6 +40,10 @@ struct StylePiece {
 
     bool operator==(const StylePiece&) const = default;
 };
+
+// The style pieces of a hard line or block: nearly always one, which then
+// needs no heap block (a book has tens of thousands of hard lines).
+using StylePieces = QVarLengthArray<StylePiece, 1>;
 
 // The pieces covering [start, end) of a text styled by `pieces`, neighbours of
 // one style joined; an empty range gets the style in force at `start`.

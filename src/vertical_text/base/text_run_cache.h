@@ -178,7 +178,11 @@ public:
     struct BuiltText {
         QString text;
         std::vector<std::shared_ptr<const HardLine>> hardLines;
-        std::vector<std::vector<StylePiece>> pieces;  // each hard line's styles
+        std::vector<StylePieces> pieces;  // each hard line's styles
+        std::vector<qsizetype> starts;    // each hard line's offset in the text
+        // The style of the whole text, when it was in one and no hard line was
+        // an estimate: the next build may then take whole lines unlooked-at.
+        std::optional<int> plainStyleId;
     };
     BuiltText& lastBuild() { return m_lastBuild; }
 

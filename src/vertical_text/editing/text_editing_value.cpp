@@ -1,5 +1,7 @@
 #include "vertical_text/editing/text_editing_value.h"
 
+#include "vertical_text/base/text_affixes.h"
+
 namespace {
 
 // Moves one offset across the replacement of `range` by `length` code units:
@@ -24,6 +26,9 @@ TextEditingValue TextEditingValue::replaced(TextRange range, const QString& repl
     QString newText;
     newText.reserve(text.size() - (range.end - range.start) + replacement.size());
     newText.append(QStringView(text).first(range.start)).append(replacement).append(QStringView(text).sliced(range.end));
+    // Whoever compares the two texts later (layout, history, statistics) is
+    // spared comparing a whole book.
+    rememberEdit(text, newText, {range.start, text.size() - range.end});
     const int length = int(replacement.size());
     if (length == range.end - range.start) return TextEditingValue(std::move(newText), selection, composing);
     TextSelection sel = selection;

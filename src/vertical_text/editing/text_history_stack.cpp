@@ -45,8 +45,7 @@ std::size_t TextHistoryStack::patchBytes() const {
 
 TextHistoryStack::Patch TextHistoryStack::diff(const QString& from, const QString& to) {
     // The patch turns `from` (the newer text) into `to` (the older one).
-    const qsizetype prefix = commonPrefixLength(from, to);
-    const qsizetype suffix = commonSuffixLength(from, to, std::min(from.size(), to.size()) - prefix);
+    const auto [prefix, suffix] = commonAffixes(from, to);
     return Patch{prefix, from.size() - prefix - suffix, to.mid(prefix, to.size() - prefix - suffix)};
 }
 
