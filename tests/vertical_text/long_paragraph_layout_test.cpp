@@ -49,7 +49,7 @@ std::vector<MongolLineSummary> wholeLines(const QString& text, TextRunCache& cac
     const HardLine whole(text, {&piece, 1}, measurer);
     std::vector<MongolLineSummary> lines;
     for (const FilledLine& line : whole.fill(kHeight).lines) {
-        lines.push_back({whole.runs()[std::size_t(line.runStart)].start, whole.runs()[std::size_t(line.runEnd - 1)].end,
+        lines.push_back({whole.runStart(std::size_t(line.runStart)), whole.runs()[std::size_t(line.runEnd - 1)].end,
                          line.thickness, line.length});
     }
     return lines;

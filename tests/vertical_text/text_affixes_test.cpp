@@ -65,4 +65,13 @@ TEST(TextAffixes, SeveralEditsInARowAreEachKnown) {
     EXPECT_EQ(commonAffixes(versions.front(), versions.back()), scanned(versions.front(), versions.back()));
 }
 
+TEST(TextAffixes, RememberingHoldsOnlyTheTextsOfTheLatestEdits) {
+    QString text = TextEditingValue(longText(100000)).replaced({10, 10}, QStringLiteral("x")).text;
+    EXPECT_FALSE(text.isDetached());  // remembered
+    // Editing another text is a new history: the first one's texts are let go.
+    const QString other = TextEditingValue(longText(90000)).replaced({5, 5}, QStringLiteral("y")).text;
+    EXPECT_TRUE(text.isDetached());
+    EXPECT_EQ(commonAffixes(other, other), scanned(other, other));
+}
+
 }  // namespace

@@ -30,10 +30,10 @@ void BackgroundMeasurer::add(std::vector<Job> jobs, const RunStyleTable& styles)
     if (jobs.empty()) return;
     if (!m_styles || m_styles->size() < styles.size()) {
         // The workers read their copy of the styles: take a new one while none
-        // runs (the index of handed-over shapes is keyed under the old one).
+        // runs. Shapes measured under the old one keep it.
         stopWorkers();
-        m_handedOver = {};
-        m_styles = std::make_unique<RunStyleTable>(styles);
+        m_styles = std::make_shared<const RunStyleTable>(styles);
+        m_measuredStyles.push_back(m_styles);
     }
     {
         const std::lock_guard lock(m_mutex);
@@ -73,21 +73,22 @@ void BackgroundMeasurer::stopWorkers() {
 }
 
 void BackgroundMeasurer::work() {
-    ShapeMeasurer measurer(*m_styles, &m_handedOver, &m_handedOverLock);
+    ShapeMeasurer measurer(*m_styles, {measuredShapes()});
     std::vector<Finished> finished;
     qsizetype finishedLength = 0;
     const auto handOver = [&] {
-        detail::ShapeTable measured = measurer.takeMeasured();
+        const detail::ShapeTable measured = measurer.takeMeasured();
         {
-            const std::unique_lock lock(m_handedOverLock);
+            // A shape another worker measured meanwhile is kept once.
+            const std::unique_lock lock(m_measuredShapesLock);
             for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
-                m_handedOver.insert(entry.key(), entry.value());
+                std::shared_ptr<const RunShape>& slot = m_measuredShapes[entry.key()];
+                if (!slot) slot = entry.value();
             }
         }
         const std::lock_guard lock(m_mutex);
         m_finished.insert(m_finished.end(), std::make_move_iterator(finished.begin()),
                           std::make_move_iterator(finished.end()));
-        if (!measured.isEmpty()) m_measured.push_back(std::move(measured));
         m_doneLength += finishedLength;
         finished.clear();
         finishedLength = 0;
@@ -124,19 +125,21 @@ void BackgroundMeasurer::work() {
 
 void BackgroundMeasurer::deliverFinished() {
     std::vector<Finished> finished;
-    std::vector<detail::ShapeTable> measured;
+    std::optional<detail::ForeignShapes> measured;
     bool idle = false;
     {
         const std::lock_guard lock(m_mutex);
         finished.swap(m_finished);
-        measured.swap(m_measured);
         idle = m_jobs.empty() && m_running == 0;
         if (idle) m_queuedLength = m_doneLength = 0;
     }
     if (idle) {
         m_timer.stop();
-        // No worker runs: what they measured is the cache's now.
-        m_handedOver = {};
+        // No worker runs: what they measured is the owning thread's now. The
+        // styles stay for work to come.
+        const std::unique_lock lock(m_measuredShapesLock);
+        measured = detail::ForeignShapes{std::exchange(m_measuredShapes, {}), m_measuredStyles};
+        m_measuredStyles = {m_styles};
     }
     // Becoming idle is delivered once, with or without a last batch.
     if (finished.empty() && !(idle && m_working)) return;

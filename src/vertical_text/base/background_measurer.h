@@ -20,10 +20,13 @@ class HardLine;
 // Cuts and measures hard lines on worker threads of its own while the owning
 // thread goes on with estimates of them, those nearest after a focus position
 // first. The workers read a copy of the style table and look only at the
-// shapes they measured themselves (one index for all of them, under a lock),
+// shapes they measured themselves (one table for all of them, under a lock),
 // so nothing the owning thread changes is read by them.
-// What they finish reaches the owning thread a batch at a time, at most every
-// few hundred milliseconds, so that laying out again with it stays rare.
+// The hard lines they finish reach the owning thread a batch at a time, at
+// most every few hundred milliseconds, so that laying out again with them
+// stays rare. Their shapes stay in the workers' table, where the owning
+// thread may look too, and are handed over with it when all is done: a book
+// has hundreds of thousands of distinct words, each kept once.
 class BackgroundMeasurer {
 public:
     // A hard line to measure: its cache key and its stretch of a whole text.
@@ -35,9 +38,9 @@ public:
         std::vector<StylePiece> pieces;
     };
     using Finished = detail::MeasuredHardLine;
-    // What the workers finished since the last delivery and the shapes they
-    // measured for it (keyed under their copy of the styles).
-    using Deliver = std::function<void(std::vector<Finished>, std::vector<detail::ShapeTable>)>;
+    // What the workers finished since the last delivery and, once everything
+    // queued is done, all the shapes they measured.
+    using Deliver = std::function<void(std::vector<Finished>, std::optional<detail::ForeignShapes>)>;
 
     explicit BackgroundMeasurer(Deliver deliver);
     // Stops the workers once their current hard line is done; what they
@@ -54,6 +57,9 @@ public:
     bool isBusy() const;
     // The part of the text queued since the measurer was last idle that is measured, 0 to 1.
     double progress() const;
+    // The shapes the workers measured and not yet handed over, to look in on
+    // the owning thread (under the lock: the workers add to them meanwhile).
+    detail::KnownShapes measuredShapes() { return {&m_measuredShapes, &m_measuredShapesLock}; }
 
 private:
     void startWorkers();
@@ -62,7 +68,7 @@ private:
     void deliverFinished();
 
     Deliver m_deliver;
-    std::unique_ptr<RunStyleTable> m_styles;  // the workers' copy
+    std::shared_ptr<const RunStyleTable> m_styles;  // the workers' copy
     QThreadPool m_pool;
     QObject m_context;  // lives on the owning thread: what workers post runs there
     QTimer m_timer;
@@ -73,14 +79,14 @@ private:
     mutable std::mutex m_mutex;  // guards what follows
     std::multimap<qsizetype, Job> m_jobs;  // by start in the text
     std::vector<Finished> m_finished;
-    std::vector<detail::ShapeTable> m_measured;
     int m_running = 0;
     qsizetype m_queuedLength = 0;
     qsizetype m_doneLength = 0;
 
-    // The shapes the workers measured and handed over, keyed under their copy
-    // of the styles: a worker finds them here instead of measuring them again.
-    // Dropped when the workers take new styles or the work is done.
-    std::shared_mutex m_handedOverLock;
-    detail::ShapeTable m_handedOver;
+    // The shapes the workers measured, keyed under the copies of the styles
+    // in m_measuredStyles: a worker finds them here instead of measuring them
+    // again. Handed over to the owning thread when the work is done.
+    std::shared_mutex m_measuredShapesLock;
+    detail::ShapeTable m_measuredShapes;
+    std::vector<std::shared_ptr<const RunStyleTable>> m_measuredStyles;
 };

@@ -65,7 +65,6 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
             runPieces = piecesBetween(pieces, runStart, runStart + std::max(length, 0));
         }
         HardLineRun run;
-        run.start = runStart;
         run.end = runEnd;
         run.isRotated = segments[i].isRotatable;
         run.shape = measurer.shape(text.mid(runStart, length), runPieces, run.isRotated);
@@ -96,7 +95,6 @@ std::shared_ptr<const HardLine> HardLine::estimate(QStringView text, std::span<c
         // A run never ends between a surrogate pair or a carriage return and its line feed.
         if (end < length && (text[end].isLowSurrogate() || text[end] == u'\n')) ++end;
         HardLineRun run;
-        run.start = start;
         run.end = end;
         run.shape = shapes.shape(drawnLength(text, start, end), styleId);
         line->m_runs.push_back(std::move(run));

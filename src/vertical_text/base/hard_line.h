@@ -28,10 +28,11 @@ private:
     std::map<std::pair<int, int>, std::shared_ptr<const RunShape>> m_shapes;
 };
 
-// A measured unbreakable piece of a hard line. Offsets are relative to the
-// hard line; `end` counts a final line feed that the shape's text leaves out.
+// A measured unbreakable piece of a hard line. It starts where the run before
+// it ends (the first at 0: they cover the hard line), and ends at `end`,
+// which counts a final line feed that the shape's text leaves out. Offsets
+// are relative to the hard line. (No start of its own: a book has millions.)
 struct HardLineRun {
-    int start = 0;
     int end = 0;
     bool isRotated = false;  // one upright grapheme cluster
     std::shared_ptr<const RunShape> shape;
@@ -65,6 +66,8 @@ public:
     int length() const { return m_length; }
     bool isEstimate() const { return m_isEstimate; }
     const std::vector<HardLineRun>& runs() const { return m_runs; }
+    // Where the run `index` starts in the hard line.
+    int runStart(std::size_t index) const { return index == 0 ? 0 : m_runs[index - 1].end; }
 
     // Vertical lines of length `height` filled greedily, first fit; the last
     // line is closed at the end of the hard line. Remembered for the last height.

@@ -73,9 +73,10 @@ std::size_t MongolParagraph::hardLineOfRun(int runIndex) const {
 
 detail::TextRun MongolParagraph::run(int index) const {
     const std::size_t h = hardLineOfRun(index);
-    const HardLineRun& run = m_hardLines[h]->runs()[std::size_t(index - m_hardLineRunStart[h])];
+    const auto local = std::size_t(index - m_hardLineRunStart[h]);
+    const HardLineRun& run = m_hardLines[h]->runs()[local];
     const int base = m_hardLineTextStart[h];
-    return {base + run.start, base + run.end, run.isRotated, run.shape.get()};
+    return {base + m_hardLines[h]->runStart(local), base + run.end, run.isRotated, run.shape.get()};
 }
 
 double MongolParagraph::alphabeticBaseline() const {
@@ -386,11 +387,10 @@ int MongolParagraph::runIndexAt(int offset) const {
                                m_hardLineTextStart.begin() - 1);
     const std::vector<HardLineRun>& runs = m_hardLines[h]->runs();
     const int local = offset - m_hardLineTextStart[h];
-    const auto after = std::upper_bound(runs.begin(), runs.end(), local,
-                                        [](int value, const HardLineRun& run) { return value < run.start; });
-    if (after == runs.begin()) return -1;
-    const int index = int(after - runs.begin()) - 1;
-    return local < runs[std::size_t(index)].end ? m_hardLineRunStart[h] + index : -1;
+    // The runs cover the hard line one after another: the first that ends after it.
+    const auto holder = std::upper_bound(runs.begin(), runs.end(), local,
+                                         [](int value, const HardLineRun& run) { return value < run.end; });
+    return holder == runs.end() ? -1 : m_hardLineRunStart[h] + int(holder - runs.begin());
 }
 
 TextRange MongolParagraph::getWordBoundary(TextPosition position) const {

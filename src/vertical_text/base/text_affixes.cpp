@@ -1,10 +1,10 @@
 #include "vertical_text/base/text_affixes.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -14,50 +14,62 @@ constexpr qsizetype kBlock = 512;
 // Shorter texts are compared outright: that costs less than remembering them.
 constexpr qsizetype kRememberedLength = 65536;
 
-// An edit told to rememberEdit. Holding both texts keeps their buffers alive
-// and unchanged (a writer detaches from them), so a text whose data and size
-// are these is one of them.
-struct Edit {
-    QString before;
-    QString after;
-    TextAffixes affixes;
-};
-
-// The recent edits: the history of a keystroke is asked about one edit late.
+// The last few versions of a text, each made from the one before by an edit
+// told to rememberEdit. Holding a version keeps its buffer alive and
+// unchanged (a writer detaches from it), so a text whose data and size are a
+// version's is that version. Each is held once, so a version no one else
+// holds is seen to be detached: it can never be asked about again.
 class EditMemory {
 public:
     void remember(const QString& before, const QString& after, TextAffixes affixes) {
         const std::lock_guard lock(m_mutex);
         forgetUnreachable();
-        std::rotate(m_edits.rbegin(), m_edits.rbegin() + 1, m_edits.rend());
-        m_edits.front() = {before, after, affixes};
+        if (m_versions.empty() || !isSame(before, m_versions.back())) {
+            m_versions.assign(1, before);
+            m_edits.clear();
+        }
+        m_versions.push_back(after);
+        m_edits.push_back(affixes);
+        if (m_versions.size() > kVersions) {
+            m_versions.erase(m_versions.begin());
+            m_edits.erase(m_edits.begin());
+        }
     }
 
-    // What was remembered of `a` and `b`, in that order, if anything.
+    // What was remembered of `a` and `b`, two versions one edit apart, if anything.
     std::optional<TextAffixes> find(const QString& a, const QString& b) {
         const std::lock_guard lock(m_mutex);
         forgetUnreachable();
-        for (const Edit& edit : m_edits) {
-            if (isSame(a, edit.before) && isSame(b, edit.after)) return edit.affixes;
-            if (isSame(a, edit.after) && isSame(b, edit.before)) return edit.affixes;
+        for (std::size_t i = 0; i < m_edits.size(); ++i) {
+            const QString& older = m_versions[i];
+            const QString& newer = m_versions[i + 1];
+            if ((isSame(a, older) && isSame(b, newer)) || (isSame(a, newer) && isSame(b, older))) return m_edits[i];
         }
         return std::nullopt;
     }
 
 private:
-    static bool isSame(const QString& text, const QString& remembered) {
-        return !remembered.isNull() && text.constData() == remembered.constData() && text.size() == remembered.size();
+    // The history of a keystroke is asked about one edit late.
+    static constexpr std::size_t kVersions = 4;
+
+    static bool isSame(const QString& text, const QString& version) {
+        return text.constData() == version.constData() && text.size() == version.size();
     }
 
-    // An edit whose texts no one else holds can never be asked about again.
+    // Drops the versions up to the last one no one else holds.
     void forgetUnreachable() {
-        for (Edit& edit : m_edits) {
-            if (edit.before.isDetached() || edit.after.isDetached()) edit = {};
+        for (std::size_t i = m_versions.size(); i-- > 0;) {
+            if (m_versions[i].isDetached()) {
+                m_versions.erase(m_versions.begin(), m_versions.begin() + std::ptrdiff_t(i + 1));
+                m_edits.erase(m_edits.begin(), m_edits.begin() + std::ptrdiff_t(std::min(i + 1, m_edits.size())));
+                return;
+            }
         }
     }
 
     std::mutex m_mutex;
-    std::array<Edit, 4> m_edits;
+    std::vector<QString> m_versions;
+    std::vector<TextAffixes> m_edits;  // how version i+1 was made from version i
 };
 
 EditMemory& editMemory() {
@@ -106,5 +118,7 @@ TextAffixes commonAffixes(const QString& a, const QString& b) {
 
 void rememberEdit(const QString& before, const QString& after, TextAffixes edit) {
     if (std::min(before.size(), after.size()) < kRememberedLength) return;
+    // Text over a buffer it does not own may change under it.
+    if (before.capacity() == 0 || after.capacity() == 0) return;
     editMemory().remember(before, after, edit);
 }

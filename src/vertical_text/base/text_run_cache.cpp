@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <exception>
 
 #include "vertical_text/base/background_measurer.h"
@@ -67,7 +68,9 @@ bool ShapeKey::operator==(const ShapeKey& other) const {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const StylePiece& a = pieces[i];
         const StylePiece& b = other.pieces[i];
-        if (a.length != b.length || styles->at(a.styleId).layoutId != styles->at(b.styleId).layoutId) return false;
+        if (a.length != b.length || styles->at(a.styleId).layoutId != other.styles->at(b.styleId).layoutId) {
+            return false;
+        }
         if (i > 0 && (a.styleId == pieces[i - 1].styleId) != (b.styleId == other.pieces[i - 1].styleId)) return false;
     }
     return true;
@@ -88,49 +91,60 @@ const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const de
 
 }  // namespace
 
-ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.m_styles, &cache.m_shapes) {}
+ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.m_styles, cache.knownShapes()) {}
 
-ShapeMeasurer::ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known,
-                             std::shared_mutex* knownLock)
-    : m_styles(styles), m_known(known), m_knownLock(knownLock), m_fonts(styles) {}
+ShapeMeasurer::ShapeMeasurer(const RunStyleTable& styles, std::vector<detail::KnownShapes> known)
+    : m_styles(styles), m_known(std::move(known)), m_fonts(styles) {}
+
+namespace {
+
+// The shape of `key` in `known`, if there.
+std::shared_ptr<const RunShape> find(const detail::KnownShapes& known, const detail::ShapeKey& key) {
+    std::shared_lock<std::shared_mutex> lock;
+    if (known.lock) lock = std::shared_lock(*known.lock);
+    const auto found = known.table->constFind(key);
+    return found != known.table->cend() ? *found : nullptr;
+}
+
+}  // namespace
 
 std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span<const StylePiece> pieces,
                                                      bool upright) {
     const detail::ShapeKey key(text, pieces, m_styles, upright);
-    if (m_known) {
-        std::shared_lock<std::shared_mutex> lock;
-        if (m_knownLock) lock = std::shared_lock(*m_knownLock);
-        const auto known = m_known->constFind(key);
-        if (known != m_known->cend()) return *known;
+    for (const detail::KnownShapes& known : m_known) {
+        if (std::shared_ptr<const RunShape> found = find(known, key)) return found;
     }
     auto found = m_measured.constFind(key);
     if (found != m_measured.cend()) return *found;
     return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
+std::vector<detail::KnownShapes> TextRunCache::knownShapes() const {
+    std::vector<detail::KnownShapes> known{{&m_shapes, nullptr}};
+    if (m_background) known.push_back(m_background->measuredShapes());
+    return known;
+}
+
 std::shared_ptr<const RunShape> TextRunCache::shape(QStringView text, std::span<const StylePiece> pieces,
                                                     bool upright) {
     const detail::ShapeKey key(text, pieces, m_styles, upright);
-    const auto found = m_shapes.constFind(key);
-    if (found != m_shapes.cend()) return *found;
+    for (const detail::KnownShapes& known : knownShapes()) {
+        if (std::shared_ptr<const RunShape> found = find(known, key)) return found;
+    }
     ++m_measuredShapes;
     return store(m_shapes, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
 void TextRunCache::adopt(detail::ShapeTable measured) {
-    if (m_shapes.isEmpty()) {
-        m_measuredShapes += std::size_t(measured.size());
-        m_shapes = std::move(measured);
-        return;
-    }
-    m_shapes.reserve(m_shapes.size() + measured.size());
+    // The smaller table goes into the larger: a whole book measured in the
+    // background is taken as it is.
+    const std::size_t before = std::size_t(m_shapes.size());
+    if (m_shapes.size() < measured.size()) std::swap(m_shapes, measured);
     for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
         std::shared_ptr<const RunShape>& slot = m_shapes[entry.key()];
-        if (!slot) {
-            slot = entry.value();
-            ++m_measuredShapes;
-        }
+        if (!slot) slot = entry.value();
     }
+    m_measuredShapes += std::size_t(m_shapes.size()) - before;
 }
 
 TextRunCache::TextRunCache() = default;
@@ -222,7 +236,7 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
     }
     if (!m_background) {
         m_background = std::make_unique<BackgroundMeasurer>(
-            [this](std::vector<detail::MeasuredHardLine> finished, std::vector<detail::ShapeTable> measured) {
+            [this](std::vector<detail::MeasuredHardLine> finished, std::optional<detail::ForeignShapes> measured) {
                 takeBackgroundWork(std::move(finished), std::move(measured));
             });
     }
@@ -250,19 +264,14 @@ double TextRunCache::estimatedAdvance(std::span<const std::shared_ptr<const Hard
 }
 
 void TextRunCache::takeBackgroundWork(std::vector<detail::MeasuredHardLine> finished,
-                                      std::vector<detail::ShapeTable> measured) {
-    // Their keys name the background's copy of the styles: rekeyed under this
-    // table, which gives the same ids and so the same hashes.
-    for (const detail::ShapeTable& table : measured) {
-        for (auto entry = table.cbegin(); entry != table.cend(); ++entry) {
-            detail::ShapeKey key = entry.key();
-            key.styles = &m_styles;
-            std::shared_ptr<const RunShape>& slot = m_shapes[key];
-            if (!slot) {
-                slot = entry.value();
-                ++m_measuredShapes;
+                                      std::optional<detail::ForeignShapes> measured) {
+    if (measured) {
+        for (std::shared_ptr<const RunStyleTable>& styles : measured->styles) {
+            if (std::find(m_foreignStyles.begin(), m_foreignStyles.end(), styles) == m_foreignStyles.end()) {
+                m_foreignStyles.push_back(std::move(styles));
             }
         }
+        adopt(std::move(measured->table));
     }
     for (detail::MeasuredHardLine& done : finished) {
         const auto pending = m_pending.find(done.key);

@@ -29,6 +29,9 @@ namespace detail {
 // own text and pieces, so no separate key string is kept. The top bit of the
 // hash tells whether the shape stands upright, so that keys of equal hash
 // agree on it without a field of its own (there is one key per shape).
+// Each key reads the layout ids of its pieces from its own style table: keys
+// made on worker threads name their copy of the styles, which gives the same
+// ids the same layouts, so keys of both kinds live in one table.
 struct ShapeKey {
     std::size_t hash = 0;
     QStringView text;
@@ -41,6 +44,20 @@ struct ShapeKey {
 };
 
 using ShapeTable = QHash<ShapeKey, std::shared_ptr<const RunShape>>;
+
+// Shapes measured on worker threads, with the copies of the style table their
+// keys name: whoever keeps the table keeps those too.
+struct ForeignShapes {
+    ShapeTable table;
+    std::vector<std::shared_ptr<const RunStyleTable>> styles;
+};
+
+// A table of shapes to look in, and the lock to hold shared while reading it
+// if other threads write it meanwhile.
+struct KnownShapes {
+    const ShapeTable* table = nullptr;
+    std::shared_mutex* lock = nullptr;
+};
 
 // A hard line's key: the layout ids and lengths of its pieces, then its text.
 struct HardLineKey {
@@ -68,10 +85,9 @@ class BackgroundMeasurer;
 class ShapeMeasurer {
 public:
     explicit ShapeMeasurer(const TextRunCache& cache);
-    // Measures in `styles`, finding shapes measured before in `known` (if any)
-    // and in its own; `knownLock`, if given, is held shared while it reads `known`.
-    ShapeMeasurer(const RunStyleTable& styles, const detail::ShapeTable* known,
-                  std::shared_mutex* knownLock = nullptr);
+    // Measures in `styles`, finding shapes measured before in the `known`
+    // tables and in its own.
+    ShapeMeasurer(const RunStyleTable& styles, std::vector<detail::KnownShapes> known);
     ShapeMeasurer(const ShapeMeasurer&) = delete;
     ShapeMeasurer& operator=(const ShapeMeasurer&) = delete;
 
@@ -81,8 +97,7 @@ public:
 
 private:
     const RunStyleTable& m_styles;
-    const detail::ShapeTable* m_known;
-    std::shared_mutex* m_knownLock;
+    std::vector<detail::KnownShapes> m_known;
     RunFonts m_fonts;
     detail::ShapeTable m_measured;
 };
@@ -224,6 +239,9 @@ private:
                         std::vector<std::shared_ptr<const HardLine>>& lines);
     // Takes in shapes measured by a ShapeMeasurer; one measured twice is kept once.
     void adopt(detail::ShapeTable measured);
+    // The tables a shape may be found in: the cache's own and, while the
+    // background works, what its workers measured so far.
+    std::vector<detail::KnownShapes> knownShapes() const;
     // The hard lines of `sources` kept so far into `lines` (null where none is),
     // the indices and keys of the others into `missing` and `missingKeys`.
     void lookUp(std::span<const HardLineSource> sources, std::vector<std::shared_ptr<const HardLine>>& lines,
@@ -232,9 +250,10 @@ private:
     // keyed by `missingKeys` in the same order, and keeps them.
     void measureAndKeep(std::span<const HardLineSource> sources, const std::vector<std::size_t>& missing,
                         std::vector<Key> missingKeys, std::vector<std::shared_ptr<const HardLine>>& lines);
-    // Takes in what the background measured (shapes keyed under its copy of the styles).
+    // Takes in the hard lines the background finished and, once it is done,
+    // all the shapes it measured.
     void takeBackgroundWork(std::vector<detail::MeasuredHardLine> finished,
-                            std::vector<detail::ShapeTable> measured);
+                            std::optional<detail::ForeignShapes> measured);
     // The estimated length of a code unit along the line, from what is measured.
     double estimatedAdvance(std::span<const std::shared_ptr<const HardLine>> measured, int styleId);
 
@@ -242,6 +261,8 @@ private:
 
     RunStyleTable m_styles;
     RunFonts m_fonts{m_styles};  // the owning thread's
+    // The worker threads' copies of the style table that keys in m_shapes name.
+    std::vector<std::shared_ptr<const RunStyleTable>> m_foreignStyles;
     detail::ShapeTable m_shapes;
     std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
     RecentCache<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts{kLayoutBudget};
