@@ -195,9 +195,10 @@ public:
         std::vector<std::shared_ptr<const HardLine>> hardLines;
         std::vector<StylePieces> pieces;  // each hard line's styles
         std::vector<qsizetype> starts;    // each hard line's offset in the text
-        // The style of the whole text, when it was in one and no hard line was
-        // an estimate: the next build may then take whole lines unlooked-at.
+        // The style of the whole text, when it was in one: the next build in
+        // that style may take whole lines over without looking at them.
         std::optional<int> plainStyleId;
+        std::vector<std::size_t> estimates;  // indices of the hard lines that are estimates
     };
     BuiltText& lastBuild() { return m_lastBuild; }
 
