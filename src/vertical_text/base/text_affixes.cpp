@@ -98,6 +98,7 @@ qsizetype commonSuffixLength(QStringView a, QStringView b, qsizetype limit) {
 }
 
 TextAffixes commonAffixes(const QString& a, const QString& b) {
+    if (a.constData() == b.constData() && a.size() == b.size()) return {a.size(), 0};  // one text, shared
     const qsizetype shorter = std::min(a.size(), b.size());
     std::optional<TextAffixes> known;
     if (shorter >= kRememberedLength) known = editMemory().find(a, b);
