@@ -30,10 +30,9 @@ void BackgroundMeasurer::add(std::vector<Job> jobs, const RunStyleTable& styles)
     if (jobs.empty()) return;
     if (!m_styles || m_styles->size() < styles.size()) {
         // The workers read their copy of the styles: take a new one while none
-        // runs. Shapes measured under the old one keep it.
+        // runs. It has every style of the old one under the same id.
         stopWorkers();
-        m_styles = std::make_shared<const RunStyleTable>(styles);
-        m_measuredStyles.push_back(m_styles);
+        m_styles = std::make_unique<RunStyleTable>(styles);
     }
     {
         const std::lock_guard lock(m_mutex);
@@ -125,7 +124,7 @@ void BackgroundMeasurer::work() {
 
 void BackgroundMeasurer::deliverFinished() {
     std::vector<Finished> finished;
-    std::optional<detail::ForeignShapes> measured;
+    std::optional<detail::ShapeTable> measured;
     bool idle = false;
     {
         const std::lock_guard lock(m_mutex);
@@ -135,11 +134,9 @@ void BackgroundMeasurer::deliverFinished() {
     }
     if (idle) {
         m_timer.stop();
-        // No worker runs: what they measured is the owning thread's now. The
-        // styles stay for work to come.
+        // No worker runs: what they measured is the owning thread's now.
         const std::unique_lock lock(m_measuredShapesLock);
-        measured = detail::ForeignShapes{std::exchange(m_measuredShapes, {}), m_measuredStyles};
-        m_measuredStyles = {m_styles};
+        measured = std::exchange(m_measuredShapes, {});
     }
     // Becoming idle is delivered once, with or without a last batch.
     if (finished.empty() && !(idle && m_working)) return;

@@ -40,7 +40,7 @@ public:
     using Finished = detail::MeasuredHardLine;
     // What the workers finished since the last delivery and, once everything
     // queued is done, all the shapes they measured.
-    using Deliver = std::function<void(std::vector<Finished>, std::optional<detail::ForeignShapes>)>;
+    using Deliver = std::function<void(std::vector<Finished>, std::optional<detail::ShapeTable>)>;
 
     explicit BackgroundMeasurer(Deliver deliver);
     // Stops the workers once their current hard line is done; what they
@@ -68,7 +68,7 @@ private:
     void deliverFinished();
 
     Deliver m_deliver;
-    std::shared_ptr<const RunStyleTable> m_styles;  // the workers' copy
+    std::unique_ptr<RunStyleTable> m_styles;  // the workers' copy
     QThreadPool m_pool;
     QObject m_context;  // lives on the owning thread: what workers post runs there
     QTimer m_timer;
@@ -83,10 +83,8 @@ private:
     qsizetype m_queuedLength = 0;
     qsizetype m_doneLength = 0;
 
-    // The shapes the workers measured, keyed under the copies of the styles
-    // in m_measuredStyles: a worker finds them here instead of measuring them
-    // again. Handed over to the owning thread when the work is done.
+    // The shapes the workers measured: a worker finds them here instead of
+    // measuring them again. Handed over to the owning thread when the work is done.
     std::shared_mutex m_measuredShapesLock;
     detail::ShapeTable m_measuredShapes;
-    std::vector<std::shared_ptr<const RunStyleTable>> m_measuredStyles;
 };

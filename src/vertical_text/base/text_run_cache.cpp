@@ -3,7 +3,6 @@
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
-#include <algorithm>
 #include <exception>
 
 #include "vertical_text/base/background_measurer.h"
@@ -61,17 +60,19 @@ ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const R
     hash = upright ? hash | kUprightBit : hash & ~kUprightBit;
 }
 
-bool ShapeKey::operator==(const ShapeKey& other) const {
-    if (hash != other.hash || pieces.size() != other.pieces.size() || text != other.text) return false;
+bool ShapeKey::matches(const RunShape& shape) const {
+    const std::span<const StylePiece> other = shape.pieces();
+    if (pieces.size() != other.size() || text != shape.text()) return false;
     // Pieces match when they lay out alike and join alike: the same lengths,
     // styles of the same layout, and the same neighbours of one style.
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const StylePiece& a = pieces[i];
-        const StylePiece& b = other.pieces[i];
-        if (a.length != b.length || styles->at(a.styleId).layoutId != other.styles->at(b.styleId).layoutId) {
+        const StylePiece& b = other[i];
+        if (a.length != b.length || b.styleId >= styles->size() ||
+            styles->at(a.styleId).layoutId != styles->at(b.styleId).layoutId) {
             return false;
         }
-        if (i > 0 && (a.styleId == pieces[i - 1].styleId) != (b.styleId == other.pieces[i - 1].styleId)) return false;
+        if (i > 0 && (a.styleId == pieces[i - 1].styleId) != (b.styleId == other[i - 1].styleId)) return false;
     }
     return true;
 }
@@ -80,13 +81,19 @@ bool ShapeKey::operator==(const ShapeKey& other) const {
 
 namespace {
 
-// Stores `shape` under a key that views the shape's own text and pieces.
-const std::shared_ptr<const RunShape>& store(detail::ShapeTable& table, const detail::ShapeKey& lookedUp,
-                                             std::shared_ptr<const RunShape> shape) {
-    detail::ShapeKey key = lookedUp;
-    key.text = shape->text();
-    key.pieces = shape->pieces();
-    return *table.emplace(key, std::move(shape));
+// Keeps `shape` in `table` under `key`, unless a shape of the same hash is
+// there already; returns it either way.
+std::shared_ptr<const RunShape> store(detail::ShapeTable& table, const detail::ShapeKey& key,
+                                      std::shared_ptr<const RunShape> shape) {
+    std::shared_ptr<const RunShape>& slot = table[key.hash];
+    if (!slot) slot = shape;
+    return shape;
+}
+
+// The shape of `key` in `table`, if there.
+std::shared_ptr<const RunShape> find(const detail::ShapeTable& table, const detail::ShapeKey& key) {
+    const auto found = table.constFind(key.hash);
+    return found != table.cend() && key.matches(**found) ? *found : nullptr;
 }
 
 }  // namespace
@@ -102,8 +109,7 @@ namespace {
 std::shared_ptr<const RunShape> find(const detail::KnownShapes& known, const detail::ShapeKey& key) {
     std::shared_lock<std::shared_mutex> lock;
     if (known.lock) lock = std::shared_lock(*known.lock);
-    const auto found = known.table->constFind(key);
-    return found != known.table->cend() ? *found : nullptr;
+    return find(*known.table, key);
 }
 
 }  // namespace
@@ -114,8 +120,7 @@ std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span
     for (const detail::KnownShapes& known : m_known) {
         if (std::shared_ptr<const RunShape> found = find(known, key)) return found;
     }
-    auto found = m_measured.constFind(key);
-    if (found != m_measured.cend()) return *found;
+    if (std::shared_ptr<const RunShape> found = find(m_measured, key)) return found;
     return store(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
 
@@ -236,7 +241,7 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
     }
     if (!m_background) {
         m_background = std::make_unique<BackgroundMeasurer>(
-            [this](std::vector<detail::MeasuredHardLine> finished, std::optional<detail::ForeignShapes> measured) {
+            [this](std::vector<detail::MeasuredHardLine> finished, std::optional<detail::ShapeTable> measured) {
                 takeBackgroundWork(std::move(finished), std::move(measured));
             });
     }
@@ -264,15 +269,8 @@ double TextRunCache::estimatedAdvance(std::span<const std::shared_ptr<const Hard
 }
 
 void TextRunCache::takeBackgroundWork(std::vector<detail::MeasuredHardLine> finished,
-                                      std::optional<detail::ForeignShapes> measured) {
-    if (measured) {
-        for (std::shared_ptr<const RunStyleTable>& styles : measured->styles) {
-            if (std::find(m_foreignStyles.begin(), m_foreignStyles.end(), styles) == m_foreignStyles.end()) {
-                m_foreignStyles.push_back(std::move(styles));
-            }
-        }
-        adopt(std::move(measured->table));
-    }
+                                      std::optional<detail::ShapeTable> measured) {
+    if (measured) adopt(std::move(*measured));
     for (detail::MeasuredHardLine& done : finished) {
         const auto pending = m_pending.find(done.key);
         if (pending != m_pending.end()) {

@@ -24,14 +24,9 @@ class TextRunCache;
 
 namespace detail {
 
-// A shape's text, the layout of its pieces and whether it stands upright,
-// with its hash computed once. The key of a stored shape views that shape's
-// own text and pieces, so no separate key string is kept. The top bit of the
-// hash tells whether the shape stands upright, so that keys of equal hash
-// agree on it without a field of its own (there is one key per shape).
-// Each key reads the layout ids of its pieces from its own style table: keys
-// made on worker threads name their copy of the styles, which gives the same
-// ids the same layouts, so keys of both kinds live in one table.
+// A text to find the shape of: its text, the layout of its pieces (read
+// from `styles`) and whether it stands upright, with its hash computed once.
+// The top bit of the hash tells whether the shape stands upright.
 struct ShapeKey {
     std::size_t hash = 0;
     QStringView text;
@@ -39,18 +34,19 @@ struct ShapeKey {
     const RunStyleTable* styles = nullptr;
 
     ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright);
-    bool operator==(const ShapeKey& other) const;
-    friend std::size_t qHash(const ShapeKey& key, std::size_t = 0) noexcept { return key.hash; }
+    // Whether `shape`, found under this hash, is of this text laid out alike:
+    // its pieces are read with this key's styles, which know them (ids name
+    // the same style in every copy of a style table, and a copy made later
+    // has every style of one made before).
+    bool matches(const RunShape& shape) const;
 };
 
-using ShapeTable = QHash<ShapeKey, std::shared_ptr<const RunShape>>;
-
-// Shapes measured on worker threads, with the copies of the style table their
-// keys name: whoever keeps the table keeps those too.
-struct ForeignShapes {
-    ShapeTable table;
-    std::vector<std::shared_ptr<const RunStyleTable>> styles;
-};
+// Shapes by the hash of their key; the shape itself tells its text and
+// pieces. A shape whose hash another one holds already is not kept: it is
+// measured again when asked for, which a 64-bit hash makes all but never
+// happen. A book has hundreds of thousands of distinct words, so an entry
+// holds no more than that.
+using ShapeTable = QHash<std::size_t, std::shared_ptr<const RunShape>>;
 
 // A table of shapes to look in, and the lock to hold shared while reading it
 // if other threads write it meanwhile.
@@ -254,7 +250,7 @@ private:
     // Takes in the hard lines the background finished and, once it is done,
     // all the shapes it measured.
     void takeBackgroundWork(std::vector<detail::MeasuredHardLine> finished,
-                            std::optional<detail::ForeignShapes> measured);
+                            std::optional<detail::ShapeTable> measured);
     // The estimated length of a code unit along the line, from what is measured.
     double estimatedAdvance(std::span<const std::shared_ptr<const HardLine>> measured, int styleId);
 
@@ -262,8 +258,6 @@ private:
 
     RunStyleTable m_styles;
     RunFonts m_fonts{m_styles};  // the owning thread's
-    // The worker threads' copies of the style table that keys in m_shapes name.
-    std::vector<std::shared_ptr<const RunStyleTable>> m_foreignStyles;
     detail::ShapeTable m_shapes;
     std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_hardLines;
     RecentCache<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts{kLayoutBudget};
