@@ -35,14 +35,15 @@ QList<QTextLayout::FormatRange> formatRanges(std::span<const StylePiece> pieces,
 }  // namespace
 
 RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright)
-    : m_id(nextId++), m_text(std::move(text)), m_pieces(pieces.begin(), pieces.end()) {
+    : m_id(nextId++), m_text(std::move(text)) {
+    setPieces(pieces);
     takeVerticalMetrics(fonts.styles());
     if (upright) {
         measureUpright(pieces, fonts);
-    } else if (m_pieces.size() == 1) {
+    } else if (m_pieceCount == 1) {
         // One font: its advance is what a one-line layout would report, at a
         // fraction of the cost.
-        m_width = fonts.metrics(m_pieces.front().styleId).horizontalAdvance(m_text);
+        m_width = fonts.metrics(m_firstPiece.styleId).horizontalAdvance(m_text);
     } else {
         std::unique_ptr<QTextLayout> layout = createLayout(pieces, fonts);
         m_width = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
@@ -50,16 +51,26 @@ RunShape::RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& f
 }
 
 RunShape::RunShape(double width, std::span<const StylePiece> pieces, const RunStyleTable& styles)
-    : m_id(nextId++), m_pieces(pieces.begin(), pieces.end()), m_width(width) {
+    : m_id(nextId++), m_width(width) {
+    setPieces(pieces);
     takeVerticalMetrics(styles);
 }
 
+void RunShape::setPieces(std::span<const StylePiece> pieces) {
+    m_pieceCount = int(pieces.size());
+    if (!pieces.empty()) m_firstPiece = pieces.front();
+    if (pieces.size() > 1) {
+        m_allPieces = std::make_unique<StylePiece[]>(pieces.size());
+        std::copy(pieces.begin(), pieces.end(), m_allPieces.get());
+    }
+}
+
 void RunShape::takeVerticalMetrics(const RunStyleTable& styles) {
-    for (const StylePiece& piece : m_pieces) {
+    for (const StylePiece& piece : pieces()) {
         const RunStyle& style = styles.at(piece.styleId);
         m_ascent = std::max(m_ascent, style.ascent);
         m_descent = std::max(m_descent, style.descent);
-        m_unscaledAscent = std::max(m_unscaledAscent, style.unscaledAscent);
+        m_unscaledAscent = std::max(m_unscaledAscent, float(style.unscaledAscent));
     }
 }
 

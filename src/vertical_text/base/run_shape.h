@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QTextLayout>
-#include <QVarLengthArray>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,7 +26,9 @@ public:
     // shape may reuse: what is kept for drawing a shape is found by it.
     std::uint64_t id() const { return m_id; }
     const QString& text() const { return m_text; }
-    std::span<const StylePiece> pieces() const { return {m_pieces.constData(), std::size_t(m_pieces.size())}; }
+    std::span<const StylePiece> pieces() const {
+        return {m_pieceCount > 1 ? m_allPieces.get() : &m_firstPiece, std::size_t(m_pieceCount)};
+    }
 
     double width() const { return m_width; }
     double height() const { return m_ascent + m_descent; }
@@ -47,19 +48,24 @@ public:
     std::unique_ptr<QTextLayout> createLayout(std::span<const StylePiece> pieces, RunFonts& fonts) const;
 
 private:
+    void setPieces(std::span<const StylePiece> pieces);
     void takeVerticalMetrics(const RunStyleTable& styles);
     // Takes the glyphs' vertical metrics from the fonts that draw them.
     void measureUpright(std::span<const StylePiece> pieces, RunFonts& fonts);
 
+    // A book has a shape for each of hundreds of thousands of distinct words,
+    // so the fields are laid out to keep a shape small.
     std::uint64_t m_id;
     QString m_text;
-    QVarLengthArray<StylePiece, 1> m_pieces;  // nearly always one
+    StylePiece m_firstPiece;                    // nearly always the only one
+    std::unique_ptr<StylePiece[]> m_allPieces;  // all of them, when more than one
     double m_width = 0;
     double m_ascent = 0;
     double m_descent = 0;
-    double m_unscaledAscent = 0;
-    // Only drawing reads these; single precision keeps a shape as small as it
-    // was before upright shapes had them.
+    // Single precision holds a font's metrics exactly (they come in 64ths).
+    float m_unscaledAscent = 0;
+    // Only drawing reads these.
     float m_uprightAdvance = 0;
     float m_uprightBaseline = 0;
+    int m_pieceCount = 0;
 };
