@@ -1,0 +1,59 @@
+// A paragraph laid out again after an edit, through the same painter (which
+// takes from its last build what the edit left alone), has the lines of the
+// edited text laid out afresh.
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdint>
+
+#include "app/core/font_setup.h"
+#include "fuzz_input.h"
+#include "vertical_text/base/mongol_text_painter.h"
+#include "vertical_text/editing/text_editing_value.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: at exit Qt's own globals are gone before static objects.
+    new QGuiApplication(*argc, *argv);
+    setUpFonts();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4) return 0;
+    // The first byte picks the line length; the next three the edit: where it
+    // starts, how much it removes and how many of the last units it inserts.
+    const double lineLength = 4.0 + data[0] * 4.0;
+    const std::u16string units = utf16Units(data + 4, size - 4);
+    const qsizetype insertedLength = std::min<qsizetype>(data[3] % 16, qsizetype(units.size()));
+    const QString text = qstringOf(std::u16string_view(units).substr(0, units.size() - std::size_t(insertedLength)));
+    const QString inserted = qstringOf(std::u16string_view(units).substr(units.size() - std::size_t(insertedLength)));
+    const int start = int(data[1] * text.size() / 255);
+    const int end = std::min(int(text.size()), start + data[2] % 32);
+    const QString edited = TextEditingValue(text).replaced({start, end}, inserted).text;
+
+    TextStyle style;
+    style.fontFamily = QStringLiteral("OyunHaraTig");
+    style.fontSize = 22;
+    // Qt may measure a character that needs a fallback font differently the
+    // first time, before it has loaded that font; measuring both texts once
+    // first keeps that out of what is compared here.
+    MongolTextPainter(TextSpan(text + edited, style)).layout(0, lineLength);
+    MongolTextPainter painter(TextSpan(text, style));
+    painter.layout(0, lineLength);
+    painter.setText(TextSpan(edited, style));
+    painter.layout(0, lineLength);
+    MongolTextPainter fresh(TextSpan(edited, style));
+    fresh.layout(0, lineLength);
+
+    const std::vector<MongolLineSummary> lines = painter.lineSummaries();
+    const std::vector<MongolLineSummary> expected = fresh.lineSummaries();
+    require(lines.size() == expected.size(), "as many lines as a fresh layout");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        require(lines[i].start == expected[i].start && lines[i].end == expected[i].end,
+                "each line holds the text of the fresh layout's line");
+        require(std::abs(lines[i].length - expected[i].length) < 1e-6 &&
+                    std::abs(lines[i].thickness - expected[i].thickness) < 1e-6,
+                "each line is as long and thick as the fresh layout's line");
+    }
+    return 0;
+}
