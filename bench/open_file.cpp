@@ -57,42 +57,40 @@ int openInThisProcess(int argc, char** argv, const QString& path) {
     while (counter.paints == 0) QApplication::processEvents();
     const double firstPaint = double(timer.nsecsElapsed()) / 1e6;
 
-    // A letter typed in the first screen while the rest is being laid out.
-    double keystroke = -1;
-    if (field.isLayingOut()) {
-        // Focused, the field puts its caret at the end of the text; the
-        // person clicks into the first screen before typing.
+    // The person clicks into the first screen before typing (focused, the
+    // field puts its caret at the end of the text).
+    const auto putCaretInFirstScreen = [&] {
         field.setFocus();
         QApplication::processEvents();
         app.editor().controller()->setSelection(TextSelection::collapsed(10));
         QApplication::processEvents();
+    };
+    // Milliseconds until a letter typed at the caret is handled and painted.
+    const auto typeLetter = [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
-        keystroke = measureMs([&] {
+        return measureMs([&] {
             QApplication::sendEvent(&field, &press);
             QApplication::sendEvent(&field, &release);
             QApplication::processEvents();
         });
+    };
+
+    // A letter typed in the first screen while the rest is being laid out.
+    double keystroke = -1;
+    if (field.isLayingOut()) {
+        putCaretInFirstScreen();
+        keystroke = typeLetter();
     }
     while (field.isLayingOut()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double complete = double(timer.nsecsElapsed()) / 1e6;
     const double memory = peakResidentMegabytes();
 
     // Letters typed in the first screen once all is laid out: the median of a few.
-    field.setFocus();
-    app.editor().controller()->setSelection(TextSelection::collapsed(10));
-    QApplication::processEvents();
+    putCaretInFirstScreen();
     const int keys = std::max(qEnvironmentVariableIntValue("SARNEL_BENCH_KEYS"), 9);
     std::vector<double> typed;
-    for (int key = 0; key < keys; ++key) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral(u"\u1820"));
-        typed.push_back(measureMs([&] {
-            QApplication::sendEvent(&field, &press);
-            QApplication::sendEvent(&field, &release);
-            QApplication::processEvents();
-        }));
-    }
+    for (int key = 0; key < keys; ++key) typed.push_back(typeLetter());
     std::nth_element(typed.begin(), typed.begin() + keys / 2, typed.end());
 
     printFigure("open_first_paint_10M", firstPaint, "ms");

@@ -1,20 +1,16 @@
 // A paragraph laid out again after an edit, through the same painter (which
 // takes from its last build what the edit left alone), has the lines of the
 // edited text laid out afresh.
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdint>
 
-#include "app/core/font_setup.h"
 #include "fuzz_input.h"
+#include "gui_fuzz_setup.h"
 #include "vertical_text/base/mongol_text_painter.h"
 #include "vertical_text/editing/text_editing_value.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit Qt's own globals are gone before static objects.
-    new QGuiApplication(*argc, *argv);
-    setUpFonts();
+    startGuiForFuzzing(argc, argv);
     return 0;
 }
 

@@ -1,18 +1,14 @@
 // The paragraph layout: its lines follow one another without a gap or an
 // overlap and cover the whole text, at any line length.
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdint>
 
-#include "app/core/font_setup.h"
 #include "fuzz_input.h"
+#include "gui_fuzz_setup.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit Qt's own globals are gone before static objects.
-    new QGuiApplication(*argc, *argv);
-    setUpFonts();
+    startGuiForFuzzing(argc, argv);
     return 0;
 }
 

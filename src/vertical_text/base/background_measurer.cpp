@@ -80,10 +80,7 @@ void BackgroundMeasurer::work() {
         {
             // A shape another worker measured meanwhile is kept once.
             const std::unique_lock lock(m_measuredShapesLock);
-            for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
-                std::shared_ptr<const RunShape>& slot = m_measuredShapes[entry.key()];
-                if (!slot) slot = entry.value();
-            }
+            detail::addShapes(m_measuredShapes, measured);
         }
         const std::lock_guard lock(m_mutex);
         m_finished.insert(m_finished.end(), std::make_move_iterator(finished.begin()),

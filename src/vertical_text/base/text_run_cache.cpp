@@ -77,6 +77,13 @@ bool ShapeKey::matches(const RunShape& shape) const {
     return true;
 }
 
+void addShapes(ShapeTable& table, const ShapeTable& more) {
+    for (auto entry = more.cbegin(); entry != more.cend(); ++entry) {
+        std::shared_ptr<const RunShape>& slot = table[entry.key()];
+        if (!slot) slot = entry.value();
+    }
+}
+
 }  // namespace detail
 
 namespace {
@@ -145,10 +152,7 @@ void TextRunCache::adopt(detail::ShapeTable measured) {
     // background is taken as it is.
     const std::size_t before = std::size_t(m_shapes.size());
     if (m_shapes.size() < measured.size()) std::swap(m_shapes, measured);
-    for (auto entry = measured.cbegin(); entry != measured.cend(); ++entry) {
-        std::shared_ptr<const RunShape>& slot = m_shapes[entry.key()];
-        if (!slot) slot = entry.value();
-    }
+    detail::addShapes(m_shapes, measured);
     m_measuredShapes += std::size_t(m_shapes.size()) - before;
 }
 

@@ -48,6 +48,9 @@ struct ShapeKey {
 // holds no more than that.
 using ShapeTable = QHash<std::size_t, std::shared_ptr<const RunShape>>;
 
+// Adds to `table` the shapes of `more` whose hash it does not hold yet.
+void addShapes(ShapeTable& table, const ShapeTable& more);
+
 // A table of shapes to look in, and the lock to hold shared while reading it
 // if other threads write it meanwhile.
 struct KnownShapes {
