@@ -41,4 +41,5 @@ ensure_packages() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_jobs() { nproc 2>/dev/null || echo 2; }
+# SARNEL_JOBS caps the parallel build and test jobs on a shared machine.
+build_jobs() { echo "${SARNEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
