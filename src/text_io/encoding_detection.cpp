@@ -33,7 +33,7 @@ bool isMostlyUtf8(QByteArrayView bytes) {
 
 bool looksLikeGb18030(QByteArrayView bytes) {
     qsizetype characters = 0;  // multi-byte characters
-    qsizetype inRuns = 0;      // of the both-bytes-high form with a neighbour of that form
+    qsizetype inRuns = 0;      // of a telling form with a neighbour of a telling form
     bool previousHigh = false;
     bool previousCounted = false;
     qsizetype i = 0;
@@ -47,7 +47,7 @@ bool looksLikeGb18030(QByteArrayView bytes) {
         ++characters;
         const uchar trail = uchar(bytes[i + 1]);
         const bool fourBytes = trail >= 0x30 && trail <= 0x39;
-        const bool high = !fourBytes && isHigh(lead) && isHigh(trail);
+        const bool high = fourBytes || (isHigh(lead) && isHigh(trail));
         if (high && previousHigh) {
             // This one and, if not yet counted, the one before.
             inRuns += previousCounted ? 1 : 2;

@@ -18,11 +18,13 @@ bool isMostlyUtf8(QByteArrayView bytes);
 // decode as GB 18030 without error. Almost any pair of high bytes is a valid
 // GB 18030 character, so strictness alone would take many Latin-1 texts
 // ("Größe" is two Chinese characters). Chinese text and Menksoft archives,
-// though, run in characters whose two bytes are both 0xA1..0xFE (the Chinese
-// characters of GB 2312 and the user-defined areas that hold the Menksoft
-// code points), one after the other, while Latin-1 text has single accented
-// letters between ASCII letters: it gives two such bytes in a row only where
-// two accented letters meet, and four in a row almost never. So at least
-// half of the multi-byte characters must be of that form and have a
-// neighbour of that form.
+// though, run in characters of telling forms, one after the other: two bytes
+// both 0xA1..0xFE (the Chinese characters of GB 2312 and the user-defined
+// areas that hold the Menksoft code points), or four bytes with an ASCII digit
+// second and fourth (the rest of Unicode, standard Mongolian among it). Latin-1
+// text has single accented letters between ASCII letters: it gives two high
+// bytes in a row only where two accented letters meet, and four in a row, or
+// a letter, a digit, a letter and a digit, almost never. So at least half of
+// the multi-byte characters must be of a telling form and have a neighbour of
+// a telling form.
 bool looksLikeGb18030(QByteArrayView bytes);

@@ -41,11 +41,6 @@ std::optional<QByteArray> followLinks(QByteArray path) {
     return std::nullopt;
 }
 
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 // A write past the process's file-size limit must fail with EFBIG instead of
 // ending the program with SIGXFSZ.
 void ignoreFileSizeSignal() {
@@ -69,7 +64,7 @@ bool SafeFile::open(OpenMode mode) {
     const std::optional<QByteArray> target = followLinks(encodeFileName(m_path));
     if (!target) return fail(ELOOP);
     m_target = *target;
-    removeStaleTemporaries(folderOf(m_target), m_target);
+    removeStaleTemporariesOf(m_target);
     struct stat info {};
     const bool exists = ::stat(m_target.constData(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {

@@ -1,6 +1,7 @@
 #include "text_io/temporary_files.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+
+#include "text_io/file_names.h"
 
 namespace {
 
@@ -53,6 +56,26 @@ bool isAbandoned(int folderFd, const char* name) {
     return abandoned;
 }
 
+// Removes the stale temporaries in `folder`, only those of the file named
+// `onlyOf` when that is not empty.
+int removeStaleIn(const QByteArray& folder, const QByteArray& onlyOf) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
+    if (!entries) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::optional<std::pair<pid_t, QByteArray>> parsed = parseTemporaryName(entry->d_name);
+        if (!parsed || (!onlyOf.isEmpty() && parsed->second != onlyOf) || isRunning(parsed->first)) continue;
+        const int folderFd = ::dirfd(entries.get());
+        if (isAbandoned(folderFd, entry->d_name) && ::unlinkat(folderFd, entry->d_name, 0) == 0) ++removed;
+    }
+    return removed;
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
 }  // namespace
 
 QByteArray temporaryNameFor(const QByteArray& target) {
@@ -64,17 +87,14 @@ QByteArray temporaryNameFor(const QByteArray& target) {
     return folder + '.' + namePiece(target) + kMarker.toByteArray() + QByteArray::number(::getpid()) + '-' + suffix;
 }
 
-int removeStaleTemporaries(const QByteArray& folder, const QByteArray& target) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.isEmpty() ? "." : folder.constData()),
-                                                      ::closedir);
-    if (!entries) return 0;
-    const QByteArray onlyOf = target.isEmpty() ? QByteArray() : namePiece(target);
-    int removed = 0;
-    while (const dirent* entry = ::readdir(entries.get())) {
-        const std::optional<std::pair<pid_t, QByteArray>> parsed = parseTemporaryName(entry->d_name);
-        if (!parsed || (!onlyOf.isEmpty() && parsed->second != onlyOf) || isRunning(parsed->first)) continue;
-        const int folderFd = ::dirfd(entries.get());
-        if (isAbandoned(folderFd, entry->d_name) && ::unlinkat(folderFd, entry->d_name, 0) == 0) ++removed;
-    }
-    return removed;
+int removeStaleTemporaries(const QByteArray& folder) { return removeStaleIn(folder, {}); }
+
+int removeStaleTemporariesOf(const QByteArray& target) { return removeStaleIn(folderOf(target), namePiece(target)); }
+
+void removeStaleTemporariesBeside(const QStringList& paths) {
+    QSet<QByteArray> folders;
+    for (const QString& path : paths) folders.insert(folderOf(encodeFileName(path)));
+    for (const QByteArray& folder : folders) removeStaleTemporaries(folder);
 }
+
+

@@ -124,9 +124,13 @@ TEST(DecodeBytes, TellsGB18030FromLatin1) {
         expectDecodes({encoded("GB18030", text), text, "GB 18030"});
         expectDecodes({encoded("GBK", text), text, "GB 18030"});
     }
-    // A character outside GB 2312 (GBK's extension) and one in four bytes.
-    const QString rare = QStringLiteral(u"朱镕基的“镕”字在 GBK 里，€ 也在；𠀀 用四个字节。");
-    expectDecodes({encoded("GB18030", rare), rare, "GB 18030"});
+    // Characters outside GBK take four bytes: standard Mongolian, for one.
+    const QString fourBytes[] = {
+        QStringLiteral(u"朱镕基的“镕”字在 GBK 里，€ 也在；𠀀 用四个字节。"),
+        kMongolian + QStringLiteral(u"（蒙古文）"),
+        kMongolian,
+    };
+    for (const QString& text : fourBytes) expectDecodes({encoded("GB18030", text), text, "GB 18030"});
 
     const char* european[] = {
         "Caf\xE9 au lait, cr\xE8me br\xFBl\xE9""e, d\xE9j\xE0-vu",

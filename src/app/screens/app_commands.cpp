@@ -54,6 +54,7 @@ bool AppCommands::checkAndHandle() {
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
     if (!*answer) return true;
+    if (!mayWriteReplacements()) return false;
     if (m_editor.save()) return true;
     // The text stays; the user learns why nothing happened.
     emit failed(saveFailedMessage);
@@ -80,6 +81,17 @@ void AppCommands::openRecent(const QString& path) {
     if (checkAndHandle()) m_editor.openFilePath(path);
 }
 
+void AppCommands::reopenWithEncoding(const QString& encoding) {
+    if (m_editor.document().filePath && checkAndHandle()) m_editor.reopenWithEncoding(encoding);
+}
+
+bool AppCommands::mayWriteReplacements() {
+    if (!m_editor.savingWritesReplacements()) return true;
+    if (!m_dialogs->confirmWritingReplacements()) return false;
+    m_editor.agreeToWriteReplacements();
+    return true;
+}
+
 void AppCommands::addRecentFile(const QString& path) {
     // Before the stored settings are loaded, adding would replace the stored list.
     if (m_settings.isLoaded()) {
@@ -91,6 +103,7 @@ void AppCommands::addRecentFile(const QString& path) {
 }
 
 void AppCommands::save(bool saveAs, const QString& message, const QWidget* bar) {
+    if (!mayWriteReplacements()) return;
     const QPointer<const QWidget> origin(bar);
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
     if (!saved && origin && origin->isVisible()) emit failed(message);
@@ -134,9 +147,9 @@ void AppCommands::handleShortcut(const QString& id) {
     } else if (id == QLatin1String("open")) {
         openWithDialog();
     } else if (id == QLatin1String("save")) {
-        m_editor.save();
+        if (mayWriteReplacements()) m_editor.save();
     } else if (id == QLatin1String("save_as")) {
-        m_editor.saveAs();
+        if (mayWriteReplacements()) m_editor.saveAs();
     } else if (id == QLatin1String("find")) {
         m_search.show();
     } else if (id == QLatin1String("replace")) {
@@ -165,6 +178,8 @@ void AppCommands::handleFileAction(const QString& id, const QWidget* bar) {
         m_settings.clearRecentFiles();
     } else if (id.startsWith(recentPrefix)) {
         openRecent(id.mid(recentPrefix.size()));
+    } else if (id.startsWith(reopenPrefix)) {
+        reopenWithEncoding(id.mid(reopenPrefix.size()));
     }
     m_editor.requestFocus();
 }

@@ -38,6 +38,8 @@ class AppCommands : public QObject {
 public:
     static inline const QString recentPrefix = QStringLiteral("recent:");
     static inline const QString fontPrefix = QStringLiteral("font:");
+    // "reopen:" followed by an encoding label reads the file again in that encoding.
+    static inline const QString reopenPrefix = QStringLiteral("reopen:");
 
     static inline const QString saveFailedMessage = QStringLiteral(
         u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
@@ -87,6 +89,11 @@ private:
     void openWithDialog();
     void openRecent(const QString& path);
     void addRecentFile(const QString& path);
+    void reopenWithEncoding(const QString& encoding);
+    // Before a save: when the text holds replacement characters from an
+    // undecodable file, asks whether to write them; false when the person
+    // declined.
+    bool mayWriteReplacements();
     // Saves or saves as, reporting a failure with `message` while `bar` is on screen.
     void save(bool saveAs, const QString& message, const QWidget* bar);
     void launchUrl(const QString& id);

@@ -102,6 +102,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(zoomIn, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomIn);
     connect(zoomOut, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomOut);
 
+    connect(m_statusBar, &StatusBar::commandChosen, &commands,
+            [this, &commands](const QString& id) { commands.handleFileAction(id, m_statusBar); });
     connect(&commands, &AppCommands::failed, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,

@@ -7,6 +7,7 @@
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/views/material_icon.h"
+#include "text_io/text_decoder.h"
 
 QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
     const QColor iconColor = themeOf(menu).colorScheme.onSurfaceVariant;
@@ -33,6 +34,14 @@ void addWebLinkItems(QMenu* menu, const AppCommands& commands) {
                                  {"oyun_ime", "language", "奥云输入法官网"},
                                  {"other_tools", "apps", "其他工具"}};
     for (const CommandItem& link : links) addCommandItem(menu, link)->setEnabled(commands.canOpenLink(link.id));
+}
+
+void addEncodingItems(QMenu* menu, const QString& current) {
+    for (const QString& encoding : chosenEncodings()) {
+        QAction* item = addCommandItem(menu, {AppCommands::reopenPrefix + encoding, QString(), encoding});
+        item->setCheckable(true);
+        item->setChecked(encoding == current || (encoding == EncodingLabel::utf8 && current == EncodingLabel::utf8Bom));
+    }
 }
 
 void addThemeAndModeItems(QMenu* menu, const SettingsProvider& settings) {

@@ -32,6 +32,10 @@ void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QSt
 // The three web link items; an item whose address cannot be opened is disabled.
 void addWebLinkItems(QMenu* menu, const AppCommands& commands);
 
+// The items of the encodings a file can be read again in ("reopen:UTF-8", ...),
+// the one `current` checked.
+void addEncodingItems(QMenu* menu, const QString& current);
+
 // The theme and read-mode items, labelled for the current state: "深色模式" or
 // "浅色模式", then "阅读模式" or "编辑模式".
 void addThemeAndModeItems(QMenu* menu, const SettingsProvider& settings);

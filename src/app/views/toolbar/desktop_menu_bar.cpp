@@ -41,6 +41,8 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     m_editMenu = addMenu(QStringLiteral("编辑"), &DesktopMenuBar::buildEditMenu, &DesktopMenuBar::handleEditAction);
     m_viewMenu = addMenu(QStringLiteral("视图"), &DesktopMenuBar::buildViewMenu, &DesktopMenuBar::handleViewAction);
     m_helpMenu = addMenu(QStringLiteral("帮助"), &DesktopMenuBar::buildHelpMenu, &DesktopMenuBar::handleHelpAction);
+    // Its items reach the file menu's dispatch as the file menu's own.
+    m_encodingMenu = new QMenu(QStringLiteral("以其他编码重新打开"), this);
 
     m_undo = addIconButton(QStringLiteral("undo"), QStringLiteral("撤销"));
     m_redo = addIconButton(QStringLiteral("redo"), QStringLiteral("重做"));
@@ -82,6 +84,11 @@ void DesktopMenuBar::buildFileMenu() {
     menu->addSeparator();
     addCommandItem(menu, {"save", "save", "保存", "⌘S"});
     addCommandItem(menu, {"save_as", "save_as", "另存为", "⇧⌘S"});
+    resetMenu(m_encodingMenu);
+    addEncodingItems(m_encodingMenu, m_editor.document().encoding);
+    m_encodingMenu->menuAction()->setIcon(materialIcon(QStringLiteral("code"), themeOf(menu).colorScheme.onSurfaceVariant, 20));
+    m_encodingMenu->setEnabled(m_editor.document().filePath.has_value());
+    menu->addMenu(m_encodingMenu);
     menu->addSeparator();
     addCommandItem(menu, {"share", "share", "分享"});
     addCommandItem(menu, {"export_image", "image", "导出图片…"});
