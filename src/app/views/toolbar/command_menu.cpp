@@ -4,8 +4,6 @@
 #include <QMenu>
 
 #include "app/core/app_theme.h"
-#include "app/providers/settings_provider.h"
-#include "app/screens/app_commands.h"
 #include "app/views/material_icon.h"
 
 QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
@@ -19,6 +17,25 @@ QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
     return action;
 }
 
+QAction* addCommandItem(QMenu* menu, const CommandTable& table, const QString& id, CommandOrigin origin) {
+    const Command* command = table.find(id);
+    if (!command) return nullptr;
+    const QString shortcut = origin == CommandOrigin::menuBar ? command->shortcutLabel : QString();
+    QAction* action = addCommandItem(menu, {id, table.icon(id), table.label(id, origin), shortcut});
+    action->setEnabled(table.isEnabled(id));
+    return action;
+}
+
+void addCommandItems(QMenu* menu, const CommandTable& table, const QStringList& ids, CommandOrigin origin) {
+    for (const QString& id : ids) {
+        if (id == QLatin1String("-")) {
+            menu->addSeparator();
+        } else {
+            addCommandItem(menu, table, id, origin);
+        }
+    }
+}
+
 QString commandId(const QAction* action) { return action ? action->data().toString() : QString(); }
 
 void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch) {
@@ -26,18 +43,4 @@ void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QSt
         const QString id = commandId(action);
         QMetaObject::invokeMethod(context, [dispatch, id] { dispatch(id); }, Qt::QueuedConnection);
     });
-}
-
-void addWebLinkItems(QMenu* menu, const AppCommands& commands) {
-    const CommandItem links[] = {{"menksoft_ime", "language", "蒙科立输入法官网"},
-                                 {"oyun_ime", "language", "奥云输入法官网"},
-                                 {"other_tools", "apps", "其他工具"}};
-    for (const CommandItem& link : links) addCommandItem(menu, link)->setEnabled(commands.canOpenLink(link.id));
-}
-
-void addThemeAndModeItems(QMenu* menu, const SettingsProvider& settings) {
-    const bool dark = settings.themeMode() == ThemeMode::dark;
-    addCommandItem(menu, {"toggle_theme", dark ? "light_mode" : "dark_mode", dark ? "浅色模式" : "深色模式"});
-    const bool reading = settings.readMode();
-    addCommandItem(menu, {"toggle_read", reading ? "edit" : "menu_book", reading ? "编辑模式" : "阅读模式"});
 }
