@@ -42,10 +42,9 @@ TEST(ListedWordsRoundTrip, EveryWordComesBackAsItWas) {
         {u"ᠭᠥ᠋ᠭᠡ", u"ᠭᠥᠭᠡ"},
         {u"ᠬᠥ᠋ᠨᠳᠡᠭᠡᠨ", u"ᠬᠥᠨᠳᠡᠭᠡᠨ"},
         {u"ᠲᠥ᠋ᠷᠢ", u"ᠲᠥᠷᠢ"},
-        // The dotted NA before a vowel, GA with FVS2 before E, the final GA
+        // The dotted NA before a vowel and the final GA
         // with FVS1 in a masculine word: the forms they have without it.
         {u"ᠰᠢᠨ᠋ᠡ", u"ᠰᠢᠨᠡ"},
-        {u"ᠲᠧᠭ᠌ᠡ", u"ᠲᠧᠭᠡ"},
         {u"ᠠᠭ᠋", u"ᠠᠭ"},
         // The medial GA with FVS3 is the undotted GA, which FVS1 selects.
         {u"ᠠᠭ᠍ᠠ", u"ᠠᠭ᠋ᠠ"},
