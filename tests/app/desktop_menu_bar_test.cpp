@@ -284,7 +284,7 @@ TEST_F(DesktopMenuBarTest, ALinkWithoutAUsableAddressIsDisabledAndOpensNothing) 
         ASSERT_NE(link, nullptr);
         EXPECT_FALSE(link->isEnabled()) << id;
         bar().helpMenu()->hide();
-        m_app->commands().handleHelpAction(id);
+        m_app->commands().run(id, CommandOrigin::menuBar, &bar());
     }
     EXPECT_TRUE(m_opener->opened.isEmpty());
 }
