@@ -118,6 +118,9 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     }
     m_layoutProgress->hide();
     m_modified->setText(QStringLiteral("已修改"));
+    m_counter.reset(m_editor.text());
+    connect(&m_editor, &EditorProvider::textEdited, this,
+            [this](const TextEdit& edit) { m_counter.apply(edit, m_editor.text()); });
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
     applyColors();
     refresh();
@@ -148,7 +151,7 @@ QString StatusBar::layoutProgressText() const {
 }
 
 void StatusBar::refresh() {
-    const TextStats& stats = m_counter.update(m_editor.text());
+    const TextStats& stats = m_counter.stats();
     m_encoding->setText(m_editor.document().encoding);
     const QString badge = m_editor.isMenksoftCode() ? QStringLiteral("蒙科立编码") : QStringLiteral("标准编码");
     if (badge != m_badge->text()) {
