@@ -237,7 +237,8 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
 
     connect(&m_search, &SearchProvider::changed, this, &SearchPanel::refresh);
     connect(&m_search, &SearchProvider::opened, this, &SearchPanel::onOpened);
-    connect(&m_editor, &EditorProvider::changed, this, &SearchPanel::onEditorChanged);
+    connect(&m_editor, &EditorProvider::changed, this, &SearchPanel::refreshStyle);
+    connect(&m_editor, &EditorProvider::textEdited, this, &SearchPanel::onTextEdited);
     refreshStyle();
     refresh();
 }
@@ -322,11 +323,9 @@ void SearchPanel::refreshStyle() {
     m_replaceAllButton->setStyleSheet(buttonStyle);
 }
 
-void SearchPanel::onEditorChanged() {
-    refreshStyle();
-    if (!m_search.isVisible()) return;
+void SearchPanel::onTextEdited(const TextEdit& edit) {
     const TextSelection& selection = m_editor.controller()->selection();
-    m_search.updateText(m_editor.text(), selection.isValid() ? selection.start() : 0);
+    m_search.updateText(edit, m_editor.text(), selection.isValid() ? selection.start() : 0);
 }
 
 void SearchPanel::onOpened() {

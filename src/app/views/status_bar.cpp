@@ -146,6 +146,9 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
         m_encodingMenu->popup(m_encoding->mapToGlobal(QPoint(0, 0)) - QPoint(0, m_encodingMenu->sizeHint().height()));
     });
     onCommandChosen(m_encodingMenu, this, [this](const QString& id) { emit commandChosen(id); });
+    m_counter.reset(m_editor.text());
+    connect(&m_editor, &EditorProvider::textEdited, this,
+            [this](const TextEdit& edit) { m_counter.apply(edit, m_editor.text()); });
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
     applyColors();
     refresh();
@@ -176,7 +179,7 @@ QString StatusBar::layoutProgressText() const {
 }
 
 void StatusBar::refresh() {
-    const TextStats& stats = m_counter.update(m_editor.text());
+    const TextStats& stats = m_counter.stats();
     m_encoding->setText(m_editor.document().encoding);
     const QString badge = m_editor.isMenksoftCode() ? QStringLiteral("蒙科立编码") : QStringLiteral("标准编码");
     if (badge != m_badge->text()) {
