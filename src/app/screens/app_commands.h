@@ -10,6 +10,7 @@
 
 class DialogService;
 class EditorProvider;
+class MongolEditableText;
 class SearchProvider;
 class SettingsProvider;
 class UrlOpener;
@@ -54,6 +55,8 @@ public:
     void setDialogService(std::unique_ptr<DialogService> dialogs);
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
     void setWebLinks(const WebLinks& links) { m_links = links; }
+    // The text field that cut, copy, paste, delete and select all work on.
+    void setTextField(MongolEditableText* field);
     // True when the link command `id` has an address the platform can open.
     bool canOpenLink(const QString& id) const;
 
@@ -90,6 +93,8 @@ private:
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
     void pickFont();
+    // Shows the text in `family` and remembers it for the next start.
+    void chooseFont(const QString& family);
     void fillTable();
 
     EditorProvider& m_editor;
@@ -98,5 +103,7 @@ private:
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
     WebLinks m_links;
+    QPointer<QWidget> m_window;
+    QPointer<MongolEditableText> m_field;
     CommandTable m_table;
 };
