@@ -60,6 +60,9 @@ public:
     // as far as the new text allows.
     void setText(const QString& text);
     void newDocument();
+    // A new empty document that saves to `path` (a file named on the command
+    // line that does not exist yet).
+    void newDocumentAt(const QString& path);
     void setActiveFont(const QString& name);
     void requestFocus();
     // Detaches the change handling and releases the controller and focus handle.

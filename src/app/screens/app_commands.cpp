@@ -76,23 +76,49 @@ bool AppCommands::checkAndHandle() {
 }
 
 bool AppCommands::openPath(const QString& path) {
-    if (!checkAndHandle() || !m_editor.openFilePath(path)) return false;
+    if (!checkAndHandle()) return false;
+    rememberCaretPlace();
+    if (!m_editor.openFilePath(path)) return false;
+    restoreCaretPlace();
     addRecentFile(path);
     return true;
 }
 
 void AppCommands::newDocument() {
-    if (checkAndHandle()) m_editor.newDocument();
+    if (!checkAndHandle()) return;
+    rememberCaretPlace();
+    m_editor.newDocument();
 }
 
 void AppCommands::openWithDialog() {
-    if (!checkAndHandle() || !m_editor.openFile()) return;
+    if (!checkAndHandle()) return;
+    rememberCaretPlace();
+    if (!m_editor.openFile()) return;
+    restoreCaretPlace();
     if (const std::optional<QString>& path = m_editor.document().filePath) addRecentFile(*path);
 }
 
 void AppCommands::openRecent(const QString& path) {
     // The list keeps its order; a file that vanished leaves the document as it is.
-    if (checkAndHandle()) m_editor.openFilePath(path);
+    if (!checkAndHandle()) return;
+    rememberCaretPlace();
+    if (m_editor.openFilePath(path)) restoreCaretPlace();
+}
+
+void AppCommands::rememberCaretPlace() {
+    if (const std::optional<QString>& path = m_editor.document().filePath) {
+        m_settings.rememberCaretPlace(*path, std::max(0, m_editor.controller()->selection().extentOffset));
+    }
+}
+
+void AppCommands::restoreCaretPlace() {
+    const std::optional<QString>& path = m_editor.document().filePath;
+    if (!path) return;
+    // A file that became shorter since starts at its beginning.
+    const int remembered = m_settings.caretPlaceOf(*path);
+    const int offset = remembered <= m_editor.text().size() ? remembered : 0;
+    m_editor.controller()->setSelection(TextSelection::collapsed(offset));
+    if (m_field) m_field->bringIntoView({offset, TextAffinity::downstream});
 }
 
 void AppCommands::addRecentFile(const QString& path) {

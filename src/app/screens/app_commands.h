@@ -75,6 +75,9 @@ public:
     // the command line) and adds it to the recent files; false when the guard
     // refused or the file could not be read.
     bool openPath(const QString& path);
+    // Remembers where the caret is in the open file, to come back there when
+    // the file is opened again.
+    void rememberCaretPlace();
 
 signals:
     // A failure to show the user.
@@ -87,6 +90,8 @@ private:
     void openWithDialog();
     void openRecent(const QString& path);
     void addRecentFile(const QString& path);
+    // Puts the caret where it was when the opened file was last left.
+    void restoreCaretPlace();
     // Saves or saves as, reporting a failure in the words of the bar it came from.
     void save(bool saveAs, const CommandContext& context);
     void launchUrl(const QString& id);
