@@ -53,6 +53,7 @@ TEST_P(ShortcutsWrapperTest, EveryBindingReachesItsCommand) {
     press(Qt::Key_S, command() | Qt::ShiftModifier);
     EXPECT_EQ(WorkFolder::read(m_dir.filePath("copy.txt")), "opened, edited");
     EXPECT_EQ(editor().document().filePath, m_dir.filePath("copy.txt"));
+    EXPECT_EQ(settings().recentFiles().value(0), m_dir.filePath("copy.txt"));  // Save As adds the file
 
     press(Qt::Key_N, command());
     EXPECT_EQ(editor().text(), "");

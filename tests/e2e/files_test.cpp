@@ -98,8 +98,9 @@ TEST_F(Files, AFileOpenedBeforeIsInTheRecentFilesOfTheNextStart) {
 
     SarnelProcess second(m_session, {}, QStringLiteral("sarnel-second.log"));
     startAndFocus(second, SarnelProcess::titleFor(kUntitled));
-    // The recent file is the File menu's last item but one, above "清除最近文件".
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(second, kFileMenu, QStringLiteral("Up Up Return"), QStringLiteral("file-menu")));
+    // The recent file stands above "清除最近文件", "关闭" and "退出", the last items.
+    ASSERT_NO_FATAL_FAILURE(
+        chooseFromMenu(second, kFileMenu, QStringLiteral("Up Up Up Up Return"), QStringLiteral("file-menu")));
     EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt")))) << second.title().toStdString();
     m_session.screenshot(QStringLiteral("recent-file-opened"));
     closeAndExpectCleanExit(second);

@@ -133,6 +133,7 @@ void AppCommands::addRecentFile(const QString& path) {
 
 void AppCommands::save(bool saveAs, const CommandContext& context) {
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
+    if (saved && saveAs) addRecentFile(*m_editor.document().filePath);
     if (saved || !context.barOnScreen()) return;
     if (saveAs) {
         emit failed(saveAsFailedMessage);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,11 +74,14 @@ QMenu* DesktopMenuBar::addMenu(const QString& title, QChar mnemonic, void (Deskt
     menu->installEventFilter(this);
     onCommandChosen(menu, this, [this](const QString& id) { m_commands.run(id, CommandOrigin::menuBar, this); });
     // A menu closed without a command (Escape, a click outside) gives the
-    // keyboard back to the text too, once the menu bar has let it go.
+    // keyboard back to the text too, and the menu bar leaves its keyboard
+    // mode; not while the arrows went on to the next menu.
     connect(menu, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, [this] {
-            if (!m_menuBar->activeAction()) m_editor.requestFocus();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (!QApplication::activePopupWidget()) m_editor.requestFocus();
+            },
+            Qt::QueuedConnection);
     });
     return menu;
 }
