@@ -56,9 +56,11 @@ struct Command {
 // run them through run(), so a new command is one more entry.
 class CommandTable {
 public:
-    // The two families: a recent file to open, a font to show the text in.
+    // The families: a recent file to open, a font to show the text in, an
+    // encoding to read the file again in.
     static inline const QString recentPrefix = QStringLiteral("recent:");
     static inline const QString fontPrefix = QStringLiteral("font:");
+    static inline const QString reopenPrefix = QStringLiteral("reopen:");
 
     void add(Command command);
 

@@ -69,6 +69,7 @@ bool AppCommands::checkAndHandle() {
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
     if (!*answer) return true;
+    if (!mayWriteReplacements()) return false;
     if (m_editor.save()) return true;
     // The text stays; the user learns why nothing happened.
     emit failed(saveFailedMessage);
@@ -121,6 +122,17 @@ void AppCommands::restoreCaretPlace() {
     if (m_field) m_field->bringIntoView({offset, TextAffinity::downstream});
 }
 
+void AppCommands::reopenWithEncoding(const QString& encoding) {
+    if (checkAndHandle()) m_editor.reopenWithEncoding(encoding);
+}
+
+bool AppCommands::mayWriteReplacements() {
+    if (!m_editor.savingWritesReplacements()) return true;
+    if (!m_dialogs->confirmWritingReplacements()) return false;
+    m_editor.agreeToWriteReplacements();
+    return true;
+}
+
 void AppCommands::addRecentFile(const QString& path) {
     // Before the stored settings are loaded, adding would replace the stored list.
     if (m_settings.isLoaded()) {
@@ -132,6 +144,7 @@ void AppCommands::addRecentFile(const QString& path) {
 }
 
 void AppCommands::save(bool saveAs, const CommandContext& context) {
+    if (!mayWriteReplacements()) return;
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
     if (saved && saveAs) addRecentFile(*m_editor.document().filePath);
     if (saved || !context.barOnScreen()) return;
@@ -199,6 +212,9 @@ void AppCommands::fillTable() {
     m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
+    m_table.add({.id = CommandTable::reopenPrefix, .label = "以其他编码重新打开", .icon = "code",
+                 .run = [this](const CommandContext& context) { reopenWithEncoding(context.argument); },
+                 .enabled = [this] { return m_editor.document().filePath.has_value(); }});
     m_table.add({.id = CommandTable::recentPrefix, .label = {}, .icon = "history",
                  .run = [this](const CommandContext& context) { openRecent(context.argument); }});
     m_table.add({.id = "clear_recent", .label = "清除最近文件", .icon = "delete_sweep",

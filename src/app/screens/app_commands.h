@@ -92,6 +92,11 @@ private:
     void addRecentFile(const QString& path);
     // Puts the caret where it was when the opened file was last left.
     void restoreCaretPlace();
+    void reopenWithEncoding(const QString& encoding);
+    // Before a save: when the text holds replacement characters from an
+    // undecodable file, asks whether to write them; false when the person
+    // declined.
+    bool mayWriteReplacements();
     // Saves or saves as, reporting a failure in the words of the bar it came from.
     void save(bool saveAs, const CommandContext& context);
     void launchUrl(const QString& id);

@@ -104,6 +104,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
         connect(button, &QToolButton::clicked, &commands, [&commands, id] { commands.run(id, CommandOrigin::toolbar); });
     }
 
+    connect(m_statusBar, &StatusBar::commandChosen, &commands,
+            [this, &commands](const QString& id) { commands.run(id, CommandOrigin::menuBar, m_statusBar); });
     connect(&commands, &AppCommands::failed, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,

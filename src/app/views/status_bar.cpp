@@ -1,6 +1,8 @@
 #include "app/views/status_bar.h"
 
 #include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <optional>
@@ -10,6 +12,8 @@
 #include "app/views/flow_layout.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
+#include "app/views/toolbar/command_menu.h"
+#include "app/views/toolbar/menu_style.h"
 
 namespace {
 
@@ -71,7 +75,21 @@ public:
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Makes the item a button that runs `onClick` when clicked.
+    void setClickable(std::function<void()> onClick) {
+        m_onClick = std::move(onClick);
+        setCursor(Qt::PointingHandCursor);
+    }
+
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            m_onClick();
+            return;
+        }
+        QWidget::mouseReleaseEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -97,6 +115,7 @@ private:
     QColor m_foreground;
     std::optional<QColor> m_background;
     QPixmap m_iconPixmap;
+    std::function<void()> m_onClick;
 };
 
 StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
@@ -111,7 +130,8 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
       m_caret(new StatusItem(QStringLiteral("location_on"), kItemTextSize, 400, this)),
       m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)),
       m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)),
-      m_layoutProgress(new StatusItem(QStringLiteral("hourglass_empty"), kItemTextSize, 400, this)) {
+      m_layoutProgress(new StatusItem(QStringLiteral("hourglass_empty"), kItemTextSize, 400, this)),
+      m_encodingMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("StatusBar"));
     m_layout->setContentsMargins(12, 4, 12, 4);
     for (StatusItem* item :
@@ -120,6 +140,14 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     }
     m_layoutProgress->hide();
     m_modified->setText(QStringLiteral("已修改"));
+    m_encoding->setToolTip(QStringLiteral("以其他编码重新打开"));
+    m_encoding->setClickable([this] {
+        if (!m_editor.document().filePath) return;
+        resetMenu(m_encodingMenu);
+        addEncodingItems(m_encodingMenu, m_editor.document().encoding);
+        m_encodingMenu->popup(m_encoding->mapToGlobal(QPoint(0, 0)) - QPoint(0, m_encodingMenu->sizeHint().height()));
+    });
+    onCommandChosen(m_encodingMenu, this, [this](const QString& id) { emit commandChosen(id); });
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
     // A caret that moves without an edit moves the place too.
     connect(m_editor.controller(), &TextEditingController::changed, this, &StatusBar::refreshCaretPlace);

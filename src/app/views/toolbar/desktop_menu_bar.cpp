@@ -42,6 +42,8 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     m_editMenu = addMenu(QStringLiteral("编辑"), QLatin1Char('E'), &DesktopMenuBar::buildEditMenu);
     m_viewMenu = addMenu(QStringLiteral("视图"), QLatin1Char('V'), &DesktopMenuBar::buildViewMenu);
     m_helpMenu = addMenu(QStringLiteral("帮助"), QLatin1Char('H'), &DesktopMenuBar::buildHelpMenu);
+    // Its items reach the file menu's dispatch as the file menu's own.
+    m_encodingMenu = new QMenu(this);
 
     m_undo = addIconButton(QStringLiteral("undo"), QStringLiteral("撤销"));
     m_redo = addIconButton(QStringLiteral("redo"), QStringLiteral("重做"));
@@ -89,8 +91,15 @@ QMenu* DesktopMenuBar::addMenu(const QString& title, QChar mnemonic, void (Deskt
 void DesktopMenuBar::buildFileMenu() {
     QMenu* menu = m_fileMenu;
     resetMenu(menu);
-    addCommandItems(menu, m_commands, {"new", "open", "-", "save", "save_as", "-", "share", "export_image", "-"},
-                    CommandOrigin::menuBar);
+    addCommandItems(menu, m_commands, {"new", "open", "-", "save", "save_as"}, CommandOrigin::menuBar);
+    resetMenu(m_encodingMenu);
+    addEncodingItems(m_encodingMenu, m_editor.document().encoding);
+    m_encodingMenu->setTitle(m_commands.label(CommandTable::reopenPrefix));
+    m_encodingMenu->menuAction()->setIcon(
+        materialIcon(m_commands.icon(CommandTable::reopenPrefix), themeOf(menu).colorScheme.onSurfaceVariant, 20));
+    m_encodingMenu->setEnabled(m_commands.isEnabled(CommandTable::reopenPrefix));
+    menu->addMenu(m_encodingMenu);
+    addCommandItems(menu, m_commands, {"-", "share", "export_image", "-"}, CommandOrigin::menuBar);
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
     for (const QString& path : recent) {
         const QString name = menu->fontMetrics().elidedText(path.section(QLatin1Char('/'), -1), Qt::ElideRight,

@@ -44,6 +44,7 @@ private:
     QMenu* m_editMenu;
     QMenu* m_viewMenu;
     QMenu* m_helpMenu;
+    QMenu* m_encodingMenu;  // File > "以其他编码重新打开"
     QToolButton* m_undo;
     QToolButton* m_redo;
     QToolButton* m_theme;
