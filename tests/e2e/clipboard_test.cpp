@@ -32,6 +32,7 @@ TEST_F(Clipboard, ControlVPastesWhatAnotherProgramCopied) {
     ASSERT_TRUE(m_session.setClipboard(kMongol + QStringLiteral(" ") + kBichig));
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("paste.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
 
     m_session.key(QStringLiteral("ctrl+v"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("paste.txt"), true)));

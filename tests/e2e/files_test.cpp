@@ -51,6 +51,7 @@ TEST_F(Files, ClosingWithUnsavedTextAsksAndEscapeKeepsTheWindowWhileEnterSaves) 
     const QString path = writeFile(QStringLiteral("draft.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("draft.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.type(QStringLiteral("d"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)));
 
@@ -75,6 +76,7 @@ TEST_F(Files, ClosingWithUnsavedTextAndAnsweringDoNotSaveLeavesTheFile) {
     const QString path = writeFile(QStringLiteral("draft.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("draft.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.type(QStringLiteral("xyz"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)));
 
