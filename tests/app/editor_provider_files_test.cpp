@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "app/core/editor_text_style.h"
 #include "app/providers/editor_provider.h"
 #include "app/services/file_service.h"
 #include "app/views/highlight_text_editing_controller.h"
@@ -31,6 +32,7 @@ protected:
     void type(const QString& text) {
         m_editor.controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
     }
+    QStringList dialogFolders();
 
     WorkFolder m_dir;
     EditorProvider m_editor;
@@ -88,6 +90,53 @@ TEST_F(EditorProviderFilesTest, OpenFileTakesThePickedFile) {
     EXPECT_EQ(m_editor.text(), QString(QChar(0xE9)));
     EXPECT_EQ(m_editor.document().filePath, m_dir.filePath("picked.txt"));
     EXPECT_EQ(m_editor.document().encoding, "UTF-8");
+}
+
+// The folders the open, save-as and export dialogs start in, each cancelled.
+QStringList EditorProviderFilesTest::dialogFolders() {
+    m_dialogs->picked.reset();
+    m_dialogs->chosenPath.reset();
+    QStringList folders;
+    EXPECT_FALSE(m_editor.openFile());
+    folders << m_dialogs->shownFolder;
+    EXPECT_FALSE(m_editor.saveAs());
+    folders << m_dialogs->shownFolder;
+    EXPECT_FALSE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white));
+    folders << m_dialogs->shownFolder;
+    return folders;
+}
+
+TEST_F(EditorProviderFilesTest, DialogsStartInTheDocumentsFolderElseTheLastFolderUsed) {
+    QDir work(m_dir.path());
+    for (const char* folder : {"a", "b", "c", "tmp"}) ASSERT_TRUE(work.mkdir(folder));
+    const auto everywhere = [](const QString& folder) { return QStringList{folder, folder, folder}; };
+    QSignalSpy lastFolder(&m_editor, &EditorProvider::lastFolderChanged);
+
+    EXPECT_EQ(dialogFolders(), everywhere(QString()));  // the platform's default
+    ASSERT_TRUE(m_editor.openFilePath(m_dir.write("a/notes.txt", "abc")));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("a")));
+    m_editor.newDocument();
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("a")));
+
+    // A new document saved through the dialog, then a picture exported elsewhere.
+    type("x");
+    m_dialogs->chosenPath = m_dir.filePath("b/new.txt");
+    ASSERT_TRUE(m_editor.save());
+    m_editor.newDocument();
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("b")));
+    type("x");
+    m_dialogs->chosenPath = m_dir.filePath("c/pages.pdf");
+    ASSERT_TRUE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
+    EXPECT_EQ(lastFolder.size(), 3);
+
+    // A temporary folder is passed over; so is a document's folder that does not exist.
+    ASSERT_TRUE(m_editor.openFilePath(m_dir.write("tmp/notes.txt", "abc")));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
+    m_editor.newDocumentAt(m_dir.filePath("gone/notes.txt"));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
+    EXPECT_EQ(m_editor.lastFolder(), m_dir.filePath("c"));
+    EXPECT_EQ(lastFolder.size(), 3);
 }
 
 TEST_F(EditorProviderFilesTest, FailedOpenLeavesDocumentHistoryAndMarkAsTheyWere) {

@@ -31,29 +31,34 @@ public:
     std::function<void()> whileShown;   // what the user does while a dialog is shown
 
     int pickCount = 0;
-    QStringList pickedExtensions;
+    QStringList pickedExtensions;            // the kinds of file the last dialog offered
+    QString shownFolder;                     // the folder the last dialog started in
     std::optional<SaveRequest> saveRequest;  // the last save dialog shown
 
-    std::optional<PickedFile> pickFile(const QStringList& extensions) override {
+    std::optional<PickedFile> pickFile(const QString& folder, const QStringList& filters) override {
         ++pickCount;
-        pickedExtensions = extensions;
+        pickedExtensions = filters;
+        shownFolder = folder;
         if (whileShown) whileShown();
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         return picked;
     }
 
-    std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override {
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& fileName,
+                                    const QByteArray& bytes) override {
         saveRequest = SaveRequest{title, fileName, bytes};
+        shownFolder = folder;
         if (whileShown) whileShown();
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         if (chosenPath) NativeFileIO::writeBytes(*chosenPath, bytes);
         return chosenPath;
     }
 
-    std::optional<QString> choosePath(const QString& title, const QString& fileName,
+    std::optional<QString> choosePath(const QString& title, const QString& folder, const QString& fileName,
                                       const QStringList& extensions) override {
         saveRequest = SaveRequest{title, fileName, {}};
         pickedExtensions = extensions;
+        shownFolder = folder;
         if (whileShown) whileShown();
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         return chosenPath;

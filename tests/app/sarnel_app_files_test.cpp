@@ -132,6 +132,29 @@ TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
     EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(0));
 }
 
+// The file dialogs go back to the last folder used at the next start, unless
+// a file opened before the settings loaded has led them elsewhere.
+TEST_F(SarnelAppFilesTest, TheLastFolderUsedComesBackAtTheNextStart) {
+    QDir work(m_dir.path());
+    ASSERT_TRUE(work.mkdir("books, old"));
+    ASSERT_TRUE(work.mkdir("letters"));
+    const QString book = m_dir.write("books, old/book.txt", "abc");
+    {
+        auto app = loadedApp();
+        ASSERT_TRUE(app->openPath(book));
+    }
+    {
+        auto app = loadedApp();
+        EXPECT_EQ(app->editor().dialogFolder(), m_dir.filePath("books, old"));
+        EXPECT_EQ(app->settings().lastFolder(), m_dir.filePath("books, old"));
+    }
+    SarnelApp early(settingsFile());
+    ASSERT_TRUE(early.openPath(m_dir.write("letters/letter.txt", "x")));
+    ASSERT_TRUE(settingsLoaded(early));
+    early.editor().newDocument();
+    EXPECT_EQ(early.editor().dialogFolder(), m_dir.filePath("letters"));
+}
+
 // The first file named on the command line opens here, one that does not
 // exist as a new document saved there; the others go to windows of their own.
 TEST_F(SarnelAppFilesTest, CommandLineFiles) {

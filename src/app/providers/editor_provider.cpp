@@ -1,6 +1,7 @@
 #include "app/providers/editor_provider.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "app/services/desktop_share_service.h"
@@ -144,9 +145,24 @@ void EditorProvider::setFileDialogService(std::unique_ptr<FileDialogService> dia
 
 void EditorProvider::setShareService(std::unique_ptr<ShareService> share) { m_share = std::move(share); }
 
+QString EditorProvider::dialogFolder() const {
+    if (m_document.filePath && !FileService::isTemporaryPath(*m_document.filePath)) {
+        const QFileInfo file(*m_document.filePath);
+        if (file.dir().exists()) return file.absolutePath();
+    }
+    return m_lastFolder;
+}
+
+void EditorProvider::useFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == m_lastFolder || FileService::isTemporaryPath(path)) return;
+    m_lastFolder = folder;
+    emit lastFolderChanged(folder);
+}
+
 bool EditorProvider::openFile() {
     QString failure;
-    const std::optional<FileOpenResult> result = FileService(*m_fileDialogs).openFile(&failure);
+    const std::optional<FileOpenResult> result = FileService(*m_fileDialogs, dialogFolder()).openFile(&failure);
     return adoptOpenedFile(result, failure);
 }
 
@@ -185,23 +201,27 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
         m_undoStack.clear();
         m_redoStack.clear();
     });
+    useFolderOf(result->filePath);
     emit changed();
     return true;
 }
 
 bool EditorProvider::save() {
     const QString written = text();
-    return finishSave(FileService(*m_fileDialogs).save(written, m_document.filePath), written);
+    return finishSave(FileService(*m_fileDialogs, dialogFolder()).save(written, m_document.filePath), written);
 }
 
 bool EditorProvider::saveAs() {
     const QString written = text();
-    return finishSave(FileService(*m_fileDialogs).saveAs(written), written);
+    return finishSave(FileService(*m_fileDialogs, dialogFolder()).saveAs(written), written);
 }
 
 bool EditorProvider::finishSave(const SaveResult& result, const QString& writtenText) {
     if (!result.success) return false;
-    if (result.filePath) m_document.filePath = result.filePath;
+    if (result.filePath) {
+        m_document.filePath = result.filePath;
+        useFolderOf(*result.filePath);
+    }
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
     // Said once: from now on the file is UTF-8.
@@ -215,8 +235,9 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
 }
 
 std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background) {
-    const std::optional<QString> path = FileService(*m_fileDialogs).chooseExportPath(m_document.filePath);
+    const std::optional<QString> path = FileService(*m_fileDialogs, dialogFolder()).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
+    useFolderOf(*path);
     PageWriteResult result = PageExport::write(text(), style, background, *path);
     if (result.ok) result.path = *path;
     if (!result.ok) {

@@ -93,6 +93,16 @@ public:
     void setFileDialogService(std::unique_ptr<FileDialogService> dialogs);
     void setShareService(std::unique_ptr<ShareService> share);
 
+    // The folder the file dialogs start in: the document's own, else the last
+    // folder a file was opened, saved or exported in. Temporary folders are
+    // passed over, as the document is never saved there.
+    QString dialogFolder() const;
+    // The last folder a file was opened, saved or exported in, temporary
+    // folders left out; empty when none.
+    const QString& lastFolder() const { return m_lastFolder; }
+    // Sets the last folder, as kept from an earlier run; announces nothing.
+    void setLastFolder(const QString& folder) { m_lastFolder = folder; }
+
     // Runs the open dialog; false when cancelled or the file could not be read.
     bool openFile();
     // Opens the file at `path`; false when it could not be read.
@@ -129,6 +139,8 @@ signals:
     // change). The document holds the new text; changed() follows.
     void textEdited(const TextEdit& edit);
     void changed();
+    // A file was opened, saved or exported in another folder than the last one.
+    void lastFolderChanged(const QString& folder);
 
 private:
     // One step of the history: applied to the current text, the range from
@@ -154,6 +166,8 @@ private:
     void replaceText(TextRange range, const QString& replacement, int caret);
     bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure);
     bool finishSave(const SaveResult& result, const QString& writtenText);
+    // Makes the folder of `path` the last folder.
+    void useFolderOf(const QString& path);
 
     HighlightTextEditingController* m_controller;
     FocusNode* m_focusNode;
@@ -164,6 +178,7 @@ private:
     // Menksoft code units in the document, kept up to date edit by edit.
     qsizetype m_menksoftUnits = 0;
     QString m_fileNotice;
+    QString m_lastFolder;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_quiet = false;
