@@ -116,7 +116,8 @@ TEST_F(DesktopMenuBarTest, FileMenuCommands) {
 
     choose(bar().fileMenu(), "clear_recent");
     EXPECT_TRUE(settings().recentFiles().isEmpty());
-    EXPECT_EQ(message(), "");
+    // Sharing said who took the file; nothing failed since.
+    EXPECT_EQ(message(), AppCommands::sharedByMailMessage.arg("copy.txt"));
 }
 
 TEST_F(DesktopMenuBarTest, RecentFileItems) {

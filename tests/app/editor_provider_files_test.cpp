@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -351,18 +352,23 @@ TEST_F(EditorProviderFilesTest, SharingANewDocumentUsesTheMongolianName) {
     EXPECT_EQ(m_share->subject, QStringLiteral("ᠪᠢᠴᠢᠭ᠌.txt"));
 }
 
-TEST_F(EditorProviderFilesTest, SharingFailuresAreOnlyLogged) {
+TEST_F(EditorProviderFilesTest, SharingFailuresAreLoggedAndAnswered) {
     type("x");
+    std::vector<std::pair<ShareOutcome, QString>> answers;
+    const auto answered = [&](ShareOutcome outcome, const QString& copy) { answers.emplace_back(outcome, copy); };
     {
         TemporaryFolderOverride temporary(m_dir.filePath("missing"));
-        m_editor.shareAsFile();
+        m_editor.shareAsFile(answered);
         EXPECT_FALSE(m_share->sharedPath);
         EXPECT_TRUE(m_log.hasLineStartingWith("Share failed: "));
     }
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("share"));
     TemporaryFolderOverride temporary(m_dir.filePath("share"));
-    m_share->error = "no mail program";
-    m_editor.shareAsFile();
-    EXPECT_TRUE(m_log.contains("Share failed: no mail program"));
+    m_share->answer = ShareOutcome::nothingTookIt;
+    m_editor.shareAsFile(answered);
+    const QString copy = m_dir.filePath(QStringLiteral(u"share/\u182A\u1822\u1834\u1822\u182D\u180C.txt"));
+    EXPECT_TRUE(m_log.contains("Share failed: nothing took " + copy));
+    EXPECT_EQ(answers, (std::vector<std::pair<ShareOutcome, QString>>{{ShareOutcome::notWritten, QString()},
+                                                                     {ShareOutcome::nothingTookIt, copy}}));
     EXPECT_EQ(m_editor.text(), "x");
 }

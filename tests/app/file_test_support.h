@@ -65,17 +65,17 @@ public:
     }
 };
 
-// Records what is handed to the platform's sharing.
+// Records what is handed to the platform's sharing and answers who took it.
 class FakeShareService : public ShareService {
 public:
-    QString error;  // when set, sharing fails with it
+    ShareOutcome answer = ShareOutcome::mailed;
     std::optional<QString> sharedPath;
     QString subject;
 
-    void shareFile(const QString& path, const QString& shareSubject) override {
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    void shareFile(const QString& path, const QString& shareSubject, std::function<void(ShareOutcome)> done) override {
         sharedPath = path;
         subject = shareSubject;
+        done(answer);
     }
 };
 

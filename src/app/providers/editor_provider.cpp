@@ -246,20 +246,28 @@ std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& styl
     return result;
 }
 
-void EditorProvider::shareAsFile() {
+void EditorProvider::shareAsFile(std::function<void(ShareOutcome, const QString&)> done) {
     const QString content = text();
     if (content.isEmpty()) return;
+    if (!done) done = [](ShareOutcome, const QString&) {};
+    QString path;
     try {
         // An unusable temporary folder comes back as an empty path, which must
         // not become the root folder.
         const QString folder = QDir::tempPath();
         if (folder.isEmpty()) throw FileError("no temporary folder");
         const QString name = m_document.filePath ? m_document.fileName() : sharedFileName;
-        const QString path = folder + QLatin1Char('/') + name;
+        path = folder + QLatin1Char('/') + name;
         NativeFileIO::writeBytes(path, content.toUtf8());
-        m_share->shareFile(path, name);
+        m_share->shareFile(path, name, [path, done](ShareOutcome outcome) {
+            if (outcome == ShareOutcome::nothingTookIt) {
+                qCWarning(lcFiles).noquote() << QStringLiteral("Share failed: nothing took ") + path;
+            }
+            done(outcome, path);
+        });
     } catch (const std::exception& e) {
         qCWarning(lcFiles).noquote() << QStringLiteral("Share failed: ") + QString::fromUtf8(e.what());
+        done(ShareOutcome::notWritten, QString());
     }
 }
 

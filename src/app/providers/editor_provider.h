@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/models/document.h"
+#include "app/services/share_service.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
@@ -16,7 +18,6 @@
 class FileDialogService;
 class FocusNode;
 class HighlightTextEditingController;
-class ShareService;
 struct FileOpenResult;
 struct TextStyle;
 struct SaveResult;
@@ -126,8 +127,10 @@ public:
     // was cancelled or failed. The result names the chosen file.
     std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background);
     // Writes the text to a temporary file named after the document and hands
-    // it to the platform's sharing; failures are logged only.
-    void shareAsFile();
+    // it to the platform's sharing; `done` hears who took it and where the
+    // copy is, now or later. Failures are logged too. An empty text is not
+    // shared and `done` hears nothing.
+    void shareAsFile(std::function<void(ShareOutcome outcome, const QString& copy)> done = {});
 
     // Replace the whole text by its conversion to or from the Menksoft code,
     // as one undo step; an empty text is left alone.

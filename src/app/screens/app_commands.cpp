@@ -185,6 +185,31 @@ void AppCommands::exportPages() {
     }
 }
 
+void AppCommands::share() {
+    if (m_editor.text().isEmpty()) {
+        emit notified(shareEmptyMessage);
+        return;
+    }
+    // The answer may come once the mail program has had its say.
+    m_editor.shareAsFile([self = QPointer<AppCommands>(this)](ShareOutcome outcome, const QString& copy) {
+        if (!self) return;
+        switch (outcome) {
+        case ShareOutcome::mailed:
+            emit self->notified(sharedByMailMessage.arg(lastPathPiece(copy)));
+            break;
+        case ShareOutcome::folderShown:
+            emit self->notified(sharedInFolderMessage.arg(copy));
+            break;
+        case ShareOutcome::nothingTookIt:
+            emit self->failed(shareFailedMessage.arg(copy));
+            break;
+        case ShareOutcome::notWritten:
+            emit self->failed(shareNotWrittenMessage);
+            break;
+        }
+    });
+}
+
 // ---- The table
 
 void AppCommands::fillTable() {
@@ -209,7 +234,7 @@ void AppCommands::fillTable() {
                  .run = [this](const CommandContext& context) { save(false, context); }});
     m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
                  .run = [this](const CommandContext& context) { save(true, context); }});
-    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
+    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { share(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
     m_table.add({.id = CommandTable::reopenPrefix, .label = "以其他编码重新打开", .icon = "code",

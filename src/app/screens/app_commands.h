@@ -44,6 +44,12 @@ public:
         u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)");
     static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
+    // What sharing says: who took the file, or that nothing did and where the copy is.
+    static inline const QString sharedByMailMessage = QStringLiteral("已附到新邮件：%1");
+    static inline const QString sharedInFolderMessage = QStringLiteral("没有邮件程序接收文件，已在文件管理器中显示：%1");
+    static inline const QString shareFailedMessage = QStringLiteral("无法分享：没有程序能接收文件，副本在 %1");
+    static inline const QString shareNotWrittenMessage = QStringLiteral("无法分享：无法写入临时副本");
+    static inline const QString shareEmptyMessage = QStringLiteral("文档为空，没有可分享的内容");
     static inline const QString saveAsFailedMessage = QStringLiteral(
         u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 
@@ -102,6 +108,8 @@ private:
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
+    // Hands a copy of the document to the desktop and says who took it.
+    void share();
     void pickFont();
     // Shows the text in `family` and remembers it for the next start.
     void chooseFont(const QString& family);
