@@ -210,6 +210,30 @@ TEST_F(DesktopMenuBarTest, EditMenuCommandsGiveTheFocusBackButFindAndReplace) {
     EXPECT_FALSE(editorFocused());
 }
 
+// A click anywhere on the bar that runs nothing (a greyed button, the title,
+// the empty stretch) leaves the keyboard in the text.
+TEST_F(DesktopMenuBarTest, AClickOnTheBarThatRunsNothingLeavesTheKeyboardInTheText) {
+    editor().requestFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(editorFocused());
+    QWidget* const field = QApplication::focusWidget();
+    ASSERT_FALSE(button("undo")->isEnabled());
+    ASSERT_FALSE(button("redo")->isEnabled());
+    const std::pair<const char*, QPoint> places[] = {
+        {"undo", button("undo")->mapTo(&bar(), button("undo")->rect().center())},
+        {"redo", button("redo")->mapTo(&bar(), button("redo")->rect().center())},
+        {"title", QPoint(bar().width() / 2, bar().height() / 2)},
+        {"stretch", QPoint(bar().width() * 3 / 4, bar().height() / 2)},
+    };
+    for (const auto& [name, place] : places) {
+        QWidget* target = bar().childAt(place) ? bar().childAt(place) : &bar();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&bar(), place));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), field) << name;
+        EXPECT_TRUE(editorFocused()) << name;
+    }
+}
+
 // Cut, copy, paste, delete and select all do what their keys do, and apply
 // only where they can.
 TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
