@@ -78,9 +78,10 @@ void EditorProvider::step(std::deque<HistoryStep>& from, std::deque<HistoryStep>
     const TextRange range{step.start, step.start + step.removedLength};
     to.push_back({step.start, int(step.inserted.size()), range.textInside(m_controller->text())});
     quietly([&] {
-        // The selection is not carried over, as when a whole text is set.
+        // The caret goes where the text changed, after what came back, so that
+        // typing goes on there and the view shows it.
         TextEditingValue value = m_controller->value().replaced(range, step.inserted);
-        value.selection = TextSelection::collapsed(-1);
+        value.selection = TextSelection::collapsed(step.start + int(step.inserted.size()));
         value.composing = TextRange::empty();
         m_controller->setValue(value);
         m_document.isModified = true;
