@@ -123,6 +123,13 @@ TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
         app->show();
         app->window()->close();  // leaving the window remembers the place too
     }
+    {
+        // Named on the command line, the file opens before the settings are read.
+        SarnelApp early(settingsFile());
+        early.openCommandLineFiles({first}, [](const QString&) {});
+        ASSERT_TRUE(settingsLoaded(early));
+        EXPECT_EQ(early.editor().controller()->selection(), TextSelection::collapsed(8));
+    }
     auto again = loadedApp();
     ASSERT_TRUE(again->openPath(first));
     EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(8));

@@ -115,6 +115,16 @@ void AppCommands::rememberCaretPlace() {
 void AppCommands::restoreCaretPlace() {
     const std::optional<QString>& path = m_editor.document().filePath;
     if (!path) return;
+    // A file named on the command line opens before the stored places are read.
+    if (!m_settings.isLoaded()) {
+        connect(
+            &m_settings, &SettingsProvider::loaded, this,
+            [this, opened = *path] {
+                if (m_editor.document().filePath == opened && !m_editor.document().isModified) restoreCaretPlace();
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     // A file that became shorter since starts at its beginning.
     const int remembered = m_settings.caretPlaceOf(*path);
     const int offset = remembered <= m_editor.text().size() ? remembered : 0;
