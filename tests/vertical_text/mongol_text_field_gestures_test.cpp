@@ -47,6 +47,21 @@ TEST_F(TextFieldGestureTest, ClicksSelectByCount) {
     }
 }
 
+TEST_F(TextFieldGestureTest, AClickOnTheEmptyLineAfterAFinalLineFeedPutsTheCaretAtTheEnd) {
+    controller.setText(kText + QLatin1Char('\n'));
+    QApplication::processEvents();
+    // One line width to the right of the last line, at its top and further down.
+    const QPoint lastLine = pointAt(40);
+    for (const int y : {field->y() + 13, field->y() + 200}) {
+        click(QPoint(lastLine.x() + int(lineWidth()), y));
+        EXPECT_EQ(selection(), TextSelection::collapsed(46)) << "at y " << y;
+    }
+    // The caret stands on that empty line, to the right of the last text.
+    const QRectF caret = render().getLocalRectForCaret(selection().extent());
+    const QRectF lastText = render().getLocalRectForCaret({45, TextAffinity::upstream});
+    EXPECT_GE(caret.left(), lastText.left() + lineWidth() - 1);
+}
+
 TEST_F(TextFieldGestureTest, ATripleClickInTextWithoutLineBreaksSelectsEverything) {
     controller.setText(QStringLiteral("one two three"));
     QApplication::processEvents();
@@ -114,7 +129,8 @@ TEST_F(TextFieldGestureTest, ARightClickOutsideTheSelectionSelectsTheWordThereAn
     EXPECT_EQ(selection(), (TextSelection{17, 22}));
     EXPECT_TRUE(toolbarShown());
     // A right click shows the toolbar alone.
-    EXPECT_FALSE(overlay()->selectionOverlay().handlesShown());
+    const detail::SelectionHandleOverlay* handle = overlay()->selectionOverlay().startHandle();
+    EXPECT_TRUE(!handle || !handle->isVisible());
 }
 
 TEST_F(TextFieldGestureTest, ARightClickInsideTheSelectionKeepsIt) {

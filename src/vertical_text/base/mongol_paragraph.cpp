@@ -360,21 +360,19 @@ TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
         k = lo;
     }
     const LineInfo& line = m_lines[k];
+    // The empty line after a final line feed holds only the end of the text.
+    if (line.textRunStart < 0) return {int(m_text.size()), TextAffinity::downstream};
     detail::TextRun found;
     double runStart = 0;
-    if (line.textRunStart < 0) {
-        found = run(m_runCount - 1);
-    } else {
-        double along = 0;
-        for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-            const detail::TextRun candidate = run(i);
-            if (along + candidate.width() >= offset.y() || i == line.textRunEnd - 1) {
-                found = candidate;
-                runStart = along;
-                break;
-            }
-            along += candidate.width();
+    double along = 0;
+    for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
+        const detail::TextRun candidate = run(i);
+        if (along + candidate.width() >= offset.y() || i == line.textRunEnd - 1) {
+            found = candidate;
+            runStart = along;
+            break;
         }
+        along += candidate.width();
     }
     const int textOffset = found.start + found.offsetAt(offset.y() - runStart, *m_cache);
     return {textOffset, textOffset == found.end ? TextAffinity::upstream : TextAffinity::downstream};
