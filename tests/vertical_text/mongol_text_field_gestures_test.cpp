@@ -207,6 +207,22 @@ TEST_F(TextFieldGestureTest, OnLinuxALongPressDragExtendsByWholeWords) {
     touchRelease(middleOf(25));
 }
 
+TEST_F(TextFieldGestureTest, WithoutATouchNoHandleShowsWhenTheFieldTakesTheFocus) {
+    // As when a window opens a file: a new text without a caret, then the
+    // focus, which puts the caret at the end; no pointer has been used.
+    editable().clearFocus();
+    controller.setText(kText + QStringLiteral(" more"));
+    field->setFocus();
+    settle();
+    ASSERT_TRUE(editable().hasFocus());
+    ASSERT_EQ(selection(), TextSelection::collapsed(50));
+    EXPECT_FALSE(field->showSelectionHandles());
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(overlay()->startHandleShown());
+    const detail::SelectionHandleOverlay* handle = overlay()->selectionOverlay().startHandle();
+    EXPECT_TRUE(!handle || !handle->isVisible());
+}
+
 TEST_F(TextFieldGestureTest, AKeyboardSelectionNeverShowsHandles) {
     tap(pointAt(14));
     settle();

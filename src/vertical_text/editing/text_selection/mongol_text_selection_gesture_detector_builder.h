@@ -34,8 +34,9 @@ public:
     // Recognises the gestures over `child`; the detector belongs to the child.
     TextSelectionGestureDetector* buildGestureDetector(QWidget* child);
 
-    // Whether the last press came from touch or a stylus (or was a right
-    // click): gestures then show the toolbar, and selection changes the handles.
+    // Whether the last press came from touch or a stylus: gestures then show
+    // the toolbar, and selection changes the handles. Off until the first
+    // touch, so that a desktop never sees them.
     bool shouldShowSelectionToolbar() const { return m_shouldShowSelectionToolbar; }
 
 protected:
@@ -55,7 +56,7 @@ protected:
     MongolEditableText& editableText() { return m_delegate.editableText(); }
     MongolRenderEditable& renderEditable();
 
-    bool m_shouldShowSelectionToolbar = true;
+    bool m_shouldShowSelectionToolbar = false;
 
 private:
     static bool isTouchOrStylus(PointerKind kind) { return kind == PointerKind::touch || kind == PointerKind::stylus; }
