@@ -275,6 +275,16 @@ TEST_F(SearchPanelTest, EscapeInEitherFieldClosesThePanel) {
     }
 }
 
+TEST_F(SearchPanelTest, TabGoesFromTheKeywordToTheReplacement) {
+    search().showWithReplace();
+    QApplication::processEvents();
+    typeText(&keyword(), "a");
+    ASSERT_TRUE(keyword().hasFocus());
+    QTest::keyClick(&keyword(), Qt::Key_Tab);
+    EXPECT_TRUE(replacement().hasFocus());
+    EXPECT_EQ(search().keyword(), "a");
+}
+
 TEST_F(SearchPanelTest, EnterInTheKeywordIsALineFeed) {
     search().show();
     QApplication::processEvents();

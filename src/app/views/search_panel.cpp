@@ -126,6 +126,8 @@ MongolTextField* searchField(TextEditingController* controller, FocusNode* focus
     field->setAutofocus(false);
     field->setInputMethodHints(Qt::ImhMultiLine);
     field->setVerticalKeyBindings(true);
+    // Tab goes from the keyword to the replacement and on, as in every find bar.
+    field->setTabChangesFocus(true);
     return field;
 }
 

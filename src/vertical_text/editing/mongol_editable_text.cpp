@@ -48,10 +48,12 @@ const char* causeName(SelectionChangedCause cause) {
     return "none";
 }
 
-// The text a key press types: printable characters, and Return as a line break.
+// The text a key press types: printable characters, Return as a line break
+// and Tab as a tab.
 QString typedText(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\n");
+    if (event.key() == Qt::Key_Tab) return (event.modifiers() & Qt::ShiftModifier) ? QString() : QStringLiteral("\t");
     QString text = event.text();
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar(0x7F); });
     return text;
@@ -729,6 +731,10 @@ void MongolEditableText::selectAll(SelectionChangedCause cause) {
 // ---- Keys
 
 std::unique_ptr<Intent> MongolEditableText::intentFor(const QKeyEvent& event) const {
+    // Tab types a tab, unless the view takes no text or is meant to pass Tab on.
+    if ((m_readOnly || m_tabChangesFocus) && event.key() == Qt::Key_Tab && typedText(event) == QStringLiteral("\t")) {
+        return std::make_unique<DirectionalFocusIntent>(true);
+    }
     if (m_verticalKeyBindings) {
         if (auto intent = MongolTextEditingShortcuts::intentFor(event)) return intent;
     }
@@ -736,6 +742,14 @@ std::unique_ptr<Intent> MongolEditableText::intentFor(const QKeyEvent& event) co
 }
 
 bool MongolEditableText::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab are this view's keys, not the focus chain's (see intentFor).
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return key->isAccepted();
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Keep the keys this view answers from the enclosing shortcuts.
         auto* key = static_cast<QKeyEvent*>(event);

@@ -97,6 +97,9 @@ public:
     // Whether the arrow keys take their vertical meanings (MongolTextEditingShortcuts);
     // without them the desktop's usual bindings apply.
     void setVerticalKeyBindings(bool enabled) { m_verticalKeyBindings = enabled; }
+    // Whether Tab moves the focus on instead of typing a tab (as in a
+    // one-line field); it always does in a read-only view.
+    void setTabChangesFocus(bool changes) { m_tabChangesFocus = changes; }
 
     // ---- State.
     MongolRenderEditable& renderEditable() override { return *m_renderEditable; }
@@ -212,6 +215,7 @@ private:
     std::function<void(const QString&)> m_onChanged;
     std::function<void(const TextSelection&, SelectionChangedCause)> m_onSelectionChanged;
     bool m_verticalKeyBindings = true;
+    bool m_tabChangesFocus = false;
 
     std::unique_ptr<MongolRenderEditable> m_renderEditable;
     ViewportOffset* m_scrollOffset;

@@ -177,6 +177,10 @@ void MongolTextField::setVerticalKeyBindings(bool enabled) {
     m_editable->setVerticalKeyBindings(enabled);
 }
 
+void MongolTextField::setTabChangesFocus(bool changes) {
+    m_editable->setTabChangesFocus(changes);
+}
+
 void MongolTextField::setTargetPlatform(TargetPlatform platform) {
     if (m_platform == platform) return;
     m_platform = platform;

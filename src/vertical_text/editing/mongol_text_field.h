@@ -52,6 +52,8 @@ public:
     void setInputMethodHints(Qt::InputMethodHints hints);
     // The vertical arrow-key bindings (MongolTextEditingShortcuts) around the field.
     void setVerticalKeyBindings(bool enabled);
+    // Whether Tab moves the focus on instead of typing a tab.
+    void setTabChangesFocus(bool changes);
     // The platform whose conventions the field follows; the running one by default.
     TargetPlatform targetPlatform() const { return m_platform; }
     void setTargetPlatform(TargetPlatform platform);
