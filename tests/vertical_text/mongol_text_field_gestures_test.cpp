@@ -1,6 +1,7 @@
 // Pointer gestures over the vertical text field, with real mouse and touch
 // events: clicks, double and triple clicks, drags by word, right clicks,
 // Shift+click, touch taps and long presses, and the handles they show.
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include "text_field_fixture.h"
@@ -119,18 +120,21 @@ TEST_F(TextFieldGestureTest, ADragSelectsByCharacterOrByWholeWordsAfterADoubleCl
     EXPECT_EQ(selection(), (TextSelection{11, 36}));
 }
 
-TEST_F(TextFieldGestureTest, ARightClickOutsideTheSelectionSelectsTheWordThereAndShowsTheToolbar) {
+TEST_F(TextFieldGestureTest, ARightClickOutsideTheSelectionSelectsTheWordThereForTheContextMenu) {
     click(middleOf(2), 2);
     ASSERT_EQ(selection(), (TextSelection{0, 5}));
-    ASSERT_FALSE(toolbarShown());  // a mouse double click leaves the toolbar hidden
 
     click(middleOf(19), 1, Qt::RightButton);
     settle();
     EXPECT_EQ(selection(), (TextSelection{17, 22}));
-    EXPECT_TRUE(toolbarShown());
-    // A right click shows the toolbar alone.
-    const detail::SelectionHandleOverlay* handle = overlay()->selectionOverlay().startHandle();
-    EXPECT_TRUE(!handle || !handle->isVisible());
+    ASSERT_NE(field->contextMenu(), nullptr);
+    EXPECT_TRUE(field->contextMenu()->isVisible());
+    // A menu at the pointer, not the touch toolbar or handles.
+    const QPoint pointer = window->mapToGlobal(middleOf(19));
+    EXPECT_LE((field->contextMenu()->geometry().topLeft() - pointer).manhattanLength(), 2);
+    EXPECT_FALSE(toolbarShown());
+    EXPECT_FALSE(field->showSelectionHandles());
+    field->contextMenu()->close();
 }
 
 TEST_F(TextFieldGestureTest, ARightClickInsideTheSelectionKeepsIt) {
@@ -138,7 +142,8 @@ TEST_F(TextFieldGestureTest, ARightClickInsideTheSelectionKeepsIt) {
     ASSERT_EQ(selection(), (TextSelection{2, 20}));
     click(middleOf(14), 1, Qt::RightButton);
     EXPECT_EQ(selection(), (TextSelection{2, 20}));
-    EXPECT_TRUE(toolbarShown());
+    ASSERT_NE(field->contextMenu(), nullptr);
+    field->contextMenu()->close();
 }
 
 TEST_F(TextFieldGestureTest, ShiftClickAndShiftDragExtendFromTheBase) {

@@ -332,6 +332,8 @@ void SearchPanel::onEditorChanged() {
 }
 
 void SearchPanel::onOpened() {
+    // A keyword given elsewhere (find in the text's context menu) shows here.
+    if (m_keywordController->text() != m_search.keyword()) m_keywordController->setText(m_search.keyword());
     // Only when the panel opens (or Control+F asks again), not after every
     // change of the document, so that typing in the editor keeps its keyboard.
     m_keywordFocus->requestFocus();

@@ -15,6 +15,7 @@
 
 class FocusNode;
 class MongolEditableText;
+class QMenu;
 class TextEditingController;
 
 namespace detail {
@@ -54,6 +55,10 @@ public:
     void setVerticalKeyBindings(bool enabled);
     // Whether Tab moves the focus on instead of typing a tab.
     void setTabChangesFocus(bool changes);
+    // Adds the user's items to the context menu, after cut, copy, paste and
+    // select all; it is given the selected text.
+    using ContextMenuHook = std::function<void(QMenu& menu, const QString& selectedText)>;
+    void setContextMenuHook(ContextMenuHook hook) { m_contextMenuHook = std::move(hook); }
     // The platform whose conventions the field follows; the running one by default.
     TargetPlatform targetPlatform() const { return m_platform; }
     void setTargetPlatform(TargetPlatform platform);
@@ -75,6 +80,12 @@ public:
     // is no selection, then the keyboard. Nothing in a read-only field.
     void accessibilityTap();
 
+    // Opens the context menu at `globalPosition` (a right click, the Menu key,
+    // Shift+F10); it closes by itself.
+    void showContextMenu(QPoint globalPosition);
+    // The context menu while it is open.
+    QMenu* contextMenu() const;
+
 signals:
     // The width the field needs changed.
     void preferredWidthChanged();
@@ -84,6 +95,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Applies the options and the platform styling to the editable and the decorator.
@@ -104,6 +117,8 @@ private:
     TargetPlatform m_platform = defaultTargetPlatform();
     bool m_isHovering = false;
     bool m_showSelectionHandles = false;
+    ContextMenuHook m_contextMenuHook;
+    QPointer<QMenu> m_contextMenu;
 
     MongolInputDecorator* m_decorator;
     MongolEditableText* m_editable;

@@ -61,7 +61,6 @@ TextSelectionGestureDetector* MongolTextSelectionGestureDetectorBuilder::buildGe
     callbacks.onDoubleTapDown = [this](const TapDragDetails& d) { onDoubleTapDown(d); };
     callbacks.onTripleTapDown = [this](const TapDragDetails& d) { onTripleTapDown(d); };
     callbacks.onSecondaryTapDown = [this](const TapDragDetails& d) { onSecondaryTapDown(d); };
-    callbacks.onSecondaryTap = [this] { onSecondaryTap(); };
     callbacks.onSingleLongTapStart = [this](const TapDragDetails& d) { onSingleLongTapStart(d); };
     callbacks.onSingleLongTapMoveUpdate = [this](const TapDragDetails& d) { onSingleLongTapMoveUpdate(d); };
     callbacks.onSingleLongTapEnd = [this](const TapDragDetails& d) { onSingleLongTapEnd(d); };
@@ -116,20 +115,15 @@ void MongolTextSelectionGestureDetectorBuilder::onSingleLongTapEnd(const TapDrag
 }
 
 void MongolTextSelectionGestureDetectorBuilder::onSecondaryTapDown(const TapDragDetails& details) {
+    // The context menu that follows acts on the word there, or on the
+    // selection when the press is inside it.
     renderEditable().handleSecondaryTapDown(details.globalPosition);
-    m_shouldShowSelectionToolbar = true;
-}
-
-void MongolTextSelectionGestureDetectorBuilder::onSecondaryTap() {
-    const std::optional<QPointF> at = renderEditable().lastSecondaryTapDownPosition();
-    if (!at) return;
+    m_shouldShowSelectionToolbar = false;
+    editableText().hideToolbar();
     const TextSelection selection = editableText().textEditingValue().selection;
-    const int offset = renderEditable().getPositionForPoint(*at).offset;
+    const int offset = renderEditable().getPositionForPoint(details.globalPosition).offset;
     const bool inSelection = selection.isValid() && selection.start() <= offset && offset <= selection.end();
     if (!inSelection || !editableText().hasFocus()) renderEditable().selectWord(SelectionChangedCause::tap);
-    // Shown afresh, so that it stands by the new selection.
-    editableText().hideToolbar();
-    editableText().showToolbar();
 }
 
 double MongolTextSelectionGestureDetectorBuilder::enclosingScrollOffset() {

@@ -22,10 +22,10 @@ public:
 // of its render object and editable text: a tap places the caret (Shift+click
 // extends the selection), a double tap selects a word, a triple tap a
 // paragraph; a drag selects by character, or by whole words or paragraphs
-// after a double or triple tap; a right click selects the word under the
-// pointer unless it lies in the selection, and shows the toolbar. Touch and
-// stylus gestures let the toolbar and the handles show; a mouse does not,
-// until a right click. The field subclasses it for single tap up and long presses.
+// after a double or triple tap; a right press selects the word under the
+// pointer unless it lies in the selection, for the context menu the field
+// then opens. Touch and stylus gestures let the toolbar and the handles
+// show; a mouse does not. The field subclasses it for single tap up and long presses.
 class MongolTextSelectionGestureDetectorBuilder {
 public:
     explicit MongolTextSelectionGestureDetectorBuilder(MongolTextSelectionGestureDetectorBuilderDelegate& delegate);
@@ -48,7 +48,6 @@ protected:
     virtual void onSingleLongTapMoveUpdate(const TapDragDetails& details);
     virtual void onSingleLongTapEnd(const TapDragDetails& details);
     virtual void onSecondaryTapDown(const TapDragDetails& details);
-    virtual void onSecondaryTap();
     virtual void onDragSelectionStart(const TapDragDetails& details);
     virtual void onDragSelectionUpdate(const TapDragDetails& details);
     virtual void onDragSelectionEnd(const TapDragDetails& details);
