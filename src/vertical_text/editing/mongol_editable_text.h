@@ -27,6 +27,7 @@ struct Intent;
 struct TextSpan;
 
 namespace detail {
+class PrimarySelectionData;
 class TextEditingHistory;
 }
 
@@ -141,6 +142,9 @@ public:
     void cutSelection(SelectionChangedCause cause) override;
     void pasteText(SelectionChangedCause cause) override;
     void selectAll(SelectionChangedCause cause) override;
+    // Where the window system has a primary selection (X11): puts its text in
+    // at `position`, as a middle click does; the caret follows the text.
+    void pastePrimarySelection(TextPosition position);
 
     // ---- TextInputClient: the input method's side.
     const TextEditingValue& currentTextEditingValue() const override;
@@ -186,6 +190,8 @@ protected:
 private:
     void formatAndSetValue(TextEditingValue value, SelectionChangedCause cause, bool userInteraction = false);
     void handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause);
+    // Offers a selected range as the window system's primary selection.
+    void updatePrimarySelection();
     void handleFocusChanged(bool focused);
     void updateRenderObject();
     void ensureLayout();
@@ -231,6 +237,9 @@ private:
     ClipboardStatusNotifier* m_clipboardStatus;
     TapRegionGroup m_tapRegion;
     std::unique_ptr<MongolTextSelectionOverlay> m_selectionOverlay;
+    // What this view offers as the primary selection while it owns it (the
+    // clipboard deletes it when another program takes the selection).
+    QPointer<detail::PrimarySelectionData> m_primarySelection;
     std::function<void()> m_onSelectionHandleTapped;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;

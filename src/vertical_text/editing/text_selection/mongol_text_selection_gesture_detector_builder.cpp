@@ -61,6 +61,7 @@ TextSelectionGestureDetector* MongolTextSelectionGestureDetectorBuilder::buildGe
     callbacks.onDoubleTapDown = [this](const TapDragDetails& d) { onDoubleTapDown(d); };
     callbacks.onTripleTapDown = [this](const TapDragDetails& d) { onTripleTapDown(d); };
     callbacks.onSecondaryTapDown = [this](const TapDragDetails& d) { onSecondaryTapDown(d); };
+    callbacks.onTertiaryTapDown = [this](const TapDragDetails& d) { onTertiaryTapDown(d); };
     callbacks.onSingleLongTapStart = [this](const TapDragDetails& d) { onSingleLongTapStart(d); };
     callbacks.onSingleLongTapMoveUpdate = [this](const TapDragDetails& d) { onSingleLongTapMoveUpdate(d); };
     callbacks.onSingleLongTapEnd = [this](const TapDragDetails& d) { onSingleLongTapEnd(d); };
@@ -124,6 +125,12 @@ void MongolTextSelectionGestureDetectorBuilder::onSecondaryTapDown(const TapDrag
     const int offset = renderEditable().getPositionForPoint(details.globalPosition).offset;
     const bool inSelection = selection.isValid() && selection.start() <= offset && offset <= selection.end();
     if (!inSelection || !editableText().hasFocus()) renderEditable().selectWord(SelectionChangedCause::tap);
+}
+
+void MongolTextSelectionGestureDetectorBuilder::onTertiaryTapDown(const TapDragDetails& details) {
+    m_shouldShowSelectionToolbar = false;
+    editableText().hideToolbar();
+    editableText().pastePrimarySelection(renderEditable().getPositionForPoint(details.globalPosition));
 }
 
 double MongolTextSelectionGestureDetectorBuilder::enclosingScrollOffset() {

@@ -24,8 +24,9 @@ public:
 // paragraph; a drag selects by character, or by whole words or paragraphs
 // after a double or triple tap; a right press selects the word under the
 // pointer unless it lies in the selection, for the context menu the field
-// then opens. Touch and stylus gestures let the toolbar and the handles
-// show; a mouse does not. The field subclasses it for single tap up and long presses.
+// then opens; a middle click pastes the primary selection at the pointer.
+// Touch and stylus gestures let the toolbar and the handles show; a mouse
+// does not. The field subclasses it for single tap up and long presses.
 class MongolTextSelectionGestureDetectorBuilder {
 public:
     explicit MongolTextSelectionGestureDetectorBuilder(MongolTextSelectionGestureDetectorBuilderDelegate& delegate);
@@ -48,6 +49,8 @@ protected:
     virtual void onSingleLongTapMoveUpdate(const TapDragDetails& details);
     virtual void onSingleLongTapEnd(const TapDragDetails& details);
     virtual void onSecondaryTapDown(const TapDragDetails& details);
+    // The middle button pastes the primary selection at the pointer (X11).
+    virtual void onTertiaryTapDown(const TapDragDetails& details);
     virtual void onDragSelectionStart(const TapDragDetails& details);
     virtual void onDragSelectionUpdate(const TapDragDetails& details);
     virtual void onDragSelectionEnd(const TapDragDetails& details);
