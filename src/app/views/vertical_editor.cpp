@@ -70,7 +70,9 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
     connect(m_field, &MongolTextField::preferredWidthChanged, this, &VerticalEditor::layoutField);
-    m_field->setContextMenuHook([this](QMenu& menu, const QString& selected) { addFindItem(menu, selected); });
+    const auto addFind = [this](QMenu& menu, const QString& selected) { addFindItem(menu, selected); };
+    m_field->setContextMenuHook(addFind);
+    m_readView->setContextMenuHook(addFind);
     // Read mode lays the text out from what the field has measured.
     m_readView->shareMeasurements(editable().renderEditable().textPainter().runCache());
 

@@ -61,33 +61,6 @@ QString typedText(const QKeyEvent& event) {
 
 }  // namespace
 
-namespace detail {
-
-// A range of a text as the primary selection. The text is cut out only when
-// a program asks for it, so that selecting in a book copies nothing; the
-// range follows the selection while this view owns the primary selection.
-class PrimarySelectionData : public QMimeData {
-public:
-    void set(const QString& text, TextRange range) {
-        m_text = text;
-        m_range = range;
-    }
-    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String("text/plain"); }
-
-protected:
-    QVariant retrieveData(const QString& mimeType, QMetaType) const override {
-        if (!hasFormat(mimeType)) return {};
-        return m_range.textInside(m_text);
-    }
-
-private:
-    QString m_text;
-    TextRange m_range;
-};
-
-}  // namespace detail
-
 MongolEditableText::MongolEditableText(TextEditingController* controller, FocusNode* focusNode, TextStyle style,
                                        QWidget* parent)
     : QWidget(parent),
@@ -411,7 +384,7 @@ void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChan
 void MongolEditableText::handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause) {
     if (!m_controller || !m_controller->isSelectionWithinTextBounds(selection)) return;
     m_controller->setSelection(selection);
-    updatePrimarySelection();
+    m_primarySelection.offer(m_controller->text(), m_controller->selection().range());
     if (cause != SelectionChangedCause::keyboard || hasFocus()) requestKeyboard();
     if (!m_selectionOverlay) {
         createSelectionOverlay();
@@ -749,27 +722,9 @@ void MongolEditableText::pasteText(SelectionChangedCause cause) {
     }
 }
 
-void MongolEditableText::updatePrimarySelection() {
-    const TextEditingValue& value = currentTextEditingValue();
-    // A caret leaves the last selection to the window system, as on X11 everywhere.
-    if (!value.selection.isValid() || value.selection.isCollapsed()) return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) return;
-    if (m_primarySelection && clipboard->ownsSelection()) {
-        m_primarySelection->set(value.text, value.selection.range());
-        return;
-    }
-    auto* data = new detail::PrimarySelectionData;
-    data->set(value.text, value.selection.range());
-    m_primarySelection = data;
-    clipboard->setMimeData(data, QClipboard::Selection);
-}
-
 void MongolEditableText::pastePrimarySelection(TextPosition position) {
     if (m_readOnly || !m_controller) return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) return;
-    const QString text = clipboard->text(QClipboard::Selection);
+    const QString text = PrimarySelection::text();
     if (text.isEmpty()) return;
     TextEditingValue value = currentTextEditingValue();
     const int at = std::clamp(position.offset, 0, int(value.text.size()));

@@ -11,6 +11,7 @@
 #include "vertical_text/base/text_style.h"
 #include "vertical_text/editing/clipboard_status_notifier.h"
 #include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/primary_selection.h"
 #include "vertical_text/editing/tap_region_group.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_value.h"
@@ -27,7 +28,6 @@ struct Intent;
 struct TextSpan;
 
 namespace detail {
-class PrimarySelectionData;
 class TextEditingHistory;
 }
 
@@ -190,8 +190,6 @@ protected:
 private:
     void formatAndSetValue(TextEditingValue value, SelectionChangedCause cause, bool userInteraction = false);
     void handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause);
-    // Offers a selected range as the window system's primary selection.
-    void updatePrimarySelection();
     void handleFocusChanged(bool focused);
     void updateRenderObject();
     void ensureLayout();
@@ -237,9 +235,7 @@ private:
     ClipboardStatusNotifier* m_clipboardStatus;
     TapRegionGroup m_tapRegion;
     std::unique_ptr<MongolTextSelectionOverlay> m_selectionOverlay;
-    // What this view offers as the primary selection while it owns it (the
-    // clipboard deletes it when another program takes the selection).
-    QPointer<detail::PrimarySelectionData> m_primarySelection;
+    PrimarySelection m_primarySelection;
     std::function<void()> m_onSelectionHandleTapped;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;

@@ -11,6 +11,7 @@
 #include "vertical_text/editing/mongol_input_decorator.h"
 #include "vertical_text/editing/target_platform.h"
 #include "vertical_text/editing/text_editing_value.h"
+#include "vertical_text/editing/text_selection/text_context_menu.h"
 #include "vertical_text/editing/text_selection/mongol_text_selection_gesture_detector_builder.h"
 
 class FocusNode;
@@ -55,10 +56,8 @@ public:
     void setVerticalKeyBindings(bool enabled);
     // Whether Tab moves the focus on instead of typing a tab.
     void setTabChangesFocus(bool changes);
-    // Adds the user's items to the context menu, after cut, copy, paste and
-    // select all; it is given the selected text.
-    using ContextMenuHook = std::function<void(QMenu& menu, const QString& selectedText)>;
-    void setContextMenuHook(ContextMenuHook hook) { m_contextMenuHook = std::move(hook); }
+    // Adds the user's items to the context menu, after cut, copy, paste and select all.
+    void setContextMenuHook(TextContextMenuHook hook) { m_contextMenuHook = std::move(hook); }
     // The platform whose conventions the field follows; the running one by default.
     TargetPlatform targetPlatform() const { return m_platform; }
     void setTargetPlatform(TargetPlatform platform);
@@ -117,7 +116,7 @@ private:
     TargetPlatform m_platform = defaultTargetPlatform();
     bool m_isHovering = false;
     bool m_showSelectionHandles = false;
-    ContextMenuHook m_contextMenuHook;
+    TextContextMenuHook m_contextMenuHook;
     QPointer<QMenu> m_contextMenu;
 
     MongolInputDecorator* m_decorator;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class QMenu;
 class QWidget;
 class TextSelectionDelegate;
@@ -9,3 +12,6 @@ class TextSelectionDelegate;
 // clipboard operations. A text that cannot change (read-only) offers copy and
 // select all only. The menu is the caller's to show and delete.
 QMenu* createTextContextMenu(TextSelectionDelegate& delegate, QWidget* parent);
+
+// Adds a text's user's own items to its context menu, given the selected text.
+using TextContextMenuHook = std::function<void(QMenu& menu, const QString& selectedText)>;
