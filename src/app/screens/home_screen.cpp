@@ -105,6 +105,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
         connect(button, &QToolButton::clicked, &commands, [&commands, id] { commands.run(id, CommandOrigin::toolbar); });
     }
 
+    connect(m_statusBar, &StatusBar::commandChosen, &commands,
+            [this, &commands](const QString& id) { commands.run(id, CommandOrigin::menuBar, m_statusBar); });
     connect(&commands, &AppCommands::failed, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
@@ -121,6 +123,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
 
     // A long text laid out in the background shows how far it is, until it is done.
     MongolEditableText& field = m_editorView->textField()->editableText();
+    commands.setTextField(&field);
     auto* progressCheck = new QTimer(this);
     progressCheck->setInterval(kLayoutProgressCheckMs);
     const auto showLayoutProgress = [this, &field, progressCheck] {

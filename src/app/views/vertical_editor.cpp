@@ -17,7 +17,6 @@
 #include "app/views/read_mode_view.h"
 #include "app/views/sideways_scroll_area.h"
 #include "app/views/toolbar/command_menu.h"
-#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/mongol_text_field.h"
@@ -165,11 +164,8 @@ void VerticalEditor::addFindItem(QMenu& menu, const QString& selected) {
     if (!m_commands) return;
     menu.addSeparator();
     if (!addCommandItem(&menu, *m_commands, QStringLiteral("find"), CommandOrigin::menuBar)) return;
-    // A selection within one line is the keyword; a longer one is not what
-    // the person looks for.
-    const bool oneLine = std::none_of(selected.begin(), selected.end(),
-                                      [](QChar c) { return isHardLineBreak(c.unicode()); });
-    const QString keyword = oneLine ? selected : QString();
+    // Read mode's selection is not the field's: the keyword goes with the command.
+    const QString keyword = SearchProvider::isKeywordSelection(selected) ? selected : QString();
     onCommandChosen(&menu, this, [this, keyword](const QString& id) {
         if (id != QLatin1String("find")) return;
         if (!keyword.isEmpty()) m_search.updateKeyword(keyword, m_editor.text());

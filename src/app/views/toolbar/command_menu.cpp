@@ -5,6 +5,7 @@
 
 #include "app/core/app_theme.h"
 #include "app/views/material_icon.h"
+#include "text_io/text_decoder.h"
 
 QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
     const QColor iconColor = themeOf(menu).colorScheme.onSurfaceVariant;
@@ -20,7 +21,7 @@ QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
 QAction* addCommandItem(QMenu* menu, const CommandTable& table, const QString& id, CommandOrigin origin) {
     const Command* command = table.find(id);
     if (!command) return nullptr;
-    const QString shortcut = origin == CommandOrigin::menuBar ? command->shortcutLabel : QString();
+    const QString shortcut = origin == CommandOrigin::menuBar ? table.shortcutLabel(id) : QString();
     QAction* action = addCommandItem(menu, {id, table.icon(id), table.label(id, origin), shortcut});
     action->setEnabled(table.isEnabled(id));
     return action;
@@ -43,4 +44,12 @@ void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QSt
         const QString id = commandId(action);
         QMetaObject::invokeMethod(context, [dispatch, id] { dispatch(id); }, Qt::QueuedConnection);
     });
+}
+
+void addEncodingItems(QMenu* menu, const QString& current) {
+    for (const QString& encoding : chosenEncodings()) {
+        QAction* item = addCommandItem(menu, {CommandTable::reopenPrefix + encoding, QString(), encoding});
+        item->setCheckable(true);
+        item->setChecked(encoding == current || (encoding == EncodingLabel::utf8 && current == EncodingLabel::utf8Bom));
+    }
 }

@@ -37,3 +37,7 @@ QString commandId(const QAction* action);
 // Runs `dispatch` with the id of the item chosen in `menu`, once the menu has
 // closed; not at all when `context` is gone by then.
 void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch);
+
+// The items of the encodings a file can be read again in ("reopen:UTF-8", ...),
+// the one `current` checked.
+void addEncodingItems(QMenu* menu, const QString& current);

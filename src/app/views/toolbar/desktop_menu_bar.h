@@ -30,9 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A menu titled `title`, built by `build` when it opens; after its
-    // command the editor takes the focus back when `focusAfter` is set.
-    QMenu* addMenu(const QString& title, void (DesktopMenuBar::*build)(), bool focusAfter);
+    // A menu titled `title`, opened with Alt and `mnemonic`, built by `build` when it opens.
+    QMenu* addMenu(const QString& title, QChar mnemonic, void (DesktopMenuBar::*build)());
     // The menu titles in the theme's colours.
     void styleMenuTitles();
     void buildFileMenu();
@@ -45,6 +44,7 @@ private:
     QMenu* m_editMenu;
     QMenu* m_viewMenu;
     QMenu* m_helpMenu;
+    QMenu* m_encodingMenu;  // File > "以其他编码重新打开"
     QToolButton* m_undo;
     QToolButton* m_redo;
     QToolButton* m_theme;
