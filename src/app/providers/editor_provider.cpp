@@ -115,6 +115,12 @@ void EditorProvider::newDocument() {
     emit changed();
 }
 
+void EditorProvider::newDocumentAt(const QString& path) {
+    newDocument();
+    m_document.filePath = path;
+    emit changed();
+}
+
 void EditorProvider::setActiveFont(const QString& name) {
     if (standardFonts.contains(name)) m_unicodeFont = name;
     emit changed();
@@ -174,6 +180,8 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
     quietly([&] {
         m_document = Document{result->content, result->filePath, result->encoding, false};
         m_controller->setText(result->content);
+        // An opened document starts at its beginning.
+        m_controller->setSelection(TextSelection::collapsed(0));
         m_undoStack.clear();
         m_redoStack.clear();
     });

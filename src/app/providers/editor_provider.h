@@ -70,6 +70,9 @@ public:
     // the caret where it was as far as the new text allows.
     void replace(TextRange range, const QString& replacement);
     void newDocument();
+    // A new empty document that saves to `path` (a file named on the command
+    // line that does not exist yet).
+    void newDocumentAt(const QString& path);
     void setActiveFont(const QString& name);
     void requestFocus();
     // Detaches the change handling and releases the controller and focus handle.

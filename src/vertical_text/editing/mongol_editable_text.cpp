@@ -51,6 +51,10 @@ const char* causeName(SelectionChangedCause cause) {
 // The text a key press types: printable characters, and Return as a line break.
 QString typedText(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+#ifndef Q_OS_MACOS
+    // Alt with a letter opens a menu; on macOS Option types letters of its own.
+    if (event.modifiers() & Qt::AltModifier) return {};
+#endif
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\n");
     QString text = event.text();
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar(0x7F); });
