@@ -251,14 +251,13 @@ void EditorProvider::shareAsFile(std::function<void(ShareOutcome, const QString&
     const QString content = text();
     if (content.isEmpty()) return;
     if (!done) done = [](ShareOutcome, const QString&) {};
-    QString path;
     try {
         // An unusable temporary folder comes back as an empty path, which must
         // not become the root folder.
         const QString folder = QDir::tempPath();
         if (folder.isEmpty()) throw FileError("no temporary folder");
         const QString name = m_document.filePath ? m_document.fileName() : sharedFileName;
-        path = folder + QLatin1Char('/') + name;
+        const QString path = folder + QLatin1Char('/') + name;
         NativeFileIO::writeBytes(path, content.toUtf8());
         m_share->shareFile(path, name, [path, done](ShareOutcome outcome) {
             if (outcome == ShareOutcome::nothingTookIt) {
