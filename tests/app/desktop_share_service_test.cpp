@@ -76,7 +76,11 @@ TEST(DesktopShareService, HandsTheFileToTheFirstProgramThatTakesIt) {
             EXPECT_EQ(launcher->launches[1].arguments, QStringList{"/tmp/share"});
         }
         EXPECT_EQ(launcher->openedUrls.empty(), !c.urlAsked) << c.name;
-        if (c.urlAsked) EXPECT_EQ(launcher->openedUrls.front(), QUrl::fromLocalFile("/tmp/share")) << c.name;
+        if (c.urlAsked) {
+            EXPECT_EQ(launcher->openedUrls.front(), QUrl::fromLocalFile("/tmp/share")) << c.name;
+        }
+        // The answers kept hold the launcher.
+        launcher->launches.clear();
     }
 }
 
