@@ -27,6 +27,8 @@ class FakeDialogService : public DialogService {
 public:
     std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
     std::optional<QString> fontAnswer;     // the font picker's answer
+    std::optional<PageSetup> pageSetupAnswer = PageSetup();  // the export dialog's answer
+    std::optional<PageSetup> proposedPageSetup;               // what the export dialog showed last
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
     int unsavedAsked = 0;
@@ -54,6 +56,11 @@ public:
         pickerEffectiveFont = effectiveFont;
         pickerMenksoft = isMenksoftCode;
         return fontAnswer;
+    }
+    std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override {
+        proposedPageSetup = proposed;
+        if (whileShown) whileShown();
+        return pageSetupAnswer;
     }
 };
 

@@ -11,6 +11,8 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/services/document_printer.h"
+#include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/dialogs/dialog_service.h"
 
@@ -34,6 +36,7 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_search(search),
       m_dialogs(std::make_unique<OverlayDialogService>(window)),
       m_urlOpener(std::make_unique<DesktopUrlOpener>()),
+      m_printer(std::make_unique<DocumentPrinter>(std::make_unique<QtPrintService>(window))),
       m_links(WebLinks::fromBuild()) {}
 
 AppCommands::~AppCommands() = default;
@@ -41,6 +44,10 @@ AppCommands::~AppCommands() = default;
 void AppCommands::setDialogService(std::unique_ptr<DialogService> dialogs) { m_dialogs = std::move(dialogs); }
 
 void AppCommands::setUrlOpener(std::unique_ptr<UrlOpener> opener) { m_urlOpener = std::move(opener); }
+
+void AppCommands::setPrintService(std::unique_ptr<PrintService> printing) {
+    m_printer->setPrintService(std::move(printing));
+}
 
 bool AppCommands::canOpenLink(const QString& id) const {
     const QString address = m_links.addressOf(id);
@@ -108,18 +115,39 @@ void AppCommands::pickFont() {
     m_settings.setFontFamily(*family);
 }
 
+TextStyle AppCommands::paperTextStyle() const {
+    return editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+}
+
 void AppCommands::exportPages() {
-    // Pictures are drawn as on paper: the light theme, whatever the screen shows.
-    const TextStyle style =
-        editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+    const std::optional<PageSetup> setup = m_dialogs->askPageSetup(m_pageSetup);
+    if (!setup) return;
+    m_pageSetup = *setup;
     const std::optional<PageWriteResult> result =
-        m_editor.exportPages(style, AppTheme::editorBackground(Brightness::light));
+        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup);
     if (!result) return;
     if (result->ok) {
         emit notified(exportedMessage.arg(lastPathPiece(result->path)));
     } else {
         emit failed(exportFailedMessage.arg(result->reason));
     }
+}
+
+void AppCommands::print() {
+    switch (m_printer->print(m_editor.text(), paperTextStyle(), m_editor.document().fileName())) {
+    case DocumentPrinter::Outcome::printed:
+        emit notified(printedMessage.arg(m_printer->destination()));
+        break;
+    case DocumentPrinter::Outcome::failed:
+        emit failed(printFailedMessage);
+        break;
+    case DocumentPrinter::Outcome::cancelled:
+        break;
+    }
+}
+
+void AppCommands::printPreview() {
+    m_printer->preview(m_editor.text(), paperTextStyle(), m_editor.document().fileName());
 }
 
 void AppCommands::unfocus() {
@@ -145,6 +173,8 @@ void AppCommands::handleShortcut(const QString& id) {
         m_settings.zoomIn();
     } else if (id == QLatin1String("zoom_out")) {
         m_settings.zoomOut();
+    } else if (id == QLatin1String("print")) {
+        print();
     }
 }
 
@@ -161,6 +191,10 @@ void AppCommands::handleFileAction(const QString& id, const QWidget* bar) {
         m_editor.shareAsFile();
     } else if (id == QLatin1String("export_image")) {
         exportPages();
+    } else if (id == QLatin1String("print")) {
+        print();
+    } else if (id == QLatin1String("print_preview")) {
+        printPreview();
     } else if (id == QLatin1String("clear_recent")) {
         m_settings.clearRecentFiles();
     } else if (id.startsWith(recentPrefix)) {
@@ -225,6 +259,8 @@ void AppCommands::handleToolbarAction(const QString& id, const QWidget* bar) {
         m_editor.shareAsFile();
     } else if (id == QLatin1String("export_image")) {
         exportPages();
+    } else if (id == QLatin1String("print")) {
+        print();
     } else if (id == QLatin1String("fonts")) {
         pickFont();
     } else if (id == QLatin1String("undo") || id == QLatin1String("redo") || id == QLatin1String("find") ||

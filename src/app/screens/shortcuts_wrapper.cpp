@@ -14,6 +14,7 @@ const QList<ShortcutsWrapper::Binding>& ShortcutsWrapper::bindings() {
         {Qt::Key_S, Qt::ShiftModifier, QStringLiteral("save_as")},
         {Qt::Key_F, Qt::NoModifier, QStringLiteral("find")},
         {Qt::Key_H, Qt::NoModifier, QStringLiteral("replace")},
+        {Qt::Key_P, Qt::NoModifier, QStringLiteral("print")},
         {Qt::Key_Equal, Qt::NoModifier, QStringLiteral("zoom_in")},
         {Qt::Key_Minus, Qt::NoModifier, QStringLiteral("zoom_out")},
     };

@@ -2,6 +2,7 @@
 
 #include "app/views/dialogs/about_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
@@ -13,4 +14,8 @@ void OverlayDialogService::showDonation() { DonationDialog::show(m_window); }
 
 std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFont, bool isMenksoftCode) {
     return FontPickerSheet::show(m_window, effectiveFont, isMenksoftCode);
+}
+
+std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
+    return ExportPagesDialog::show(m_window, proposed);
 }

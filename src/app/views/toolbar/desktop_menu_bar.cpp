@@ -85,6 +85,8 @@ void DesktopMenuBar::buildFileMenu() {
     menu->addSeparator();
     addCommandItem(menu, {"share", "share", "分享"});
     addCommandItem(menu, {"export_image", "image", "导出图片…"});
+    addCommandItem(menu, {"print_preview", "preview", "打印预览…"});
+    addCommandItem(menu, {"print", "print", "打印…", "⌘P"});
     menu->addSeparator();
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
     for (const QString& path : recent) {

@@ -57,6 +57,7 @@ void MobileToolbar::buildMenu() {
     addWebLinkItems(menu, m_commands);
     addCommandItem(menu, {"share", "share", "分享文件"});
     addCommandItem(menu, {"export_image", "image", "导出图片…"});
+    addCommandItem(menu, {"print", "print", "打印…"});
     menu->addSeparator();
     addCommandItem(menu, {"donate", "favorite", "感谢作者"});
     addCommandItem(menu, {"about", "info", "关于编辑器"});
