@@ -20,8 +20,12 @@ VerticalPages::VerticalPages(MongolTextPainter& painter, const PageFrame& frame,
     std::vector<double> longest;  // the longest line of each page
     Page page;
     double x = 0;
+    // On paper, a line too long for the page is drawn smaller on a page of its
+    // own, so that the lines around it keep their size.
+    const auto tooLong = [&](const MongolLineSummary& line) { return frame.isPaper() && line.length > lineLimit; };
+    bool lastTooLong = false;
     for (const MongolLineSummary& line : painter.lineSummaries()) {
-        if (page.width > 0 && page.width + line.thickness > widthLimit) {
+        if (page.width > 0 && (page.width + line.thickness > widthLimit || tooLong(line) || lastTooLong)) {
             m_pages.push_back(page);
             page = Page{x, 0, 1};
         }
@@ -29,6 +33,7 @@ VerticalPages::VerticalPages(MongolTextPainter& painter, const PageFrame& frame,
         page.width += line.thickness;
         longest.back() = std::max(longest.back(), line.length);
         x += line.thickness;
+        lastTooLong = tooLong(line);
     }
     m_pages.push_back(page);
     if (longest.empty()) longest.push_back(0);

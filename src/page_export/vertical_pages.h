@@ -11,8 +11,8 @@
 
 // A laid-out vertical text cut into pages at line boundaries, the lines of
 // each page filling its text area from the left. On paper every page has the
-// paper's size and its number at the foot; a page whose lines are thicker
-// than the text area is wide, or that holds a word longer than a line, is
+// paper's size and its number at the foot; a line thicker than the text area
+// is wide, or one holding a word longer than a line, has a page of its own,
 // drawn smaller so that all of it fits (fitWasNeeded()). A picture is as
 // high as the line length and as wide as its lines need, up to the frame's
 // width; all pictures share the size of the largest, which a word longer

@@ -73,7 +73,6 @@ ModalOverlay* ExportPagesDialog::create(QWidget* window, const PageSetup& propos
     auto* accept = new DialogButton(QStringLiteral("导出…"), DialogButton::Kind::filled, s.onPrimary, s.primary);
     cancel->setObjectName(QStringLiteral("cancel"));
     accept->setObjectName(QStringLiteral("export"));
-    accept->setDefault(true);
     actions->addWidget(cancel);
     actions->addWidget(accept);
     column->addSpacing(8);
@@ -81,6 +80,7 @@ ModalOverlay* ExportPagesDialog::create(QWidget* window, const PageSetup& propos
     QObject::connect(cancel, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
     QObject::connect(accept, &QPushButton::clicked, overlay, [overlay] { overlay->done(exportPages); });
     overlay->setInitialFocus(paper);
+    overlay->setDefaultButton(accept);
     return overlay;
 }
 

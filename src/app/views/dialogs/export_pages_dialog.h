@@ -9,8 +9,8 @@ class QWidget;
 
 // The dialog that asks how to lay the document out before it is exported as
 // pages: the paper ("纸张"), the margin ("页边距") and the resolution of PNG
-// images ("PNG 分辨率"). "导出…" goes on to the file dialog; Escape or
-// "取消" exports nothing.
+// images ("PNG 分辨率"). "导出…" (or Enter in a field) goes on to the file
+// dialog; Escape or "取消" exports nothing.
 class ExportPagesDialog {
 public:
     static constexpr int kMaxMarginMm = 50;
