@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(ControlAndMeta, ShortcutsWrapperTest, ::testing::Values
 TEST_F(CommandsFixture, ControlShiftEqualsAndTheUndoKeysAreNotApplicationShortcuts) {
     QStringList bound;
     for (const ShortcutsWrapper::Binding& binding : ShortcutsWrapper::bindings()) bound << binding.commandId;
-    EXPECT_EQ(bound, (QStringList{"new", "open", "save", "save_as", "find", "replace", "zoom_in", "zoom_out"}));
+    EXPECT_EQ(bound, (QStringList{"new", "open", "save", "save_as", "find", "replace", "print", "zoom_in", "zoom_out"}));
 
     editor().requestFocus();
     QApplication::processEvents();

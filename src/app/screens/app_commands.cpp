@@ -139,7 +139,7 @@ void AppCommands::print() {
         emit notified(printedMessage.arg(m_printer->destination()));
         break;
     case DocumentPrinter::Outcome::failed:
-        emit failed(printFailedMessage);
+        emit failed(printFailedMessage.arg(m_printer->failure()));
         break;
     case DocumentPrinter::Outcome::cancelled:
         break;

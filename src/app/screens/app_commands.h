@@ -51,7 +51,7 @@ public:
     static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
     static inline const QString printedMessage = QStringLiteral("已打印：%1");
-    static inline const QString printFailedMessage = QStringLiteral("打印失败：无法在所选的打印机或纸张上绘制页面");
+    static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
     static inline const QString saveAsFailedMessage = QStringLiteral(
         u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 

@@ -27,7 +27,8 @@ DocumentPrinter::Outcome DocumentPrinter::print(const QString& text, const TextS
                                                 const QString& documentName) {
     QPrinter& target = printer(documentName);
     if (!m_service->askToPrint(target)) return Outcome::cancelled;
-    return PageExport::print(text, style, target) ? Outcome::printed : Outcome::failed;
+    m_failure = PageExport::print(text, style, target).value_or(QString());
+    return m_failure.isEmpty() ? Outcome::printed : Outcome::failed;
 }
 
 void DocumentPrinter::preview(const QString& text, const TextStyle& style, const QString& documentName) {

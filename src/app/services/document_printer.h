@@ -28,10 +28,13 @@ public:
     void preview(const QString& text, const TextStyle& style, const QString& documentName);
     // Where the last print went: the PDF file or the printer's name.
     QString destination() const;
+    // Why the last print failed.
+    const QString& failure() const { return m_failure; }
 
 private:
     QPrinter& printer(const QString& documentName);
 
     std::unique_ptr<PrintService> m_service;
     std::unique_ptr<QPrinter> m_printer;
+    QString m_failure;
 };

@@ -8,7 +8,7 @@
 PageWriteResult PageExport::write(const QString& text, const TextStyle& style, QColor background,
                                   const QString& path, const PageSetup& setup) {
     const PageFrame frame = PageFrame::onPaper(setup.layout());
-    if (!frame.hasRoomForText()) return {false, path, QStringLiteral("页边距太宽，纸上没有写字的地方")};
+    if (!frame.hasRoomForText()) return {false, path, noRoomReason};
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, frame.lineLength());
     const VerticalPages pages(painter, frame, background);
@@ -19,10 +19,11 @@ PageWriteResult PageExport::write(const QString& text, const TextStyle& style, Q
     return writeVerticalPages(pages, path, setup.dpi);
 }
 
-bool PageExport::print(const QString& text, const TextStyle& style, QPagedPaintDevice& device) {
+std::optional<QString> PageExport::print(const QString& text, const TextStyle& style, QPagedPaintDevice& device) {
     const PageFrame frame = PageFrame::onPaper(device.pageLayout());
-    if (!frame.hasRoomForText()) return false;
+    if (!frame.hasRoomForText()) return noRoomReason;
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, frame.lineLength());
-    return paintVerticalPages(VerticalPages(painter, frame, QColor()), device);
+    if (!paintVerticalPages(VerticalPages(painter, frame, QColor()), device)) return printerFailedReason;
+    return std::nullopt;
 }

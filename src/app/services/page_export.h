@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 #include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
@@ -14,6 +15,11 @@ class QPagedPaintDevice;
 // export pictures), or printed. The vertical lines fill each page from the
 // left margin; each page has its number at the foot.
 struct PageExport {
+    // Why pages could not be made: the margins leave no room, or the printer
+    // could not be painted on.
+    static inline const QString noRoomReason = QStringLiteral("页边距太宽，纸上没有写字的地方");
+    static inline const QString printerFailedReason = QStringLiteral("无法在所选的打印机上绘制页面");
+
     // Lays `text` out in `style` on the paper of `setup` and writes its pages
     // on `background` to `path` (its suffix names the format). Nothing is
     // replaced on failure.
@@ -21,6 +27,6 @@ struct PageExport {
                                  const PageSetup& setup);
     // Lays `text` out in `style` on the paper and margins of `device` (a
     // printer) and paints its pages there, leaving the paper's own colour;
-    // false when the device could not be painted on.
-    static bool print(const QString& text, const TextStyle& style, QPagedPaintDevice& device);
+    // on failure, the reason.
+    static std::optional<QString> print(const QString& text, const TextStyle& style, QPagedPaintDevice& device);
 };
