@@ -31,12 +31,14 @@ public:
     std::optional<QString> fontAnswer;     // the font picker's answer
     std::optional<PageSetup> pageSetupAnswer = PageSetup();  // the export dialog's answer
     std::optional<PageSetup> proposedPageSetup;               // what the export dialog showed last
+    bool replacementsAnswer = true;        // whether to save replacement characters
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
     int unsavedAsked = 0;
     int aboutShown = 0;
     int donationShown = 0;
     int fontPickerShown = 0;
+    int replacementsAsked = 0;
     QString pickerEffectiveFont;
     bool pickerMenksoft = false;
 
@@ -63,6 +65,11 @@ public:
         proposedPageSetup = proposed;
         if (whileShown) whileShown();
         return pageSetupAnswer;
+    }
+    bool confirmWritingReplacements() override {
+        ++replacementsAsked;
+        if (whileShown) whileShown();
+        return replacementsAnswer;
     }
 };
 

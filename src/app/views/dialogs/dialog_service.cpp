@@ -4,6 +4,7 @@
 #include "app/views/dialogs/donation_dialog.h"
 #include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
+#include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
 std::optional<bool> OverlayDialogService::askUnsavedChanges() { return UnsavedDialog::show(m_window); }
@@ -19,3 +20,4 @@ std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFo
 std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
     return ExportPagesDialog::show(m_window, proposed);
 }
+bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }

@@ -21,6 +21,9 @@ public:
     // The paper, margin and resolution of exported pages, `proposed` shown
     // first; nothing when cancelled.
     virtual std::optional<PageSetup> askPageSetup(const PageSetup& proposed) = 0;
+    // Warns that saving writes the replacement characters of undecodable
+    // bytes into the file: true to save all the same.
+    virtual bool confirmWritingReplacements() = 0;
 };
 
 // The dialogs as overlays over `window`.
@@ -33,6 +36,7 @@ public:
     void showDonation() override;
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
     std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override;
+    bool confirmWritingReplacements() override;
 
 private:
     QWidget* m_window;
