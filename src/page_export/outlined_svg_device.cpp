@@ -1,94 +1,312 @@
 #include "page_export/outlined_svg_device.h"
 
+#include <QBuffer>
+#include <QIODevice>
+#include <QImage>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPainter>
-#include <QSvgGenerator>
+#include <QPainterPath>
+#include <QPixmap>
+#include <climits>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "page_export/page_frame.h"
 
-// The SVG generator, its metrics readable by the device that stands for it.
-class OutlinedSvgDevice::Generator : public QSvgGenerator {
-public:
-    using QSvgGenerator::metric;
-};
+namespace {
 
-// Hands everything it is asked to paint on to a painter on the SVG generator,
-// but text: QPaintEngine's own drawTextItem() turns the glyphs into paths (or
-// images, for colour glyphs) and paints those through this engine again.
+constexpr double kMillimetresPerInch = 25.4;
+// Coordinates are written to a hundredth of a pixel, the factors of a
+// transform to a millionth.
+constexpr int kCoordinateDecimals = 2;
+constexpr int kFactorDecimals = 6;
+// Paths of fewer elements (a rectangle, a line) are written where they are drawn.
+constexpr int kSharedPathElements = 12;
+
+// Appends `value` with at most `decimals` decimals, without trailing zeros.
+void appendNumber(QByteArray& out, double value, int decimals) {
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    long long scaled = std::llround(value * scale);
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    const long long whole = scaled / (long long)scale;
+    long long fraction = scaled % (long long)scale;
+    out += QByteArray::number(whole);
+    if (fraction == 0) return;
+    int digits = decimals;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    const QByteArray text = QByteArray::number(fraction);
+    out += '.';
+    out += QByteArray(digits - int(text.size()), '0');
+    out += text;
+}
+
+void appendCoordinate(QByteArray& out, double value) { appendNumber(out, value, kCoordinateDecimals); }
+
+// "#rrggbb"
+QByteArray colorName(const QColor& color) { return color.name(QColor::HexRgb).toLatin1(); }
+
+// The path's outline as SVG path data.
+QByteArray pathData(const QPainterPath& path) {
+    QByteArray d;
+    d.reserve(path.elementCount() * 12);
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            d += 'M';
+            break;
+        case QPainterPath::LineToElement:
+            d += 'L';
+            break;
+        case QPainterPath::CurveToElement:
+            d += 'C';
+            break;
+        case QPainterPath::CurveToDataElement:
+            d += ' ';
+            break;
+        }
+        appendCoordinate(d, e.x);
+        d += ' ';
+        appendCoordinate(d, e.y);
+    }
+    return d;
+}
+
+// A hash of the path's elements, to find a path drawn before.
+std::size_t pathHash(const QPainterPath& path) {
+    std::size_t seed = std::size_t(path.fillRule());
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        seed = qHashMulti(seed, int(e.type), e.x, e.y);
+    }
+    return seed;
+}
+
+}  // namespace
+
+// Writes what it is asked to paint as SVG elements; the drawing goes out
+// whole when the painter ends. Text is turned into glyph outlines by
+// QPaintEngine's own drawTextItem(), which paints them as paths (or images,
+// for colour glyphs) through this engine again.
 class OutlinedSvgDevice::Engine : public QPaintEngine {
 public:
-    explicit Engine(QPaintDevice* target) : QPaintEngine(AllFeatures), m_target(target) {}
+    Engine(QIODevice* output, QSizeF size) : QPaintEngine(AllFeatures), m_output(output), m_size(size) {}
 
-    bool begin(QPaintDevice*) override { return m_painter.begin(m_target); }
-    bool end() override { return m_painter.end(); }
+    bool begin(QPaintDevice*) override {
+        m_body.clear();
+        m_defs.clear();
+        m_shared.clear();
+        m_sharedPaths.clear();
+        return m_output && m_output->isWritable();
+    }
+
+    bool end() override {
+        QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                         "version=\"1.1\" width=\"";
+        appendNumber(svg, m_size.width() / PageFrame::kPixelsPerInch * kMillimetresPerInch, 3);
+        svg += "mm\" height=\"";
+        appendNumber(svg, m_size.height() / PageFrame::kPixelsPerInch * kMillimetresPerInch, 3);
+        svg += "mm\" viewBox=\"0 0 ";
+        appendCoordinate(svg, m_size.width());
+        svg += ' ';
+        appendCoordinate(svg, m_size.height());
+        svg += "\">\n";
+        if (!m_defs.isEmpty()) svg += "<defs>\n" + m_defs + "</defs>\n";
+        svg += m_body;
+        svg += "</svg>\n";
+        return m_output->write(svg) == svg.size();
+    }
+
     Type type() const override { return User; }
 
     void updateState(const QPaintEngineState& state) override {
         const DirtyFlags dirty = state.state();
-        // The transform first: a clip is given in the coordinates in force.
-        if (dirty & DirtyTransform) m_painter.setTransform(state.transform());
-        if (dirty & DirtyPen) m_painter.setPen(state.pen());
-        if (dirty & DirtyBrush) m_painter.setBrush(state.brush());
-        if (dirty & DirtyBrushOrigin) m_painter.setBrushOrigin(state.brushOrigin());
-        if (dirty & DirtyBackground) m_painter.setBackground(state.backgroundBrush());
-        if (dirty & DirtyBackgroundMode) m_painter.setBackgroundMode(state.backgroundMode());
-        if (dirty & DirtyHints) m_painter.setRenderHints(state.renderHints());
-        if (dirty & DirtyCompositionMode) m_painter.setCompositionMode(state.compositionMode());
-        if (dirty & DirtyOpacity) m_painter.setOpacity(state.opacity());
-        if (dirty & DirtyClipPath) m_painter.setClipPath(state.clipPath(), state.clipOperation());
-        if (dirty & DirtyClipRegion) m_painter.setClipRegion(state.clipRegion(), state.clipOperation());
-        if (dirty & DirtyClipEnabled) m_painter.setClipping(state.isClipEnabled());
-        // The font is not handed on: the drawing names no font.
+        if (dirty & DirtyTransform) m_transform = state.transform();
+        if (dirty & DirtyPen) m_pen = state.pen();
+        if (dirty & DirtyBrush) m_brush = state.brush();
+        if (dirty & DirtyOpacity) m_opacity = state.opacity();
     }
 
-    void drawPath(const QPainterPath& path) override { m_painter.drawPath(path); }
-    void drawRects(const QRectF* rects, int count) override { m_painter.drawRects(rects, count); }
-    void drawLines(const QLineF* lines, int count) override { m_painter.drawLines(lines, count); }
-    void drawEllipse(const QRectF& rect) override { m_painter.drawEllipse(rect); }
-    void drawPoints(const QPointF* points, int count) override { m_painter.drawPoints(points, count); }
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-        switch (mode) {
-        case PolylineMode:
-            m_painter.drawPolyline(points, count);
-            break;
-        case ConvexMode:
-            m_painter.drawConvexPolygon(points, count);
-            break;
-        case OddEvenMode:
-            m_painter.drawPolygon(points, count, Qt::OddEvenFill);
-            break;
-        case WindingMode:
-            m_painter.drawPolygon(points, count, Qt::WindingFill);
-            break;
+    void drawPath(const QPainterPath& path) override {
+        if (path.isEmpty()) return;
+        if (path.elementCount() < kSharedPathElements) {
+            m_body += "<path d=\"" + pathData(path) + "\"";
+            appendFillRule(path);
+            appendPaint(true);
+            m_body += "/>\n";
+            return;
+        }
+        m_body += "<use xlink:href=\"#p" + QByteArray::number(sharedPath(path)) + "\"";
+        appendPaint(true);
+        m_body += "/>\n";
+    }
+
+    void drawRects(const QRectF* rects, int count) override {
+        for (int i = 0; i < count; ++i) {
+            const QRectF& r = rects[i];
+            m_body += "<rect x=\"";
+            appendCoordinate(m_body, r.x());
+            m_body += "\" y=\"";
+            appendCoordinate(m_body, r.y());
+            m_body += "\" width=\"";
+            appendCoordinate(m_body, r.width());
+            m_body += "\" height=\"";
+            appendCoordinate(m_body, r.height());
+            m_body += "\"";
+            appendPaint(true);
+            m_body += "/>\n";
         }
     }
-    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
-        m_painter.drawPixmap(rect, pixmap, source);
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        if (count < 2) return;
+        QPainterPath path;
+        path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+        path.moveTo(points[0]);
+        for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+        if (mode != PolylineMode) path.closeSubpath();
+        m_body += "<path d=\"" + pathData(path) + "\"";
+        appendFillRule(path);
+        appendPaint(mode != PolylineMode);
+        m_body += "/>\n";
     }
+
     void drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
-                   Qt::ImageConversionFlags flags) override {
-        m_painter.drawImage(rect, image, source, flags);
+                   Qt::ImageConversionFlags) override {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.copy(source.toAlignedRect()).save(&buffer, "PNG")) return;
+        m_body += "<image x=\"";
+        appendCoordinate(m_body, rect.x());
+        m_body += "\" y=\"";
+        appendCoordinate(m_body, rect.y());
+        m_body += "\" width=\"";
+        appendCoordinate(m_body, rect.width());
+        m_body += "\" height=\"";
+        appendCoordinate(m_body, rect.height());
+        m_body += "\" preserveAspectRatio=\"none\"";
+        appendTransform();
+        appendOpacity("opacity", 1);
+        m_body += " xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n";
     }
-    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override {
-        m_painter.drawTiledPixmap(rect, pixmap, offset);
+
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
+        drawImage(rect, pixmap.toImage(), source, Qt::AutoColor);
     }
 
 private:
-    QPaintDevice* m_target;
-    QPainter m_painter;
+    // The number of the shared path that draws `path`, writing it among the
+    // definitions the first time.
+    int sharedPath(const QPainterPath& path) {
+        std::vector<int>& candidates = m_shared[pathHash(path)];
+        for (const int index : candidates) {
+            if (m_sharedPaths[std::size_t(index)] == path) return index;
+        }
+        const int index = int(m_sharedPaths.size());
+        m_sharedPaths.push_back(path);
+        candidates.push_back(index);
+        m_defs += "<path id=\"p" + QByteArray::number(index) + "\" d=\"" + pathData(path) + "\"";
+        if (path.fillRule() == Qt::OddEvenFill) m_defs += " fill-rule=\"evenodd\"";
+        m_defs += "/>\n";
+        return index;
+    }
+
+    void appendFillRule(const QPainterPath& path) {
+        if (path.fillRule() == Qt::OddEvenFill) m_body += " fill-rule=\"evenodd\"";
+    }
+
+    // The transform, the fill (when `filled`) and the stroke in force.
+    void appendPaint(bool filled) {
+        appendTransform();
+        if (filled && m_brush.style() != Qt::NoBrush) {
+            m_body += " fill=\"" + colorName(m_brush.color()) + "\"";
+            appendOpacity("fill-opacity", m_brush.color().alphaF());
+        } else {
+            m_body += " fill=\"none\"";
+        }
+        if (m_pen.style() == Qt::NoPen || m_pen.brush().style() == Qt::NoBrush) return;
+        m_body += " stroke=\"" + colorName(m_pen.color()) + "\" stroke-width=\"";
+        appendCoordinate(m_body, m_pen.widthF() > 0 ? m_pen.widthF() : 1);
+        m_body += "\"";
+        appendOpacity("stroke-opacity", m_pen.color().alphaF());
+    }
+
+    void appendTransform() {
+        if (m_transform.isIdentity()) return;
+        m_body += " transform=\"matrix(";
+        const double factors[] = {m_transform.m11(), m_transform.m12(), m_transform.m21(), m_transform.m22()};
+        for (const double factor : factors) {
+            appendNumber(m_body, factor, kFactorDecimals);
+            m_body += ' ';
+        }
+        appendCoordinate(m_body, m_transform.dx());
+        m_body += ' ';
+        appendCoordinate(m_body, m_transform.dy());
+        m_body += ")\"";
+    }
+
+    void appendOpacity(const char* attribute, double alpha) {
+        const double opacity = alpha * m_opacity;
+        if (opacity >= 1) return;
+        m_body += QByteArray(" ") + attribute + "=\"";
+        appendNumber(m_body, opacity, 3);
+        m_body += "\"";
+    }
+
+    QIODevice* m_output;
+    QSizeF m_size;
+    QTransform m_transform;
+    QPen m_pen;
+    QBrush m_brush;
+    double m_opacity = 1;
+    QByteArray m_defs;
+    QByteArray m_body;
+    std::unordered_map<std::size_t, std::vector<int>> m_shared;  // path hash -> shared paths
+    std::vector<QPainterPath> m_sharedPaths;
 };
 
-OutlinedSvgDevice::OutlinedSvgDevice(QIODevice* output, QSizeF size) : m_generator(std::make_unique<Generator>()) {
-    m_generator->setOutputDevice(output);
-    m_generator->setResolution(int(PageFrame::kPixelsPerInch));
-    m_generator->setSize(size.toSize());
-    m_generator->setViewBox(QRectF(QPointF(0, 0), size));
-    m_engine = std::make_unique<Engine>(m_generator.get());
-}
+OutlinedSvgDevice::OutlinedSvgDevice(QIODevice* output, QSizeF size)
+    : m_size(size), m_engine(std::make_unique<Engine>(output, size)) {}
 
 OutlinedSvgDevice::~OutlinedSvgDevice() = default;
 
 QPaintEngine* OutlinedSvgDevice::paintEngine() const { return m_engine.get(); }
 
-int OutlinedSvgDevice::metric(PaintDeviceMetric metric) const { return m_generator->metric(metric); }
+int OutlinedSvgDevice::metric(PaintDeviceMetric metric) const {
+    const double dpi = PageFrame::kPixelsPerInch;
+    switch (metric) {
+    case PdmWidth:
+        return int(std::lround(m_size.width()));
+    case PdmHeight:
+        return int(std::lround(m_size.height()));
+    case PdmWidthMM:
+        return int(std::lround(m_size.width() / dpi * kMillimetresPerInch));
+    case PdmHeightMM:
+        return int(std::lround(m_size.height() / dpi * kMillimetresPerInch));
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return int(dpi);
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    default:
+        return QPaintDevice::metric(metric);
+    }
+}

@@ -9,8 +9,12 @@ class QPaintEngine;
 
 // An SVG drawing whose text is written as the outlines of its glyphs, not as
 // text in a named font, so that every program shows the shapes that were
-// drawn, whatever fonts it has. Everything else goes to Qt's SVG generator as
-// it was painted. `size` is the drawing's size in pixels at 96 to the inch.
+// drawn, whatever fonts it has. An outline that comes again (a word drawn
+// twice in one font) is written once and used again. What pages paint is
+// written: solid fills and strokes of paths and rectangles, images, text;
+// clipping is left out, so the painting must keep to the drawing by itself.
+// `size` is the drawing's size in pixels at 96 to the inch; the drawing is
+// written to `output` when the painter ends.
 class OutlinedSvgDevice : public QPaintDevice {
 public:
     OutlinedSvgDevice(QIODevice* output, QSizeF size);
@@ -22,9 +26,8 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    class Generator;
     class Engine;
 
-    std::unique_ptr<Generator> m_generator;
+    QSizeF m_size;
     std::unique_ptr<Engine> m_engine;
 };

@@ -72,6 +72,19 @@ TEST_F(OutlinedSvgTest, TheDrawingHoldsOutlinesAndNamesNoFont) {
     }
 }
 
+// A word that comes again on a page is written once and used again.
+TEST_F(OutlinedSvgTest, AWordDrawnAgainIsWrittenOnce) {
+    const QString word = QStringLiteral(u"ᠮᠣᠩᠭᠣᠯ ");
+    const PageFrame frame = PageFrame::onPaper(paper("A5").layout());
+    QFile once(write(word, frame, QStringLiteral("once.svg")));
+    QFile often(write(word.repeated(40), frame, QStringLiteral("often.svg")));
+    ASSERT_TRUE(once.open(QIODevice::ReadOnly) && often.open(QIODevice::ReadOnly));
+    const QByteArray single = once.readAll();
+    const QByteArray repeated = often.readAll();
+    EXPECT_EQ(repeated.count("<path id="), single.count("<path id="));
+    EXPECT_EQ(repeated.count("<use "), single.count("<use ") + 39);
+}
+
 TEST_F(OutlinedSvgTest, ABrowserAndAnSvgLibraryDrawThePageAsThePngShowsIt) {
     struct Case {
         const char* program;
