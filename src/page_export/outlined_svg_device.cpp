@@ -152,16 +152,8 @@ public:
 
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i) {
-            const QRectF& r = rects[i];
-            m_body += "<rect x=\"";
-            appendCoordinate(m_body, r.x());
-            m_body += "\" y=\"";
-            appendCoordinate(m_body, r.y());
-            m_body += "\" width=\"";
-            appendCoordinate(m_body, r.width());
-            m_body += "\" height=\"";
-            appendCoordinate(m_body, r.height());
-            m_body += "\"";
+            m_body += "<rect";
+            appendBounds(rects[i]);
             appendPaint(true);
             m_body += "/>\n";
         }
@@ -186,15 +178,9 @@ public:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!image.copy(source.toAlignedRect()).save(&buffer, "PNG")) return;
-        m_body += "<image x=\"";
-        appendCoordinate(m_body, rect.x());
-        m_body += "\" y=\"";
-        appendCoordinate(m_body, rect.y());
-        m_body += "\" width=\"";
-        appendCoordinate(m_body, rect.width());
-        m_body += "\" height=\"";
-        appendCoordinate(m_body, rect.height());
-        m_body += "\" preserveAspectRatio=\"none\"";
+        m_body += "<image";
+        appendBounds(rect);
+        m_body += " preserveAspectRatio=\"none\"";
         appendTransform();
         appendOpacity("opacity", 1);
         m_body += " xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n";
@@ -219,6 +205,17 @@ private:
         if (path.fillRule() == Qt::OddEvenFill) m_defs += " fill-rule=\"evenodd\"";
         m_defs += "/>\n";
         return index;
+    }
+
+    // x, y, width and height of `rect`.
+    void appendBounds(const QRectF& rect) {
+        const std::pair<const char*, double> attributes[] = {
+            {" x=\"", rect.x()}, {" y=\"", rect.y()}, {" width=\"", rect.width()}, {" height=\"", rect.height()}};
+        for (const auto& [name, value] : attributes) {
+            m_body += name;
+            appendCoordinate(m_body, value);
+            m_body += '"';
+        }
     }
 
     void appendFillRule(const QPainterPath& path) {
