@@ -102,7 +102,7 @@ QStringList EditorProviderFilesTest::dialogFolders() {
     folders << m_dialogs->shownFolder;
     EXPECT_FALSE(m_editor.saveAs());
     folders << m_dialogs->shownFolder;
-    EXPECT_FALSE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white));
+    EXPECT_FALSE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white, PageSetup{}));
     folders << m_dialogs->shownFolder;
     return folders;
 }
@@ -127,7 +127,7 @@ TEST_F(EditorProviderFilesTest, DialogsStartInTheDocumentsFolderElseTheLastFolde
     EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("b")));
     type("x");
     m_dialogs->chosenPath = m_dir.filePath("c/pages.pdf");
-    ASSERT_TRUE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white));
+    ASSERT_TRUE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white, PageSetup{}));
     EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
     EXPECT_EQ(lastFolder.size(), 3);
 

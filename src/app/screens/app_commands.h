@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "app/models/command_table.h"
+#include "page_export/page_setup.h"
+#include "vertical_text/base/text_style.h"
 
 class DialogService;
+class DocumentPrinter;
+class PrintService;
 class EditorProvider;
 class MongolEditableText;
 class SearchProvider;
@@ -50,6 +54,8 @@ public:
     static inline const QString shareFailedMessage = QStringLiteral("无法分享：没有程序能接收文件，副本在 %1");
     static inline const QString shareNotWrittenMessage = QStringLiteral("无法分享：无法写入临时副本");
     static inline const QString shareEmptyMessage = QStringLiteral("文档为空，没有可分享的内容");
+    static inline const QString printedMessage = QStringLiteral("已打印：%1");
+    static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
     static inline const QString saveAsFailedMessage = QStringLiteral(
         u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 
@@ -60,6 +66,7 @@ public:
 
     void setDialogService(std::unique_ptr<DialogService> dialogs);
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
+    void setPrintService(std::unique_ptr<PrintService> printing);
     void setWebLinks(const WebLinks& links) { m_links = links; }
     // The text field that cut, copy, paste, delete and select all work on.
     void setTextField(MongolEditableText* field);
@@ -110,6 +117,12 @@ private:
     void exportPages();
     // Hands a copy of the document to the desktop and says who took it.
     void share();
+    // The text as it would go on paper, in the light theme whatever the screen shows.
+    TextStyle paperTextStyle() const;
+    // Prints the document through the print dialog, or shows it in the print
+    // preview, and says how printing went.
+    void print();
+    void printPreview();
     void pickFont();
     // Shows the text in `family` and remembers it for the next start.
     void chooseFont(const QString& family);
@@ -120,6 +133,9 @@ private:
     SearchProvider& m_search;
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<DocumentPrinter> m_printer;
+    // The paper of the last export, proposed for the next.
+    PageSetup m_pageSetup;
     WebLinks m_links;
     QPointer<QWidget> m_window;
     QPointer<MongolEditableText> m_field;
