@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QPropertyAnimation>
 #include <QSessionManager>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -37,8 +36,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
       m_editor(std::make_unique<EditorProvider>()),
       m_search(std::make_unique<SearchProvider>()),
       m_window(std::make_unique<QWidget>()),
-      m_commands(std::make_unique<AppCommands>(*m_editor, *m_settings, *m_search, m_window.get())),
-      m_settingsFile(settingsFile.isEmpty() ? SettingsProvider::defaultSettingsFile() : settingsFile) {
+      m_commands(std::make_unique<AppCommands>(*m_editor, *m_settings, *m_search, m_window.get())) {
     m_systemBrightness = m_desktopBrightness();
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
@@ -100,12 +98,12 @@ void SarnelApp::commitData(QSessionManager& manager) {
 }
 
 void SarnelApp::restoreWindowGeometry() {
-    const QByteArray geometry = QSettings(m_settingsFile, QSettings::IniFormat).value(windowGeometryKey).toByteArray();
+    const QByteArray geometry = m_settings->windowGeometry();
     if (!geometry.isEmpty()) m_window->restoreGeometry(geometry);
 }
 
 void SarnelApp::saveWindowGeometry() {
-    QSettings(m_settingsFile, QSettings::IniFormat).setValue(windowGeometryKey, m_window->saveGeometry());
+    m_settings->setWindowGeometry(m_window->saveGeometry());
 }
 
 void SarnelApp::setDesktopBrightnessSource(std::function<Brightness()> source) {

@@ -48,9 +48,6 @@ public:
     // reports a change of theme; desktopBrightness() by default.
     void setDesktopBrightnessSource(std::function<Brightness()> source);
 
-    // The key of the window's size and place in the settings file.
-    static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,7 +66,6 @@ private:
     std::unique_ptr<SearchProvider> m_search;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<AppCommands> m_commands;
-    QString m_settingsFile;
     HomeScreen* m_home = nullptr;
     Brightness m_systemBrightness;
     Brightness m_brightness = Brightness::light;
