@@ -99,13 +99,18 @@ void EditorProvider::setText(const QString& text) {
 
 void EditorProvider::newDocument() {
     m_fileNotice.clear();
+    replaceDocument(Document{});
+}
+
+void EditorProvider::replaceDocument(Document document, const TextSelection& selection) {
     withoutChangeHandling([&] {
-        m_document = Document{};
-        m_controller->setText(QString());
-        m_menksoftUnits = 0;
+        m_controller->setValue(TextEditingValue(document.content, selection));
+        m_menksoftUnits = menksoftCodeUnits(document.content);
+        m_document = std::move(document);
         m_undoStack.clear();
         m_redoStack.clear();
     });
+    emit documentReplaced();
     emit changed();
 }
 
@@ -153,14 +158,7 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
         return false;
     }
     m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
-    withoutChangeHandling([&] {
-        m_document = Document{result->content, result->filePath, result->encoding, false};
-        m_controller->setText(result->content);
-        m_menksoftUnits = menksoftCodeUnits(result->content);
-        m_undoStack.clear();
-        m_redoStack.clear();
-    });
-    emit changed();
+    replaceDocument(Document{result->content, result->filePath, result->encoding, false});
     return true;
 }
 

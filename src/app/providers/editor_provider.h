@@ -9,6 +9,7 @@
 
 #include "app/models/document.h"
 #include "page_export/vertical_page_writer.h"
+#include "vertical_text/base/text_position.h"
 #include "vertical_text/editing/text_history_stack.h"
 
 class FileDialogService;
@@ -103,6 +104,9 @@ public:
 
 signals:
     void changed();
+    // The document was replaced by another (new, opened, reloaded, recovered),
+    // and the history emptied; sent before changed().
+    void documentReplaced();
 
 private:
     // Runs `change` with the change handling detached.
@@ -113,6 +117,9 @@ private:
     void pushUndo(const QString& text);
     void applyText(const QString& text);
     bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure);
+    // Puts `document` in place of the open one, with `selection` in its text,
+    // and empties both histories.
+    void replaceDocument(Document document, const TextSelection& selection = TextSelection::collapsed(-1));
     bool finishSave(const SaveResult& result, const QString& writtenText);
 
     HighlightTextEditingController* m_controller;

@@ -100,6 +100,14 @@ void TextEditingHistory::setController(TextEditingController* controller) {
     push();
 }
 
+void TextEditingHistory::restart() {
+    m_throttleTimer.stop();
+    m_stack.clear();
+    if (!m_controller) return;
+    const TextEditingValue& value = m_controller->value();
+    if (value != TextEditingValue() && value.composing.isCollapsed()) m_stack.push(value);
+}
+
 void TextEditingHistory::push() {
     if (!m_controller) return;
     const TextEditingValue& value = m_controller->value();
