@@ -18,7 +18,10 @@
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/snackbar.h"
+#include "app/views/message_bar.h"
 #include "app/views/toolbar/command_menu.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
+#include "app/views/toolbar/mobile_toolbar.h"
 #include "app_test_support.h"
 #include "file_test_support.h"
 
@@ -110,6 +113,13 @@ protected:
     // Types `text` as the field would: a new value with the caret at its end.
     void type(const QString& text) {
         editor().controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
+    }
+
+    // Exports the document as pictures into a folder that is not there,
+    // which shows a floating failure message.
+    void failAnExport() {
+        m_files->chosenPath = m_dir.filePath("missing/pages.png");
+        choose(home().menuBar()->isVisible() ? home().menuBar()->fileMenu() : home().toolbar()->menu(), "export_image");
     }
 
     // A file of the work folder holding `content`.

@@ -173,7 +173,10 @@ bool EditorProvider::saveAs() {
 }
 
 bool EditorProvider::finishSave(const SaveResult& result, const QString& writtenText) {
-    if (!result.success) return false;
+    if (!result.success) {
+        if (result.failure) emit saveFailed(*result.failure);
+        return false;
+    }
     if (result.filePath) m_document.filePath = result.filePath;
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;

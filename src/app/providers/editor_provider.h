@@ -19,6 +19,7 @@ class ShareService;
 struct FileOpenResult;
 struct TextStyle;
 struct SaveResult;
+struct SaveFailure;
 
 // Owns the open document and what the editor needs around it: the text
 // controller and focus handle of the editor field, the application-level undo
@@ -107,6 +108,8 @@ signals:
     // The document was replaced by another (new, opened, reloaded, recovered),
     // and the history emptied; sent before changed().
     void documentReplaced();
+    // A save or save-as could not write the text; the document stays modified.
+    void saveFailed(const SaveFailure& failure);
 
 private:
     // Runs `change` with the change handling detached.

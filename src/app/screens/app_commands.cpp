@@ -53,11 +53,8 @@ bool AppCommands::checkAndHandle() {
     if (!m_editor.document().isModified) return true;
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
-    if (!*answer) return true;
-    if (m_editor.save()) return true;
-    // The text stays; the user learns why nothing happened.
-    emit failed(saveFailedMessage);
-    return false;
+    // A failed save keeps the text and says why.
+    return !*answer || m_editor.save();
 }
 
 bool AppCommands::openPath(const QString& path) {
@@ -88,12 +85,6 @@ void AppCommands::addRecentFile(const QString& path) {
     }
     connect(&m_settings, &SettingsProvider::loaded, this, [this, path] { m_settings.addRecentFile(path); },
             Qt::SingleShotConnection);
-}
-
-void AppCommands::save(bool saveAs, const QString& message, const QWidget* bar) {
-    const QPointer<const QWidget> origin(bar);
-    const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
-    if (!saved && origin && origin->isVisible()) emit failed(message);
 }
 
 void AppCommands::launchUrl(const QString& id) {
@@ -148,15 +139,15 @@ void AppCommands::handleShortcut(const QString& id) {
     }
 }
 
-void AppCommands::handleFileAction(const QString& id, const QWidget* bar) {
+void AppCommands::handleFileAction(const QString& id) {
     if (id == QLatin1String("new")) {
         newDocument();
     } else if (id == QLatin1String("open")) {
         openWithDialog();
     } else if (id == QLatin1String("save")) {
-        save(false, saveFailedMessage, bar);
+        m_editor.save();
     } else if (id == QLatin1String("save_as")) {
-        save(true, saveAsFailedMessage, bar);
+        m_editor.saveAs();
     } else if (id == QLatin1String("share")) {
         m_editor.shareAsFile();
     } else if (id == QLatin1String("export_image")) {
@@ -210,7 +201,7 @@ void AppCommands::handleHelpAction(const QString& id) {
     }
 }
 
-void AppCommands::handleToolbarAction(const QString& id, const QWidget* bar) {
+void AppCommands::handleToolbarAction(const QString& id) {
     static const QStringList unfocusedFirst = {"new", "open", "find", "replace", "fonts", "donate", "about", "toggle_read"};
     if (unfocusedFirst.contains(id)) unfocus();
     if (id == QLatin1String("new")) {
@@ -218,9 +209,9 @@ void AppCommands::handleToolbarAction(const QString& id, const QWidget* bar) {
     } else if (id == QLatin1String("open")) {
         openWithDialog();
     } else if (id == QLatin1String("save")) {
-        save(false, toolbarSaveFailedMessage, bar);
+        m_editor.save();
     } else if (id == QLatin1String("save_as")) {
-        save(true, saveAsFailedMessage, bar);
+        m_editor.saveAs();
     } else if (id == QLatin1String("share")) {
         m_editor.shareAsFile();
     } else if (id == QLatin1String("export_image")) {

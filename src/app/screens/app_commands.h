@@ -39,14 +39,8 @@ public:
     static inline const QString recentPrefix = QStringLiteral("recent:");
     static inline const QString fontPrefix = QStringLiteral("font:");
 
-    static inline const QString saveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
-    static inline const QString toolbarSaveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)");
     static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
-    static inline const QString saveAsFailedMessage = QStringLiteral(
-        u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,
@@ -67,14 +61,14 @@ public:
     // refused or the file could not be read.
     bool openPath(const QString& path);
 
-    // The dispatchers. `bar` is the menu bar or toolbar the command came from:
-    // failures are reported only while it is still on screen.
+    // The dispatchers. A save that fails says why wherever it started (the
+    // editor announces it), and a cancelled save dialog says nothing.
     void handleShortcut(const QString& id);
-    void handleFileAction(const QString& id, const QWidget* bar);
+    void handleFileAction(const QString& id);
     void handleEditAction(const QString& id);
     void handleViewAction(const QString& id);
     void handleHelpAction(const QString& id);
-    void handleToolbarAction(const QString& id, const QWidget* bar);
+    void handleToolbarAction(const QString& id);
 
 signals:
     // A failure to show the user.
@@ -87,8 +81,6 @@ private:
     void openWithDialog();
     void openRecent(const QString& path);
     void addRecentFile(const QString& path);
-    // Saves or saves as, reporting a failure with `message` while `bar` is on screen.
-    void save(bool saveAs, const QString& message, const QWidget* bar);
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();

@@ -16,7 +16,9 @@
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/shortcuts_wrapper.h"
+#include "app/services/save_failure.h"
 #include "app/views/material_icon.h"
+#include "app/views/message_bar.h"
 #include "app/views/search_panel.h"
 #include "app/views/snackbar.h"
 #include "app/views/status_bar.h"
@@ -77,13 +79,15 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
       m_statusBar(new StatusBar(editor, this)),
       m_zoomButtons(new QWidget(this)),
       m_shortcuts(new ShortcutsWrapper(this, commands)),
-      m_snackbar(new Snackbar(this)) {
+      m_snackbar(new Snackbar(this)),
+      m_messageBar(new MessageBar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_menuBar);
     column->addWidget(m_toolbar);
+    column->addWidget(m_messageBar);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(m_searchPanel);
@@ -106,6 +110,14 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+    // A save that failed, from wherever it started, says why until dismissed.
+    connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &editor](const SaveFailure& failure) {
+        m_messageBar->showMessage(MessageBar::Kind::error, failure.message(),
+                                  {{QStringLiteral("另存为"), [&editor] {
+                                        editor.saveAs();
+                                        editor.requestFocus();
+                                    }}});
+    });
 
     // The search panel's step keys work anywhere on the screen; its messages
     // show at the bottom, and a step scrolls the editor to the match.

@@ -56,11 +56,10 @@ bool FileService::isTemporaryPath(const QString& path) {
 SaveResult FileService::save(const QString& content, const std::optional<QString>& path) const {
     const bool temporary = path && isTemporaryPath(*path);
     if (path && !path->isEmpty() && !temporary) {
-        try {
-            if (NativeFileIO::writeFile(*path, content)) return {true, *path};
-        } catch (const std::exception& e) {
-            logFailure(QStringLiteral("FileService.save 直接写入失败: "), e);
-        }
+        std::optional<FileError> error;
+        if (NativeFileIO::writeFile(*path, content, &error)) return {true, *path, std::nullopt};
+        qCWarning(lcFiles).noquote() << QStringLiteral("FileService.save 直接写入失败: ") + QString::fromUtf8(error->what());
+        return {false, std::nullopt, SaveFailure::of(*path, *error)};
     }
     if (temporary) {
         qCInfo(lcFiles).noquote() << QStringLiteral("FileService.save: 临时路径 %1，转为另存为以确保持久化").arg(*path);
@@ -78,10 +77,11 @@ SaveResult FileService::saveAs(const QString& content, const std::optional<QStri
             return {};
         }
         qCInfo(lcFiles).noquote() << QStringLiteral("FileService.saveAs: Picker完成保存: ") + *chosen;
-        return {true, *chosen};
+        return {true, *chosen, std::nullopt};
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.saveAs 错误: "), e);
-        return {};
+        const auto* fileError = dynamic_cast<const FileError*>(&e);
+        return {false, std::nullopt, SaveFailure::of(std::nullopt, fileError ? *fileError : FileError(e.what()))};
     }
 }
 

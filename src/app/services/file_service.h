@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/services/save_failure.h"
+
 class FileDialogService;
 
 // A file that was read and decoded.
@@ -18,13 +20,16 @@ struct FileOpenResult {
 struct SaveResult {
     bool success = false;
     std::optional<QString> filePath;  // the path written to; absent on failure
+    // Why the text could not be written; absent on success and when the
+    // save dialog was cancelled.
+    std::optional<SaveFailure> failure;
 };
 
 // Opens, decodes and saves text files. Reads any of the encodings decodeBytes
 // knows and always writes UTF-8 without a byte-order mark. Paths in temporary
 // or inbox folders are never written in place: saving there goes through the
 // save dialog. No operation throws; failures are logged and give nothing or an
-// unsuccessful SaveResult.
+// unsuccessful SaveResult that says why.
 class FileService {
 public:
     // Proposed name in the save dialog for a document that has none.
@@ -45,7 +50,8 @@ public:
     // failed, with the reason in `failure` when given.
     static std::optional<FileOpenResult> readFile(const QString& path, QString* failure = nullptr);
     // Writes `content` to `path` in place, or goes through the save dialog when
-    // the document has no path, the path is temporary or the direct write failed.
+    // the document has no path or the path is temporary. A write in place
+    // that fails says why and opens no dialog: the person decides what next.
     SaveResult save(const QString& content, const std::optional<QString>& path) const;
     // Writes `content` to a file the user chooses in the save dialog, proposing
     // the last piece of `suggestedName` (or the untitled name) as file name.

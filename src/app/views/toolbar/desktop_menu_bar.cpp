@@ -69,7 +69,7 @@ QMenu* DesktopMenuBar::addMenu(const QString& title, void (DesktopMenuBar::*buil
     return menu;
 }
 
-void DesktopMenuBar::handleFileAction(const QString& id) { m_commands.handleFileAction(id, this); }
+void DesktopMenuBar::handleFileAction(const QString& id) { m_commands.handleFileAction(id); }
 void DesktopMenuBar::handleEditAction(const QString& id) { m_commands.handleEditAction(id); }
 void DesktopMenuBar::handleViewAction(const QString& id) { m_commands.handleViewAction(id); }
 void DesktopMenuBar::handleHelpAction(const QString& id) { m_commands.handleHelpAction(id); }

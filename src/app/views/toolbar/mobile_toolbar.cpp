@@ -25,10 +25,10 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     connect(m_save, &QToolButton::clicked, &m_editor, [this] { m_editor.save(); });
     connect(m_search, &QToolButton::clicked, this, [this] { m_commands.handleEditAction(QStringLiteral("find")); });
     // The mode button, like the menu item, first takes the focus away.
-    connect(m_mode, &QToolButton::clicked, this, [this] { m_commands.handleToolbarAction(QStringLiteral("toggle_read"), this); });
+    connect(m_mode, &QToolButton::clicked, this, [this] { m_commands.handleToolbarAction(QStringLiteral("toggle_read")); });
 
     connect(m_menu, &QMenu::aboutToShow, this, &MobileToolbar::buildMenu);
-    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.handleToolbarAction(id, this); });
+    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.handleToolbarAction(id); });
 
     layOutRow(m_menuButton, {m_undo, m_save, m_search, m_mode});
     refresh();
