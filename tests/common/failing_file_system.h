@@ -8,7 +8,7 @@
 #include "text_io/file_system.h"
 
 // The real file system, except that the call numbered `failAt` (counting
-// open, read, write, fsync, close and rename from 1) fails with `error`, and
+// open, read, write, fsync, fdatasync, close and rename from 1) fails with `error`, and
 // that a write takes at most `largestWrite` bytes, so that a file is written
 // in many steps. Put it in place with ScopedFileSystem.
 class FailingFileSystem : public FileSystem {
@@ -28,6 +28,7 @@ public:
         return failing("write") ? -1 : FileSystem::write(fd, data, std::min(size, largestWrite));
     }
     int fsync(int fd) override { return failing("fsync") ? -1 : FileSystem::fsync(fd); }
+    int fdatasync(int fd) override { return failing("fdatasync") ? -1 : FileSystem::fdatasync(fd); }
     int close(int fd) override {
         // A failed close still releases the descriptor, as the system's does.
         const bool fails = failing("close");
