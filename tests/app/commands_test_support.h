@@ -30,6 +30,8 @@ class FakeDialogService : public DialogService {
 public:
     std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
     std::optional<QString> fontAnswer;     // the font picker's answer
+    bool overwriteAnswer = false;          // whether to save over a file changed on disk
+    std::optional<bool> recoveryAnswer;    // recover, discard, or nothing to decide later
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
     int unsavedAsked = 0;
@@ -38,6 +40,8 @@ public:
     int fontPickerShown = 0;
     QString pickerEffectiveFont;
     bool pickerMenksoft = false;
+    QStringList overwriteAsked;  // the file names asked about
+    QStringList recoveryAsked;
 
     std::optional<bool> askUnsavedChanges() override {
         ++unsavedAsked;
@@ -58,6 +62,16 @@ public:
         pickerMenksoft = isMenksoftCode;
         return fontAnswer;
     }
+    bool askOverwriteChangedFile(const QString& fileName) override {
+        overwriteAsked << fileName;
+        if (whileShown) whileShown();
+        return overwriteAnswer;
+    }
+    std::optional<bool> askRecovery(const QString& fileName, const QDateTime&) override {
+        recoveryAsked << fileName;
+        if (whileShown) whileShown();
+        return recoveryAnswer;
+    }
 };
 
 // Records the addresses it is asked to open.
@@ -76,7 +90,20 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
+        startApp();
+        resizeTo(kDesktopWidth);
+        m_app->show();
+        m_app->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
+    }
+
+    void TearDown() override { m_app.reset(); }
+
+    // Starts the editor anew, as a person starts it again, with its settings
+    // and journals in the work folder; not yet shown.
+    void startApp() {
+        m_app.reset();
+        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"), journalFolder());
         ASSERT_TRUE(settingsLoaded(*m_app));
         auto dialogs = std::make_unique<FakeDialogService>();
         m_dialogs = dialogs.get();
@@ -92,13 +119,9 @@ protected:
         auto share = std::make_unique<FakeShareService>();
         m_share = share.get();
         editor().setShareService(std::move(share));
-        resizeTo(kDesktopWidth);
-        m_app->show();
-        m_app->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
     }
 
-    void TearDown() override { m_app.reset(); }
+    QString journalFolder() const { return m_dir.filePath("recovery"); }
 
     EditorProvider& editor() { return m_app->editor(); }
     SettingsProvider& settings() { return m_app->settings(); }

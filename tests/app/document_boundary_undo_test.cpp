@@ -1,11 +1,15 @@
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <functional>
 
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
 #include "commands_test_support.h"
+#include "text_io/file_system.h"
+#include "text_io/journal_writer.h"
+#include "text_io/leftover_journal.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_history.h"
@@ -17,6 +21,8 @@ public:
     using CommandsFixture::choose;
     using CommandsFixture::file;
     using CommandsFixture::home;
+    using CommandsFixture::journalFolder;
+    using CommandsFixture::m_dialogs;
     using CommandsFixture::m_app;
     using CommandsFixture::m_files;
     using CommandsFixture::press;
@@ -28,7 +34,7 @@ public:
     void typeAndRecord(const QString& text) {
         editor().requestFocus();
         typeText(&field(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!field().history().isPushPending(), 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !field().history().isPushPending(); }, 5000));
     }
 
     void drop(const QString& path) {
@@ -98,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "next"},
         Replacement{"Drop", [](DocumentBoundaryTest& t, const QString& path) { t.drop(path); }, "next"},
         Replacement{"CommandLine", [](DocumentBoundaryTest& t, const QString& path) { t.m_app->openPath(path); },
+                    "next"},
+        Replacement{"Recovery",
+                    [](DocumentBoundaryTest& t, const QString& path) {
+                        {
+                            // What an earlier run left of the file.
+                            JournalWriter earlier(t.journalFolder() + "/earlier" + LeftoverJournal::suffix,
+                                                  std::chrono::milliseconds(0), FileSystem::current());
+                            earlier.start({path, "UTF-8", FileStamp::of(path)}, "next");
+                        }
+                        t.m_dialogs->recoveryAnswer = true;
+                        t.m_app->offerRecovery();
+                    },
                     "next"}),
     [](const ::testing::TestParamInfo<Replacement>& info) { return std::string(info.param.name); });
 
@@ -116,4 +134,25 @@ TEST_F(DocumentBoundaryTest, TheNewDocumentsOwnEditsAreUndone) {
     EXPECT_EQ(editor().text(), "next");
     press(Qt::Key_Z);
     EXPECT_EQ(editor().text(), "next");
+}
+
+// Reloading the file that another program changed replaces the document too.
+TEST_F(DocumentBoundaryTest, ReloadingTheChangedFileEndsTheHistory) {
+    const QString path = file("next.txt", "next");
+    ASSERT_TRUE(m_app->openPath(path));
+    editor().controller()->setSelection(TextSelection::collapsed(4));
+    typeAndRecord("a");
+    typeAndRecord("b");
+    ASSERT_EQ(editor().text(), "nextab");
+    ASSERT_FALSE(m_dir.write("next.txt", "changed on disk").isEmpty());
+    editor().checkFileOnDisk();
+    QPushButton* reload = home().messageBar()->button("重新载入");
+    ASSERT_NE(reload, nullptr);
+    QTest::mouseClick(reload, Qt::LeftButton);
+    ASSERT_EQ(editor().text(), "changed on disk");
+
+    editor().requestFocus();
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Z);
+    EXPECT_EQ(editor().text(), "changed on disk");
+    EXPECT_FALSE(editor().document().isModified);
 }

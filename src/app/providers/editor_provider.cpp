@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/services/desktop_share_service.h"
+#include "app/services/file_change_watcher.h"
 #include "app/services/file_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
@@ -11,6 +12,7 @@
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
+#include "text_io/recovery_journal.h"
 #include "vertical_text/base/text_affixes.h"
 #include "vertical_text/editing/focus_node.h"
 
@@ -19,8 +21,11 @@ EditorProvider::EditorProvider(QObject* parent)
       m_controller(new HighlightTextEditingController({}, this)),
       m_focusNode(new FocusNode(this)),
       m_fileDialogs(std::make_unique<QtFileDialogService>()),
-      m_share(std::make_unique<DesktopShareService>()) {
+      m_share(std::make_unique<DesktopShareService>()),
+      m_fileWatcher(new FileChangeWatcher(this)) {
     connect(m_controller, &TextEditingController::changed, this, &EditorProvider::onTextChanged);
+    connect(m_fileWatcher, &FileChangeWatcher::changedOnDisk, this, &EditorProvider::onFileChangedOnDisk);
+    connect(m_fileWatcher, &FileChangeWatcher::removedFromDisk, this, &EditorProvider::onFileRemovedFromDisk);
 }
 
 EditorProvider::~EditorProvider() = default;
@@ -47,13 +52,21 @@ void EditorProvider::onTextChanged() {
     // count follows it there instead of scanning a whole book on every key.
     const auto [prefix, suffix] = commonAffixes(before, t);
     if (prefix == t.size() && prefix == before.size()) return;  // the same text again
-    m_menksoftUnits += menksoftCodeUnits(QStringView(t).sliced(prefix, t.size() - prefix - suffix)) -
-                       menksoftCodeUnits(QStringView(before).sliced(prefix, before.size() - prefix - suffix));
+    const QStringView inserted = QStringView(t).sliced(prefix, t.size() - prefix - suffix);
+    const qsizetype removed = before.size() - prefix - suffix;
+    m_menksoftUnits += menksoftCodeUnits(inserted) - menksoftCodeUnits(QStringView(before).sliced(prefix, removed));
     pushUndo(before);
     m_redoStack.clear();
     m_document.content = t;
     m_document.isModified = true;
+    emit edited(prefix, removed, inserted.toString());
     emit changed();
+}
+
+void EditorProvider::announceEdit(const QString& before, const QString& after) {
+    const auto [prefix, suffix] = commonAffixes(before, after);
+    if (prefix == after.size() && prefix == before.size()) return;
+    emit edited(prefix, before.size() - prefix - suffix, after.sliced(prefix, after.size() - prefix - suffix));
 }
 
 void EditorProvider::pushUndo(const QString& text) {
@@ -74,16 +87,19 @@ void EditorProvider::redo() {
 }
 
 void EditorProvider::applyText(const QString& text) {
+    const QString before = m_controller->text();
     withoutChangeHandling([&] {
         m_controller->setText(text);
         m_document.content = text;
         m_document.isModified = true;
         m_menksoftUnits = menksoftCodeUnits(text);
     });
+    announceEdit(before, text);
     emit changed();
 }
 
 void EditorProvider::setText(const QString& text) {
+    const QString before = m_controller->text();
     withoutChangeHandling([&] {
         pushUndo(m_controller->text());
         m_redoStack.clear();
@@ -94,11 +110,13 @@ void EditorProvider::setText(const QString& text) {
         m_menksoftUnits = menksoftCodeUnits(text);
         m_controller->setSelection(TextSelection::collapsed(std::clamp(base, 0, int(text.size()))));
     });
+    announceEdit(before, text);
     emit changed();
 }
 
 void EditorProvider::newDocument() {
     m_fileNotice.clear();
+    m_fileWatcher->stop();
     replaceDocument(Document{});
 }
 
@@ -149,7 +167,8 @@ bool EditorProvider::openFilePath(const QString& path) {
     return adoptOpenedFile(result, failure);
 }
 
-bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure) {
+bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
+                                     const TextSelection& selection, const QString& notice) {
     if (!result) {
         if (!failure.isEmpty()) {
             m_fileNotice = QStringLiteral("无法打开文件：") + failure;
@@ -157,12 +176,17 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
         }
         return false;
     }
-    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
-    replaceDocument(Document{result->content, result->filePath, result->encoding, false});
+    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : notice;
+    m_fileWatcher->watch(result->filePath, result->stamp);
+    replaceDocument(Document{result->content, result->filePath, result->encoding, false}, selection);
     return true;
 }
 
 bool EditorProvider::save() {
+    // As gedit and Kate do, another program's change is not lost unasked.
+    if (m_document.filePath && m_fileWatcher->hasChanged() && m_overwriteQuestion && !m_overwriteQuestion()) {
+        return false;
+    }
     const QString written = text();
     return finishSave(FileService(*m_fileDialogs).save(written, m_document.filePath), written);
 }
@@ -178,11 +202,65 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
         return false;
     }
     if (result.filePath) m_document.filePath = result.filePath;
+    if (m_document.filePath) m_fileWatcher->watch(*m_document.filePath, FileStamp::of(*m_document.filePath));
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
     m_document.encoding = QStringLiteral("UTF-8");
+    emit saved();
     emit changed();
     return true;
+}
+
+bool EditorProvider::reloadFromDisk() {
+    if (!m_document.filePath) return false;
+    const QString path = *m_document.filePath;
+    const TextSelection before = m_controller->selection();
+    QString failure;
+    std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
+    if (!result) {
+        m_fileNotice = QStringLiteral("无法重新载入文件：") + (failure.isEmpty() ? QStringLiteral("文件已不存在") : failure);
+        emit changed();
+        return false;
+    }
+    const int length = int(result->content.size());
+    const auto clamped = [length](int offset) { return std::clamp(offset, 0, length); };
+    const TextSelection kept =
+        before.isValid() ? before.copyWith(clamped(before.baseOffset), clamped(before.extentOffset)) : before;
+    return adoptOpenedFile(result, failure, kept, QStringLiteral("已重新载入：文件被其他程序修改过"));
+}
+
+const FileStamp& EditorProvider::fileStamp() const { return m_fileWatcher->known(); }
+
+void EditorProvider::restoreDocument(const RecoveredText& recovered) {
+    m_fileNotice = QStringLiteral("已恢复未保存的文本");
+    const JournalHeader& header = recovered.header;
+    if (header.filePath) {
+        m_fileWatcher->watch(*header.filePath, header.fileStamp);
+    } else {
+        m_fileWatcher->stop();
+    }
+    replaceDocument(Document{recovered.text, header.filePath, header.encoding, true});
+    // The file may have changed since the text was last saved or read.
+    m_fileWatcher->check();
+}
+
+void EditorProvider::keepOwnVersion() { m_fileWatcher->acceptCurrent(); }
+
+void EditorProvider::checkFileOnDisk() { m_fileWatcher->check(); }
+
+void EditorProvider::onFileChangedOnDisk() {
+    if (m_document.isModified) {
+        emit fileChangedOnDisk();
+    } else {
+        reloadFromDisk();
+    }
+}
+
+void EditorProvider::onFileRemovedFromDisk() {
+    // Only the editor holds the text now: the person must not lose it unasked.
+    m_document.isModified = true;
+    emit fileRemovedFromDisk();
+    emit changed();
 }
 
 std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background) {

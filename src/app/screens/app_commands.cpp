@@ -34,7 +34,10 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_search(search),
       m_dialogs(std::make_unique<OverlayDialogService>(window)),
       m_urlOpener(std::make_unique<DesktopUrlOpener>()),
-      m_links(WebLinks::fromBuild()) {}
+      m_links(WebLinks::fromBuild()) {
+    m_editor.setOverwriteQuestion(
+        [this] { return m_dialogs->askOverwriteChangedFile(m_editor.document().fileName()); });
+}
 
 AppCommands::~AppCommands() = default;
 

@@ -48,6 +48,7 @@ public:
     ~AppCommands() override;
 
     void setDialogService(std::unique_ptr<DialogService> dialogs);
+    DialogService& dialogs() const { return *m_dialogs; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
     void setWebLinks(const WebLinks& links) { m_links = links; }
     // True when the link command `id` has an address the platform can open.

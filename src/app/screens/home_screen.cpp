@@ -110,6 +110,21 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+    // What concerns the document's file waits for an answer in the bar above it.
+    connect(&editor, &EditorProvider::fileChangedOnDisk, m_messageBar, [this, &editor] {
+        m_messageBar->showMessage(MessageBar::Kind::warning, QStringLiteral("文件已在磁盘上被其他程序修改"),
+                                  {{QStringLiteral("重新载入"), [&editor] { editor.reloadFromDisk(); }},
+                                   {QStringLiteral("保留我的版本"), [&editor] { editor.keepOwnVersion(); }}});
+    });
+    connect(&editor, &EditorProvider::fileRemovedFromDisk, m_messageBar, [this, &editor] {
+        m_messageBar->showMessage(
+            MessageBar::Kind::warning,
+            QStringLiteral("“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。")
+                .arg(editor.document().filePath.value_or(QString())));
+    });
+    // A new document, or the file written, leaves nothing of that to answer.
+    connect(&editor, &EditorProvider::documentReplaced, m_messageBar, &MessageBar::dismiss);
+    connect(&editor, &EditorProvider::saved, m_messageBar, &MessageBar::dismiss);
     // A save that failed, from wherever it started, says why until dismissed.
     connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &editor](const SaveFailure& failure) {
         m_messageBar->showMessage(MessageBar::Kind::error, failure.message(),

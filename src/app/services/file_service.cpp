@@ -14,9 +14,9 @@ void logFailure(const QString& prefix, const std::exception& error, QString* fai
     if (failure) *failure = reason;
 }
 
-FileOpenResult openResult(const QByteArray& bytes, const QString& path) {
+FileOpenResult openResult(const QByteArray& bytes, const QString& path, const FileStamp& stamp) {
     DecodedContent decoded = decodeBytes(bytes);
-    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements};
+    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements, stamp};
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
         const std::optional<PickedFile> picked = m_dialogs.pickFile({QStringLiteral("txt")});
         if (!picked) return std::nullopt;
-        return openResult(picked->bytes, picked->path);
+        // The dialog has just read the file: a change since is all but impossible.
+        return openResult(picked->bytes, picked->path, FileStamp::of(picked->path));
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.openFile 错误: "), e, failure);
         return std::nullopt;
@@ -37,11 +38,13 @@ std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
 std::optional<FileOpenResult> FileService::readFile(const QString& path, QString* failure) {
     try {
         QString reason;
+        // Taken before the read: a change during it shows as a change later.
+        const FileStamp stamp = FileStamp::of(path);
         const std::optional<QByteArray> bytes = NativeFileIO::readFileBytes(path, &reason);
         if (!bytes) {
             throw FileError((reason.isEmpty() ? QStringLiteral("No such file: %1").arg(path) : reason).toStdString());
         }
-        return openResult(*bytes, path);
+        return openResult(*bytes, path, stamp);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.readFile 错误: "), e, failure);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/services/save_failure.h"
+#include "text_io/file_stamp.h"
 
 class FileDialogService;
 
@@ -15,6 +16,8 @@ struct FileOpenResult {
     QString encoding;  // the label given by decodeBytes
     // Bytes that could not be decoded were replaced by U+FFFD.
     bool hasReplacements = false;
+    // The file as it was read, to tell a later change by another program.
+    FileStamp stamp;
 };
 
 struct SaveResult {
