@@ -123,6 +123,8 @@ void SarnelApp::offerRecovery() {
         const std::optional<QString>& path = recovered->header.filePath;
         const std::optional<bool> recover = m_commands->dialogs().askRecovery(
             path ? lastPathPiece(*path) : Document{}.fileName(), leftover.lastWritten());
+        // Asked before the editor took the focus at start: it takes it now.
+        m_editor->requestFocus();
         if (!recover) return;  // offered again at the next start
         if (*recover) {
             if (!m_commands->checkAndHandle()) return;
