@@ -160,8 +160,8 @@ TEST_F(CommandsFixture, TheWindowKeepsItsSizeAndPlaceAcrossRuns) {
 TEST_F(CommandsFixture, TheZoomButtonsMakeRoomForAMessage) {
     resizeTo(kNarrowWidth);
     QWidget* zoom = home().zoomButtons();
-    const QRect before = zoom->geometry();
     type("text");
+    const QRect before = zoom->geometry();
     failAnExport();
     QWidget* bar = home().snackbar();
     ASSERT_TRUE(bar->isVisible());

@@ -32,12 +32,14 @@ public:
     std::optional<QString> fontAnswer;     // the font picker's answer
     bool overwriteAnswer = false;          // whether to save over a file changed on disk
     std::optional<bool> recoveryAnswer;    // recover, discard, or nothing to decide later
+    bool replacementsAnswer = true;        // whether to save replacement characters
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
     int unsavedAsked = 0;
     int aboutShown = 0;
     int donationShown = 0;
     int fontPickerShown = 0;
+    int replacementsAsked = 0;
     QString pickerEffectiveFont;
     bool pickerMenksoft = false;
     QStringList overwriteAsked;  // the file names asked about
@@ -71,6 +73,11 @@ public:
         recoveryAsked << fileName;
         if (whileShown) whileShown();
         return recoveryAnswer;
+    }
+    bool confirmWritingReplacements() override {
+        ++replacementsAsked;
+        if (whileShown) whileShown();
+        return replacementsAnswer;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "app/models/command_table.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
 #include "commands_test_support.h"
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Replacement{"RecentFile",
                     [](DocumentBoundaryTest& t, const QString& path) {
                         t.settings().addRecentFile(path);
-                        DocumentBoundaryTest::choose(t.home().menuBar()->fileMenu(), AppCommands::recentPrefix + path);
+                        DocumentBoundaryTest::choose(t.home().menuBar()->fileMenu(), CommandTable::recentPrefix + path);
                     },
                     "next"},
         Replacement{"Drop", [](DocumentBoundaryTest& t, const QString& path) { t.drop(path); }, "next"},

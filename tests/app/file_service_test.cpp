@@ -65,7 +65,7 @@ TEST_F(FileServiceTest, FailedDirectWriteSaysWhyAndOpensNoDialog) {
         {m_dir.filePath("missing/notes.txt"), 0, ENOENT, "文件所在的文件夹已不存在"},
         {m_dir.filePath("folder.txt"), 0, EISDIR, "这个名称已被一个文件夹占用"},
         {full, 2, ENOSPC, "磁盘空间不足"},  // the first write of the new content
-        {full, 1, EACCES, "没有写入权限"},  // creating the new file in the folder
+        {full, 2, EDQUOT, "已用完磁盘配额"},
         {full, 1, EROFS, "该位置只能读取，不能写入"},
     };
     for (const Case& c : cases) {
@@ -89,6 +89,30 @@ TEST_F(FileServiceTest, FailedDirectWriteSaysWhyAndOpensNoDialog) {
         EXPECT_TRUE(m_log.hasLineStartingWith("NativeFileIO.writeFile 错误 (Path: " + c.path + "): ")) << where;
     }
     EXPECT_EQ(WorkFolder::read(full), "old");
+}
+
+// The system's reasons in the person's words; those it does not know stay
+// in the system's words, which still say why.
+TEST(SaveFailureWords, SayWhyAsThePersonSeesIt) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "磁盘空间不足"},           {EACCES, "没有写入权限"},
+        {EPERM, "没有写入权限"},            {EROFS, "该位置只能读取，不能写入"},
+        {ENOENT, "文件所在的文件夹已不存在"}, {ENOTDIR, "文件所在的文件夹已不存在"},
+        {EISDIR, "这个名称已被一个文件夹占用"}, {EFBIG, "文件超出了允许的大小"},
+    };
+    for (const auto& [code, words] : cases) {
+        const SaveFailure failure = SaveFailure::of(QStringLiteral("/home/u/notes.txt"), FileError::fromErrno(code));
+        EXPECT_EQ(failure.code, code);
+        EXPECT_EQ(failure.reasonInWords(), words) << code;
+        EXPECT_EQ(failure.message(), QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
+                                                    u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 "
+                                                    u"(保存失败)：无法写入“/home/u/notes.txt”：") +
+                                         words + QStringLiteral("。文本仍在编辑器中，尚未保存。"));
+    }
+    // The reason alone when found back from the system's words, as SafeFile gives them.
+    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError(std::strerror(ENOSPC))).code, ENOSPC);
+    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError("Not a regular file")).reasonInWords(), "这个名称不是普通文件");
+    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError("Something else")).reasonInWords(), "Something else");
 }
 
 TEST_F(FileServiceTest, TemporaryPathIsNeverWrittenInPlace) {

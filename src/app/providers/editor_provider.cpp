@@ -13,7 +13,7 @@
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
 #include "text_io/recovery_journal.h"
-#include "vertical_text/base/text_affixes.h"
+#include "text_io/text_decoder.h"
 #include "vertical_text/editing/focus_node.h"
 
 EditorProvider::EditorProvider(QObject* parent)
@@ -23,7 +23,7 @@ EditorProvider::EditorProvider(QObject* parent)
       m_fileDialogs(std::make_unique<QtFileDialogService>()),
       m_share(std::make_unique<DesktopShareService>()),
       m_fileWatcher(new FileChangeWatcher(this)) {
-    connect(m_controller, &TextEditingController::changed, this, &EditorProvider::onTextChanged);
+    connect(m_controller, &TextEditingController::edited, this, &EditorProvider::onEdited);
     connect(m_fileWatcher, &FileChangeWatcher::changedOnDisk, this, &EditorProvider::onFileChangedOnDisk);
     connect(m_fileWatcher, &FileChangeWatcher::removedFromDisk, this, &EditorProvider::onFileRemovedFromDisk);
 }
@@ -37,94 +37,97 @@ qsizetype EditorProvider::menksoftCodeUnits(QStringView text) {
 }
 
 template <typename F>
-void EditorProvider::withoutChangeHandling(F&& change) {
-    m_listening = false;
+void EditorProvider::quietly(F&& change) {
+    const bool wasQuiet = std::exchange(m_quiet, true);
     change();
-    m_listening = true;
+    m_quiet = wasQuiet;
 }
 
-void EditorProvider::onTextChanged() {
-    if (!m_listening) return;
-    const QString& t = m_controller->text();
-    const QString& before = m_document.content;
-    if (t.constData() == before.constData() && t.size() == before.size()) return;  // selection or composing change only
-    // Only what lies between the common start and end changed: the Menksoft
-    // count follows it there instead of scanning a whole book on every key.
-    const auto [prefix, suffix] = commonAffixes(before, t);
-    if (prefix == t.size() && prefix == before.size()) return;  // the same text again
-    const QStringView inserted = QStringView(t).sliced(prefix, t.size() - prefix - suffix);
-    const qsizetype removed = before.size() - prefix - suffix;
-    m_menksoftUnits += menksoftCodeUnits(inserted) - menksoftCodeUnits(QStringView(before).sliced(prefix, removed));
-    pushUndo(before);
-    m_redoStack.clear();
-    m_document.content = t;
-    m_document.isModified = true;
-    emit edited(prefix, removed, inserted.toString());
-    emit changed();
-}
-
-void EditorProvider::announceEdit(const QString& before, const QString& after) {
-    const auto [prefix, suffix] = commonAffixes(before, after);
-    if (prefix == after.size() && prefix == before.size()) return;
-    emit edited(prefix, before.size() - prefix - suffix, after.sliced(prefix, after.size() - prefix - suffix));
-}
-
-void EditorProvider::pushUndo(const QString& text) {
-    m_undoStack.push(text);
-    if (m_undoStack.size() > std::size_t(maxUndoEntries)) m_undoStack.removeOldest();
-}
-
-void EditorProvider::undo() {
-    if (m_undoStack.isEmpty()) return;
-    m_redoStack.push(m_controller->text());
-    applyText(m_undoStack.pop());
-}
-
-void EditorProvider::redo() {
-    if (m_redoStack.isEmpty()) return;
-    m_undoStack.push(m_controller->text());
-    applyText(m_redoStack.pop());
-}
-
-void EditorProvider::applyText(const QString& text) {
-    const QString before = m_controller->text();
-    withoutChangeHandling([&] {
-        m_controller->setText(text);
-        m_document.content = text;
+void EditorProvider::onEdited(const TextEdit& edit) {
+    const QString& text = m_controller->text();
+    // The Menksoft count follows the edit; a whole text replaced takes its count with it.
+    const bool whole = edit.start == 0 && edit.removedLength() == text.size() - edit.lengthChange();
+    m_menksoftUnits += menksoftCodeUnits(edit.inserted) - (whole ? m_menksoftUnits : menksoftCodeUnits(edit.removed));
+    m_document.content = text;
+    if (!m_quiet) {
+        pushUndo({edit.start, edit.insertedLength(), edit.removed});
+        m_redoStack.clear();
         m_document.isModified = true;
-        m_menksoftUnits = menksoftCodeUnits(text);
+    }
+    emit textEdited(edit);
+    if (!m_quiet) emit changed();
+}
+
+void EditorProvider::pushUndo(HistoryStep undo) {
+    m_undoStack.push_back(std::move(undo));
+    if (m_undoStack.size() > std::size_t(maxUndoEntries)) m_undoStack.pop_front();
+}
+
+std::size_t EditorProvider::historyPatchBytes() const {
+    std::size_t bytes = 0;
+    for (const auto* stack : {&m_undoStack, &m_redoStack}) {
+        for (const HistoryStep& step : *stack) bytes += sizeof(HistoryStep) + std::size_t(step.inserted.capacity()) * sizeof(QChar);
+    }
+    return bytes;
+}
+
+void EditorProvider::undo() { step(m_undoStack, m_redoStack); }
+
+void EditorProvider::redo() { step(m_redoStack, m_undoStack); }
+
+void EditorProvider::step(std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
+    if (from.empty()) return;
+    const HistoryStep step = std::move(from.back());
+    from.pop_back();
+    const TextRange range{step.start, step.start + step.removedLength};
+    to.push_back({step.start, int(step.inserted.size()), range.textInside(m_controller->text())});
+    quietly([&] {
+        // The selection is not carried over, as when a whole text is set.
+        TextEditingValue value = m_controller->value().replaced(range, step.inserted);
+        value.selection = TextSelection::collapsed(-1);
+        value.composing = TextRange::empty();
+        m_controller->setValue(value);
+        m_document.isModified = true;
     });
-    announceEdit(before, text);
     emit changed();
+}
+
+void EditorProvider::replaceText(TextRange range, const QString& replacement, int caret) {
+    TextEditingValue value = m_controller->value().replaced(range, replacement);
+    value.selection = TextSelection::collapsed(std::clamp(caret, 0, int(value.text.size())));
+    value.composing = TextRange::empty();
+    // Recorded as one step by the change handling.
+    m_controller->setValue(value);
 }
 
 void EditorProvider::setText(const QString& text) {
-    const QString before = m_controller->text();
-    withoutChangeHandling([&] {
-        pushUndo(m_controller->text());
-        m_redoStack.clear();
-        const int base = m_controller->selection().baseOffset;
-        m_controller->setText(text);
-        m_document.content = text;
-        m_document.isModified = true;
-        m_menksoftUnits = menksoftCodeUnits(text);
-        m_controller->setSelection(TextSelection::collapsed(std::clamp(base, 0, int(text.size()))));
-    });
-    announceEdit(before, text);
-    emit changed();
+    replaceText({0, int(m_controller->text().size())}, text, m_controller->selection().baseOffset);
+}
+
+void EditorProvider::replace(TextRange range, const QString& replacement) {
+    replaceText(range, replacement, m_controller->selection().baseOffset);
 }
 
 void EditorProvider::newDocument() {
     m_fileNotice.clear();
+    m_replacementsUnconfirmed = false;
     m_fileWatcher->stop();
-    replaceDocument(Document{});
+    replaceDocument(Document{}, TextSelection::collapsed(-1));
+}
+
+void EditorProvider::newDocumentAt(const QString& path) {
+    newDocument();
+    m_document.filePath = path;
+    // A file another program puts there is not overwritten unasked.
+    m_fileWatcher->watch(path, FileStamp::of(path));
+    emit changed();
 }
 
 void EditorProvider::replaceDocument(Document document, const TextSelection& selection) {
-    withoutChangeHandling([&] {
-        m_controller->setValue(TextEditingValue(document.content, selection));
-        m_menksoftUnits = menksoftCodeUnits(document.content);
+    quietly([&] {
+        const QString content = document.content;
         m_document = std::move(document);
+        m_controller->setValue(TextEditingValue(content, selection));
         m_undoStack.clear();
         m_redoStack.clear();
     });
@@ -167,6 +170,17 @@ bool EditorProvider::openFilePath(const QString& path) {
     return adoptOpenedFile(result, failure);
 }
 
+bool EditorProvider::reopenWithEncoding(const QString& encoding) {
+    if (!m_document.filePath) return false;
+    QString failure;
+    const std::optional<FileOpenResult> result = FileService::readFileAs(*m_document.filePath, encoding, &failure);
+    return adoptOpenedFile(result, failure);
+}
+
+bool EditorProvider::savingWritesReplacements() const {
+    return m_replacementsUnconfirmed && text().contains(QChar(QChar::ReplacementCharacter));
+}
+
 bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
                                      const TextSelection& selection, const QString& notice) {
     if (!result) {
@@ -177,7 +191,9 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
         return false;
     }
     m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : notice;
+    m_replacementsUnconfirmed = result->hasReplacements;
     m_fileWatcher->watch(result->filePath, result->stamp);
+    // An opened document starts at its beginning, a reloaded one where it was.
     replaceDocument(Document{result->content, result->filePath, result->encoding, false}, selection);
     return true;
 }
@@ -205,7 +221,12 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     if (m_document.filePath) m_fileWatcher->watch(*m_document.filePath, FileStamp::of(*m_document.filePath));
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
-    m_document.encoding = QStringLiteral("UTF-8");
+    // Said once: from now on the file is UTF-8.
+    if (m_document.encoding != EncodingLabel::utf8) {
+        m_fileNotice = QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding);
+    }
+    m_document.encoding = EncodingLabel::utf8;
+    m_replacementsUnconfirmed = false;
     emit saved();
     emit changed();
     return true;
@@ -216,7 +237,7 @@ bool EditorProvider::reloadFromDisk() {
     const QString path = *m_document.filePath;
     const TextSelection before = m_controller->selection();
     QString failure;
-    std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
+    const std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
     if (!result) {
         m_fileNotice = QStringLiteral("无法重新载入文件：") + (failure.isEmpty() ? QStringLiteral("文件已不存在") : failure);
         emit changed();
@@ -229,24 +250,25 @@ bool EditorProvider::reloadFromDisk() {
     return adoptOpenedFile(result, failure, kept, QStringLiteral("已重新载入：文件被其他程序修改过"));
 }
 
+void EditorProvider::keepOwnVersion() { m_fileWatcher->acceptCurrent(); }
+
+void EditorProvider::checkFileOnDisk() { m_fileWatcher->check(); }
+
 const FileStamp& EditorProvider::fileStamp() const { return m_fileWatcher->known(); }
 
 void EditorProvider::restoreDocument(const RecoveredText& recovered) {
     m_fileNotice = QStringLiteral("已恢复未保存的文本");
+    m_replacementsUnconfirmed = false;
     const JournalHeader& header = recovered.header;
     if (header.filePath) {
         m_fileWatcher->watch(*header.filePath, header.fileStamp);
     } else {
         m_fileWatcher->stop();
     }
-    replaceDocument(Document{recovered.text, header.filePath, header.encoding, true});
+    replaceDocument(Document{recovered.text, header.filePath, header.encoding, true}, TextSelection::collapsed(0));
     // The file may have changed since the text was last saved or read.
     m_fileWatcher->check();
 }
-
-void EditorProvider::keepOwnVersion() { m_fileWatcher->acceptCurrent(); }
-
-void EditorProvider::checkFileOnDisk() { m_fileWatcher->check(); }
 
 void EditorProvider::onFileChangedOnDisk() {
     if (m_document.isModified) {

@@ -23,6 +23,8 @@ public:
     static constexpr double maxFontSize = 48.0;
     static constexpr double zoomStep = 2.0;
     static constexpr int maxRecentFiles = 10;
+    // How many files' caret places are kept.
+    static constexpr int maxCaretPlaces = 300;
 
     // `settingsFile` is the INI file of the store; empty means the user's
     // configuration folder.
@@ -43,6 +45,8 @@ public:
     // when none are stored. Read at once, without waiting for the load.
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray& geometry);
+    // Where the caret was when the file at `path` was last left; 0 when unknown.
+    int caretPlaceOf(const QString& path) const;
 
     void zoomIn();
     void zoomOut();
@@ -53,6 +57,9 @@ public:
     void setFontFamily(const QString& name);
     void addRecentFile(const QString& path);
     void clearRecentFiles();
+    // Remembers the caret place of the file at `path`, newest first, for the
+    // last maxCaretPlaces files.
+    void rememberCaretPlace(const QString& path, int offset);
 
     static QString defaultSettingsFile();
     // The key of the window's size and place.
@@ -73,6 +80,8 @@ private:
     double m_fontSize = defaultFontSize;
     double m_lineHeight = defaultLineHeight;
     ThemeMode m_themeMode = ThemeMode::system;
+    // "offset:path", newest first.
+    QStringList m_caretPlaces;
     QStringList m_recentFiles;
     bool m_readMode = false;
     bool m_loaded = false;

@@ -21,7 +21,7 @@ QString journalPath(const QString& folder) {
 
 DocumentJournal::DocumentJournal(EditorProvider& editor, const QString& folder, QObject* parent)
     : QObject(parent), m_editor(editor), m_writer(journalPath(folder), kDelay, FileSystem::current()) {
-    connect(&m_editor, &EditorProvider::edited, this, &DocumentJournal::onEdited);
+    connect(&m_editor, &EditorProvider::textEdited, this, &DocumentJournal::onEdited);
     connect(&m_editor, &EditorProvider::changed, this, &DocumentJournal::onChanged);
     // The new document's text is its own, whatever the old one's journal held.
     connect(&m_editor, &EditorProvider::documentReplaced, this, &DocumentJournal::discard);
@@ -35,11 +35,11 @@ void DocumentJournal::discard() {
     m_started = false;
 }
 
-void DocumentJournal::onEdited(qsizetype offset, qsizetype removed, const QString& inserted) {
+void DocumentJournal::onEdited(const TextEdit& edit) {
     if (!m_started) return;
-    m_writer.append({offset, removed, inserted});
-    m_length += inserted.size() - removed;
-    m_replayCost += double(m_length - offset);
+    m_writer.append({edit.start, edit.removedLength(), edit.inserted});
+    m_length += edit.lengthChange();
+    m_replayCost += double(m_length - edit.start);
 }
 
 void DocumentJournal::onChanged() {

@@ -7,11 +7,12 @@
 #include "text_io/journal_writer.h"
 
 class EditorProvider;
+struct TextEdit;
 
 // Keeps the open document's unsaved text in a recovery journal, so that a
 // crash, a kill or a power cut loses at most the last moment of typing. A
 // journal begins with the whole text once the document has unsaved changes,
-// then takes each edit the editor announces; its writer puts them on disk,
+// then takes each edit record the editor announces; its writer puts them on disk,
 // off the editor's thread, within about kDelay. It goes when the document is
 // saved or replaced, or when the person closes it without saving; when the
 // program ends otherwise it stays, to be offered at the next start
@@ -35,7 +36,7 @@ public:
     void flush() { m_writer.flush(); }
 
 private:
-    void onEdited(qsizetype offset, qsizetype removed, const QString& inserted);
+    void onEdited(const TextEdit& edit);
     void onChanged();
     void begin();
     JournalHeader header() const;

@@ -14,8 +14,11 @@ void logFailure(const QString& prefix, const std::exception& error, QString* fai
     if (failure) *failure = reason;
 }
 
-FileOpenResult openResult(const QByteArray& bytes, const QString& path, const FileStamp& stamp) {
-    DecodedContent decoded = decodeBytes(bytes);
+// `bytes` read from `path` when it was as `stamp` says, decoded as
+// `encoding` (found from the bytes when empty).
+FileOpenResult openResult(const QByteArray& bytes, const QString& path, const FileStamp& stamp,
+                          const QString& encoding = {}) {
+    DecodedContent decoded = encoding.isEmpty() ? decodeBytes(bytes) : decodeBytesAs(bytes, encoding);
     return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements, stamp};
 }
 
@@ -36,6 +39,10 @@ std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
 }
 
 std::optional<FileOpenResult> FileService::readFile(const QString& path, QString* failure) {
+    return readFileAs(path, QString(), failure);
+}
+
+std::optional<FileOpenResult> FileService::readFileAs(const QString& path, const QString& encoding, QString* failure) {
     try {
         QString reason;
         // Taken before the read: a change during it shows as a change later.
@@ -44,7 +51,7 @@ std::optional<FileOpenResult> FileService::readFile(const QString& path, QString
         if (!bytes) {
             throw FileError((reason.isEmpty() ? QStringLiteral("No such file: %1").arg(path) : reason).toStdString());
         }
-        return openResult(*bytes, path, stamp);
+        return openResult(*bytes, path, stamp, encoding);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.readFile 错误: "), e, failure);
         return std::nullopt;

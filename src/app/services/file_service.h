@@ -52,6 +52,10 @@ public:
     // Reads and decodes the file at `path`; nothing when it is missing or
     // failed, with the reason in `failure` when given.
     static std::optional<FileOpenResult> readFile(const QString& path, QString* failure = nullptr);
+    // Reads the file at `path` again in `encoding`, one of chosenEncodings()
+    // (text_io/text_decoder.h), instead of the recognised one.
+    static std::optional<FileOpenResult> readFileAs(const QString& path, const QString& encoding,
+                                                    QString* failure = nullptr);
     // Writes `content` to `path` in place, or goes through the save dialog when
     // the document has no path or the path is temporary. A write in place
     // that fails says why and opens no dialog: the person decides what next.

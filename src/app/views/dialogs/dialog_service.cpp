@@ -5,6 +5,7 @@
 #include "app/views/dialogs/donation_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/recovery_dialog.h"
+#include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
 std::optional<bool> OverlayDialogService::askUnsavedChanges() { return UnsavedDialog::show(m_window); }
@@ -24,3 +25,5 @@ bool OverlayDialogService::askOverwriteChangedFile(const QString& fileName) {
 std::optional<bool> OverlayDialogService::askRecovery(const QString& fileName, const QDateTime& lastWritten) {
     return RecoveryDialog::ask(m_window, fileName, lastWritten);
 }
+
+bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }

@@ -22,6 +22,9 @@ public:
     // The unsaved text of `fileName` left behind, last written at
     // `lastWritten`: true to recover, false to discard, nothing to decide later.
     virtual std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) = 0;
+    // Warns that saving writes the replacement characters of undecodable
+    // bytes into the file: true to save all the same.
+    virtual bool confirmWritingReplacements() = 0;
 };
 
 // The dialogs as overlays over `window`.
@@ -35,6 +38,7 @@ public:
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
     bool askOverwriteChangedFile(const QString& fileName) override;
     std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) override;
+    bool confirmWritingReplacements() override;
 
 private:
     QWidget* m_window;
