@@ -38,6 +38,7 @@ TEST_F(FileChanges, AnUnmodifiedDocumentFollowsTheFileKeepingTheCaret) {
     const QString path = writeFile(QStringLiteral("notes.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("notes.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     const QRect window = sarnel.geometry();
     const QImage status = grab(sarnel, statusStrip(window));
 
@@ -59,6 +60,7 @@ TEST_F(FileChanges, UnsavedChangesAreNotWrittenOverAnotherProgramsTextUnasked) {
     const QString path = writeFile(QStringLiteral("notes.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("notes.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.type(QStringLiteral("d"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt"), true)));
     const QRect window = sarnel.geometry();

@@ -116,6 +116,7 @@ TEST_F(Files, UndoRightAfterOpeningNeverBringsBackTheDocumentBefore) {
     const QString second = writeFile(QStringLiteral("second.txt"), "second text");
     SarnelProcess sarnel(m_session, {first});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("first.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.type(QStringLiteral("xyz"));
     m_session.key(QStringLiteral("ctrl+s"));
     ASSERT_TRUE(waitForFile(first, "abcxyz"));

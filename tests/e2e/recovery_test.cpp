@@ -48,6 +48,7 @@ TEST_F(Recovery, TextTypedBeforeAKillIsRecoveredWithEnterAndSaved) {
     {
         SarnelProcess first(m_session, {path}, QStringLiteral("sarnel-killed.log"));
         startAndFocus(first, SarnelProcess::titleFor(QStringLiteral("draft.txt")));
+        m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
         m_session.type(typed);
         ASSERT_TRUE(first.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)));
         EXPECT_TRUE(waitForJournal(QStringLiteral("abc\n") + typed)) << journals().join(' ').toStdString();
@@ -79,6 +80,7 @@ TEST_F(Recovery, SigtermKeepsTheTextForTheNextStartWhereDiscardDeletesIt) {
     {
         SarnelProcess first(m_session, {path}, QStringLiteral("sarnel-terminated.log"));
         startAndFocus(first, SarnelProcess::titleFor(QStringLiteral("notes.txt")));
+        m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
         m_session.type(QStringLiteral("def"));
         ASSERT_TRUE(first.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt"), true)));
         first.sendSignal(SIGTERM);
