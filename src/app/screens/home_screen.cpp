@@ -130,12 +130,10 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(&editor, &EditorProvider::documentReplaced, m_messageBar, &MessageBar::dismiss);
     connect(&editor, &EditorProvider::saved, m_messageBar, &MessageBar::dismiss);
     // A save that failed, from wherever it started, says why until dismissed.
-    connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &editor](const SaveFailure& failure) {
-        m_messageBar->showMessage(MessageBar::Kind::error, failure.message(),
-                                  {{QStringLiteral("另存为"), [&editor] {
-                                        editor.saveAs();
-                                        editor.requestFocus();
-                                    }}});
+    connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &commands](const SaveFailure& failure) {
+        m_messageBar->showMessage(
+            MessageBar::Kind::error, failure.message(),
+            {{QStringLiteral("另存为"), [&commands] { commands.run(QStringLiteral("save_as"), CommandOrigin::shortcut); }}});
     });
 
     // The search panel's step keys work anywhere on the screen; its messages
