@@ -14,8 +14,8 @@
 std::vector<LeftoverJournal> LeftoverJournal::find(const QString& folder) {
     std::vector<LeftoverJournal> found;
     const QString pattern = QLatin1Char('*') + suffix;
-    const QFileInfoList entries = QDir(folder).entryInfoList({pattern, pattern + newSuffix},
-                                                             QDir::Files | QDir::Hidden, QDir::Time);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({pattern, pattern + newSuffix}, QDir::Files | QDir::Hidden, QDir::Time);
     for (const QFileInfo& entry : entries) {
         const QString path = entry.absoluteFilePath();
         const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -40,7 +40,9 @@ LeftoverJournal::LeftoverJournal(QString path, QDateTime lastWritten, int fd)
     : m_path(std::move(path)), m_lastWritten(std::move(lastWritten)), m_fd(fd) {}
 
 LeftoverJournal::LeftoverJournal(LeftoverJournal&& other) noexcept
-    : m_path(std::move(other.m_path)), m_lastWritten(std::move(other.m_lastWritten)), m_fd(std::exchange(other.m_fd, -1)) {}
+    : m_path(std::move(other.m_path)),
+      m_lastWritten(std::move(other.m_lastWritten)),
+      m_fd(std::exchange(other.m_fd, -1)) {}
 
 LeftoverJournal& LeftoverJournal::operator=(LeftoverJournal&& other) noexcept {
     if (this != &other) {

@@ -23,8 +23,8 @@ public:
     using CommandsFixture::file;
     using CommandsFixture::home;
     using CommandsFixture::journalFolder;
-    using CommandsFixture::m_dialogs;
     using CommandsFixture::m_app;
+    using CommandsFixture::m_dialogs;
     using CommandsFixture::m_files;
     using CommandsFixture::press;
     using CommandsFixture::settings;

@@ -64,7 +64,8 @@ TEST_P(UnmodifiedDocumentTest, FollowsTheFileKeepingTheCaret) {
     } else {
         rewrite(next);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor().text() == QString(next); }, kNoticeMs)) << editor().text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor().text() == QString(next); }, kNoticeMs))
+        << editor().text().toStdString();
     EXPECT_EQ(editor().controller()->selection(), TextSelection::collapsed(6));
     EXPECT_FALSE(editor().document().isModified);
     EXPECT_FALSE(editor().canUndo());
@@ -73,7 +74,8 @@ TEST_P(UnmodifiedDocumentTest, FollowsTheFileKeepingTheCaret) {
 
     // And again: the file that took the old one's place is watched too.
     rewrite("short");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor().text() == QString("short"); }, kNoticeMs)) << editor().text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor().text() == QString("short"); }, kNoticeMs))
+        << editor().text().toStdString();
     EXPECT_EQ(editor().controller()->selection(), TextSelection::collapsed(5));  // as near as the text allows
 }
 
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(BothWays, UnmodifiedDocumentTest,
 TEST_F(FileChangesTest, UnsavedChangesWaitForTheChoiceAndReloadTakesTheFile) {
     type("my version");
     replace("their version, longer");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().message() == QString("文件已在磁盘上被其他程序修改"); }, kNoticeMs)) << bar().message().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().message() == QString("文件已在磁盘上被其他程序修改"); }, kNoticeMs))
+        << bar().message().toStdString();
     EXPECT_EQ(editor().text(), "my version");
     EXPECT_TRUE(editor().document().isModified);
     ASSERT_NE(bar().button("保留我的版本"), nullptr);

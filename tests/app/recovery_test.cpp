@@ -61,9 +61,11 @@ TEST_F(RecoveryTest, TheJournalHoldsTheTextAfterEveryKindOfEdit) {
          }},
         {"undo", [&] { editor().undo(); }},
         {"redo", [&] { editor().redo(); }},
-        {"replaced all", [&] { editor().setText(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D ") + editor().text()); }},
+        {"replaced all",
+         [&] { editor().setText(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D ") + editor().text()); }},
         {"converted", [&] { editor().convertToMenksoft(); }},
-        {"pasted in the middle", [&] {
+        {"pasted in the middle",
+         [&] {
              editor().controller()->setSelection(TextSelection::collapsed(2));
              typeText(&field(), QString(3000, QChar(0x1820)));
          }},

@@ -95,7 +95,8 @@ TEST_F(FileChanges, AFileDeletedWhileOpenLeavesTheTextModified) {
     const QRect window = sarnel.geometry();
     const QImage top = grab(sarnel, topStrip(window));
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt"), true))) << sarnel.title().toStdString();
+    EXPECT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt"), true)))
+        << sarnel.title().toStdString();
     ASSERT_TRUE(waitForChange(sarnel, topStrip(window), top)) << "no bar";
     m_session.screenshot(QStringLiteral("deleted-bar"));
     m_session.key(QStringLiteral("ctrl+s"));

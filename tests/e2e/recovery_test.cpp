@@ -64,7 +64,8 @@ TEST_F(Recovery, TextTypedBeforeAKillIsRecoveredWithEnterAndSaved) {
     ASSERT_TRUE(second.focus());
     m_session.key(QStringLiteral("Return"));
     ASSERT_TRUE(second.waitForShade(false));
-    EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true))) << second.title().toStdString();
+    EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)))
+        << second.title().toStdString();
     m_session.screenshot(QStringLiteral("recovered"));
     m_session.key(QStringLiteral("ctrl+s"));
     EXPECT_TRUE(waitForFile(path, (QStringLiteral("abc\n") + typed).toUtf8())) << readFile(path).toStdString();

@@ -11,8 +11,8 @@ namespace {
 const JournalHeader kHeader{QStringLiteral("/home/u/\u1828\u1821\u1837.txt"), QStringLiteral("UTF-16 LE"),
                             FileStamp{true, 2049, 123456, 789, 1700000000123456789}};
 // Mongolian, an emoji and a lone surrogate, which a file read as UTF-16 may hold.
-const QString kText = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F \U0001F600 ") + QChar(0xD800) +
-                      QStringLiteral(" end");
+const QString kText =
+    QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F \U0001F600 ") + QChar(0xD800) + QStringLiteral(" end");
 
 // A journal of the text above, then three edit records; and the text after
 // each record.
@@ -116,10 +116,10 @@ TEST(RecoveryJournal, AnEditThatDoesNotFitEndsTheRecoveryBeforeItsRecord) {
     const QByteArray start = RecoveryJournal::start(kHeader, text);
     const QByteArray good = RecoveryJournal::edits({{6, 0, QStringLiteral("!")}});
     const std::vector<JournalEdit> wrongs[] = {
-        {{8, 0, QStringLiteral("x")}},                              // beyond the end
-        {{-1, 0, QStringLiteral("x")}},                             // before the start
-        {{2, 6, QString()}},                                        // removes past the end
-        {{0, -2, QString()}},                                       // a negative length
+        {{8, 0, QStringLiteral("x")}},                                 // beyond the end
+        {{-1, 0, QStringLiteral("x")}},                                // before the start
+        {{2, 6, QString()}},                                           // removes past the end
+        {{0, -2, QString()}},                                          // a negative length
         {{0, 1, QString()}, {0, 0, QStringLiteral("y")}, {7, 1, {}}},  // the last of a record
     };
     for (const std::vector<JournalEdit>& wrong : wrongs) {

@@ -53,7 +53,8 @@ QString SaveFailure::reasonInWords() const {
 
 QString SaveFailure::message() const {
     const QString what = path ? QStringLiteral("无法写入“%1”：").arg(*path) : QString();
-    return QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
-                          u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)：%1%2。文本仍在编辑器中，尚未保存。")
+    return QStringLiteral(
+               u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
+               u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)：%1%2。文本仍在编辑器中，尚未保存。")
         .arg(what, reasonInWords());
 }

@@ -97,10 +97,11 @@ void MessageBar::applyColors() {
     QColor hover = colors.foreground;
     hover.setAlphaF(0.1f);
     for (int i = 0; i < m_buttons->count(); ++i) {
-        m_buttons->itemAt(i)->widget()->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                                             " border-radius: 12px; padding: 4px 14px; font-size: 14px; }"
-                                             "QPushButton:hover { background: %2; }")
-                                  .arg(cssColor(colors.foreground), cssColor(hover)));
+        m_buttons->itemAt(i)->widget()->setStyleSheet(
+            QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                           " border-radius: 12px; padding: 4px 14px; font-size: 14px; }"
+                           "QPushButton:hover { background: %2; }")
+                .arg(cssColor(colors.foreground), cssColor(hover)));
     }
     update();
 }
