@@ -31,15 +31,21 @@ void configure(QDataStream& stream) {
     stream.setByteOrder(QDataStream::LittleEndian);
 }
 
-// `payload` with its frame.
-QByteArray framed(const QByteArray& payload) {
-    const quint32 frame[2] = {qToLittleEndian(quint32(payload.size())),
-                              qToLittleEndian(checksum(payload.constData(), payload.size()))};
-    QByteArray record;
-    record.reserve(kFrame + payload.size());
-    record.append(reinterpret_cast<const char*>(frame), kFrame);
-    record.append(payload);
-    return record;
+// Appends to `bytes` a record of what `write` streams: its frame, then the
+// payload, written in place (a book's text is not copied again).
+template <typename Write>
+void appendRecord(QByteArray& bytes, Write write) {
+    const qsizetype frameAt = bytes.size();
+    bytes.append(kFrame, '\0');
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+        configure(stream);
+        write(stream);
+    }
+    const char* payload = bytes.constData() + frameAt + kFrame;
+    const qsizetype length = bytes.size() - frameAt - kFrame;
+    const quint32 frame[2] = {qToLittleEndian(quint32(length)), qToLittleEndian(checksum(payload, length))};
+    std::memcpy(bytes.data() + frameAt, frame, kFrame);
 }
 
 // Reads the records of a journal after its mark, one at a time.
@@ -103,23 +109,24 @@ bool applyEdits(const QByteArray& payload, QString& text) {
 }  // namespace
 
 QByteArray RecoveryJournal::start(const JournalHeader& header, const QString& text) {
-    QByteArray payload;
-    payload.reserve(text.size() * qsizetype(sizeof(QChar)) + 256);
-    QDataStream stream(&payload, QIODevice::WriteOnly);
-    configure(stream);
-    const FileStamp& stamp = header.fileStamp;
-    stream << qint8(kStart) << bool(header.filePath) << header.filePath.value_or(QString()) << header.encoding
-           << stamp.exists << stamp.device << stamp.inode << stamp.size << stamp.modifiedNs << text;
-    return kMark + framed(payload);
+    QByteArray bytes;
+    bytes.reserve(kMark.size() + kFrame + text.size() * qsizetype(sizeof(QChar)) + 256);
+    bytes.append(kMark);
+    appendRecord(bytes, [&](QDataStream& stream) {
+        const FileStamp& stamp = header.fileStamp;
+        stream << qint8(kStart) << bool(header.filePath) << header.filePath.value_or(QString()) << header.encoding
+               << stamp.exists << stamp.device << stamp.inode << stamp.size << stamp.modifiedNs << text;
+    });
+    return bytes;
 }
 
 QByteArray RecoveryJournal::edits(const std::vector<JournalEdit>& edits) {
-    QByteArray payload;
-    QDataStream stream(&payload, QIODevice::WriteOnly);
-    configure(stream);
-    stream << qint8(kEdits) << quint32(edits.size());
-    for (const JournalEdit& edit : edits) stream << qint64(edit.offset) << qint64(edit.removed) << edit.inserted;
-    return framed(payload);
+    QByteArray bytes;
+    appendRecord(bytes, [&](QDataStream& stream) {
+        stream << qint8(kEdits) << quint32(edits.size());
+        for (const JournalEdit& edit : edits) stream << qint64(edit.offset) << qint64(edit.removed) << edit.inserted;
+    });
+    return bytes;
 }
 
 std::optional<RecoveredText> RecoveryJournal::read(const QByteArray& bytes) {
