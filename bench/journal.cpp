@@ -1,8 +1,9 @@
 // The recovery journal of a document of a million code units: what
 // journalling adds to a keystroke on the editor's thread (the edit record
 // and handing it to the writer), how long after a keystroke its record is in
-// the journal on disk, and how long the writer takes to put a ten-million
-// code unit book's first journal on disk, off the editor's thread.
+// the journal on disk, and for a book of ten million code units what the
+// first keystroke, which begins the journal, costs and how long the writer
+// takes to put the whole book on disk, off the editor's thread.
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -89,15 +90,28 @@ int main(int argc, char** argv) {
         printFigure("journal_keystroke_on_disk_after", median(delays), "ms");
     }
 
-    // A book's first journal, written by the writer while the editor goes on.
+    // A book's first journal: the first keystroke, with and without a
+    // journal, and how long the writer takes to have the whole book on disk
+    // while the editor goes on.
     {
-        EditorProvider editor;
-        editor.setText(QString::fromStdU16String(generateMongolianCorpus(10'000'000)));
-        DocumentJournal journal(editor, folder.path());
-        const double start = measureMs([&] { typeLetter(editor); });
-        const double written = msUntil([&] { return QFileInfo(journal.path()).size() > 20'000'000; });
-        printFigure("journal_first_keystroke_10M", start, "ms");
-        printFigure("journal_start_on_disk_10M", written, "ms");
+        const QString bigBook = QString::fromStdU16String(generateMongolianCorpus(10'000'000));
+        std::vector<double> without10M;
+        std::vector<double> with10M;
+        double onDisk = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (const bool journalled : {false, true}) {
+                EditorProvider editor;
+                editor.setText(bigBook);
+                std::unique_ptr<DocumentJournal> journal;
+                if (journalled) journal = std::make_unique<DocumentJournal>(editor, folder.path());
+                (journalled ? with10M : without10M).push_back(measureMs([&] { typeLetter(editor); }));
+                if (journalled) {
+                    onDisk = std::max(onDisk, msUntil([&] { return QFileInfo(journal->path()).size() > 20'000'000; }));
+                }
+            }
+        }
+        printFigure("journal_cost_first_keystroke_10M", median(with10M) - median(without10M), "ms");
+        printFigure("journal_start_on_disk_10M", onDisk, "ms");
     }
     return 0;
 }
