@@ -157,3 +157,18 @@ TEST_F(FileChangesTest, AFileDeletedOrMovedAwayLeavesTheTextModified) {
         EXPECT_EQ(bar().message(), "");
     }
 }
+
+// Answering the bar with the pointer leaves the keyboard in the text: the next
+// letter typed goes there.
+TEST_F(FileChangesTest, AnsweringTheBarLeavesTheKeyboardInTheText) {
+    type("my version");
+    editor().requestFocus();
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    rewrite("their version, longer");
+    editor().checkFileOnDisk();
+    QPushButton* reload = bar().button("重新载入");
+    ASSERT_NE(reload, nullptr);
+    QTest::mouseClick(reload, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}

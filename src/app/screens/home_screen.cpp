@@ -147,6 +147,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
 
     // A long text laid out in the background shows how far it is, until it is done.
     MongolEditableText& field = m_editorView->textField()->editableText();
+    // The bar speaks of the document: answering it leaves the keyboard in the text.
+    field.tapRegion().add(m_messageBar);
     commands.setTextField(&field);
     auto* progressCheck = new QTimer(this);
     progressCheck->setInterval(kLayoutProgressCheckMs);
