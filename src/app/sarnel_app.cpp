@@ -21,6 +21,7 @@
 #include "app/services/document_journal.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/dialogs/modal_overlay.h"
+#include "app/views/snackbar.h"
 #include "text_io/leftover_journal.h"
 #include "text_io/recovery_folder.h"
 #include "text_io/temporary_files.h"
@@ -55,6 +56,10 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
     layout->setContentsMargins(0, 0, 0, 0);
     m_home = new HomeScreen(*m_settings, *m_editor, *m_search, *m_commands, m_window.get());
     layout->addWidget(m_home);
+    connect(m_journal.get(), &DocumentJournal::failed, m_home, [this](const QString& reason) {
+        m_home->snackbar()->showMessage(
+            QStringLiteral("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason));
+    });
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
     // The font chosen in the font picker comes back at the next start.

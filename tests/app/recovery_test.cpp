@@ -223,3 +223,20 @@ TEST_F(RecoveryTest, AJournalCutShortGivesWhatItHoldsWhole) {
     EXPECT_TRUE(m_dialogs->recoveryAsked.isEmpty());
     EXPECT_TRUE(journals().isEmpty());
 }
+
+// A journal that cannot be written (here its folder's name is taken by a
+// file) is no crash and no silence: the person learns that the unsaved text
+// is not safe, once.
+TEST_F(RecoveryTest, AJournalThatCannotBeWrittenSaysSo) {
+    ASSERT_FALSE(m_dir.write("recovery", "a file where the folder should be").isEmpty());
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    type("abc");
+    m_app->journal().flush();
+    type("abcd");
+    EXPECT_TRUE(message().startsWith("无法写入恢复文件")) << message().toStdString();
+    home().snackbar()->hide();
+    m_app->journal().flush();
+    type("abcde");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(editor().text(), "abcde");
+}

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "app/providers/editor_provider.h"
+#include "app/services/files_logging.h"
 #include "text_io/file_system.h"
 #include "text_io/leftover_journal.h"
 
@@ -47,6 +48,7 @@ void DocumentJournal::onChanged() {
         discard();  // saved
         return;
     }
+    if (m_started && m_writer.needsStart()) reportFailure();
     // A write that failed, an edit that was not announced, a file saved
     // under another name: the journal begins again from the whole text.
     if (!m_started || m_writer.needsStart() || m_length != m_editor.text().size() || m_replayCost > kReplayBudget ||
@@ -61,6 +63,14 @@ void DocumentJournal::begin() {
     m_started = true;
     m_length = m_editor.text().size();
     m_replayCost = 0;
+}
+
+void DocumentJournal::reportFailure() {
+    const QString reason = m_writer.lastError();
+    if (reason.isEmpty() || reason == m_reportedFailure) return;
+    m_reportedFailure = reason;
+    qCWarning(lcFiles).noquote() << QStringLiteral("DocumentJournal 无法写入恢复文件 %1: %2").arg(path(), reason);
+    emit failed(reason);
 }
 
 JournalHeader DocumentJournal::header() const {

@@ -35,10 +35,16 @@ public:
     // Waits until everything given is on disk, as before the program ends.
     void flush() { m_writer.flush(); }
 
+signals:
+    // The journal could not be written, for `reason` (the system's words):
+    // the unsaved text is not safe from a crash. Told once for each reason.
+    void failed(const QString& reason);
+
 private:
     void onEdited(const TextEdit& edit);
     void onChanged();
     void begin();
+    void reportFailure();
     JournalHeader header() const;
 
     EditorProvider& m_editor;
@@ -48,4 +54,5 @@ private:
     qsizetype m_length = 0;  // of the text the journal holds
     // How many code units replaying the edits since the start moves, at most.
     double m_replayCost = 0;
+    QString m_reportedFailure;
 };
