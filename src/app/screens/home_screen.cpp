@@ -82,6 +82,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
       m_snackbar(new Snackbar(this)),
       m_messageBar(new MessageBar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
+    m_editorView->setCommands(&commands.table());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

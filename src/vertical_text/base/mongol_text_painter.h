@@ -5,15 +5,19 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "vertical_text/base/callback_list.h"
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/owning_thread.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
@@ -60,6 +64,10 @@ public:
     // from what the other measured. Setting another drops the layout.
     const std::shared_ptr<TextRunCache>& runCache() const { return m_runCache; }
     void setRunCache(std::shared_ptr<TextRunCache> cache);
+    // Called whenever text measured in the background came in for the cache
+    // this painter lays out with (whichever it is at the time), while the
+    // painter lives.
+    void setMeasuredCallback(std::function<void()> callback);
 
     // Lays a long new text out progressively (MongolParagraphBuilder::
     // setProgressiveFocus) near `focus`; none lays everything out at once.
@@ -84,6 +92,16 @@ public:
     // The same list object until the layout changes, as long as the paint offset is (0, 0).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
     std::vector<MongolLineSummary> lineSummaries() const;
+    // The lines one at a time, each found without the others: how many,
+    // one line's metrics (as computeLineMetrics gives them), and the first
+    // line whose baseline lies beyond `x` (lineCount() when none does).
+    int lineCount() const;
+    MongolLineMetrics lineMetrics(int line) const;
+    int firstLineWithBaselineBeyond(double x) const;
+    // Changes whenever a layout may have moved the lines.
+    std::uint64_t layoutSerial() const { return m_layoutCache ? m_layoutCache->serial : 0; }
+    // The hard line (text between line feeds) holding `offset`; needs a layout.
+    MongolHardLinePosition hardLineAt(int offset) const;
 
     // The thickness of one line of the root style; needs no layout.
     double preferredLineWidth();
@@ -123,6 +141,7 @@ private:
         std::shared_ptr<const std::vector<MongolLineMetrics>> lineMetrics;
         std::optional<TextPosition> caretPosition;
         CaretMetrics caretMetrics = EmptyLineCaretMetrics{};
+        std::uint64_t serial = 0;
     };
 
     TextStyle createParagraphStyle() const;
@@ -143,6 +162,9 @@ private:
     std::optional<int> m_maxLines;
     std::optional<QString> m_ellipsis;
     std::shared_ptr<TextRunCache> m_runCache;
+    std::function<void()> m_measuredCallback;
+    CallbackList::Handle m_measuredListener;  // on m_runCache
+    OwningThread m_thread;
     std::optional<LayoutCache> m_layoutCache;
     // The last paragraph built, kept after its layout was dropped for the
     // next build to take from, and how the text has changed since it was built.
@@ -153,4 +175,5 @@ private:
     mutable std::optional<QString> m_plainText;
     std::optional<qsizetype> m_progressiveFocus;
     std::unique_ptr<MongolParagraph> m_layoutTemplate;
+    std::uint64_t m_layoutSerial = 0;  // the last one given to a layout cache
 };

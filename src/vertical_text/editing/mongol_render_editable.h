@@ -197,6 +197,10 @@ public:
 
     // The painter's line metrics after text layout (the same list while the layout holds).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
+    // The painter's layout serial after text layout: it changes when the lines may have moved.
+    std::uint64_t layoutSerial();
+    // The hard line (text between line feeds) holding `offset`, after text layout.
+    MongolHardLinePosition hardLineAt(int offset);
     MongolTextPainter& textPainter() { return *m_textPainter; }
 
 private:
@@ -260,7 +264,6 @@ private:
     std::function<void(QRectF, int)> m_showOnScreen;
     std::function<QPointF()> m_globalOrigin;
     std::function<void()> m_layoutProgress;
-    int m_measuredListenerId = -1;
     // Where on screen the last paint of an estimated text started; the
     // layout's progressive focus while set, else the caret.
     std::optional<int> m_viewFocus;
