@@ -20,6 +20,7 @@ namespace {
 class DocumentBoundaryTest : public CommandsFixture {
 public:
     using CommandsFixture::choose;
+    using CommandsFixture::editor;
     using CommandsFixture::file;
     using CommandsFixture::home;
     using CommandsFixture::journalFolder;
@@ -137,23 +138,52 @@ TEST_F(DocumentBoundaryTest, TheNewDocumentsOwnEditsAreUndone) {
     EXPECT_EQ(editor().text(), "next");
 }
 
-// Reloading the file that another program changed replaces the document too.
-TEST_F(DocumentBoundaryTest, ReloadingTheChangedFileEndsTheHistory) {
+// A document with a file is replaced too by reading that file again: the
+// version another program left (answering the bar), or the same bytes in
+// another encoding.
+struct Rereading {
+    const char* name;
+    std::function<void(DocumentBoundaryTest&)> reread;
+    QString expectedText;
+};
+
+void PrintTo(const Rereading& rereading, std::ostream* out) { *out << rereading.name; }
+
+class UndoAfterRereadingTest : public DocumentBoundaryTest, public ::testing::WithParamInterface<Rereading> {};
+
+TEST_P(UndoAfterRereadingTest, ControlZInTheFieldStaysInTheTextReadAgain) {
     const QString path = file("next.txt", "next");
     ASSERT_TRUE(m_app->openPath(path));
     editor().controller()->setSelection(TextSelection::collapsed(4));
     typeAndRecord("a");
     typeAndRecord("b");
     ASSERT_EQ(editor().text(), "nextab");
-    ASSERT_FALSE(m_dir.write("next.txt", "changed on disk").isEmpty());
-    editor().checkFileOnDisk();
-    QPushButton* reload = home().messageBar()->button("重新载入");
-    ASSERT_NE(reload, nullptr);
-    QTest::mouseClick(reload, Qt::LeftButton);
-    ASSERT_EQ(editor().text(), "changed on disk");
+    m_dialogs->unsavedAnswer = false;  // the guard, where there is one, is told to discard
+
+    GetParam().reread(*this);
+    ASSERT_EQ(editor().text(), GetParam().expectedText);
 
     editor().requestFocus();
     for (int i = 0; i < 3; ++i) press(Qt::Key_Z);
-    EXPECT_EQ(editor().text(), "changed on disk");
+    EXPECT_EQ(editor().text(), GetParam().expectedText);
     EXPECT_FALSE(editor().document().isModified);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, UndoAfterRereadingTest,
+    ::testing::Values(Rereading{"ReloadingTheChangedFile",
+                                [](DocumentBoundaryTest& t) {
+                                    ASSERT_FALSE(t.file("next.txt", "changed on disk").isEmpty());
+                                    t.editor().checkFileOnDisk();
+                                    QPushButton* reload = t.home().messageBar()->button("重新载入");
+                                    ASSERT_NE(reload, nullptr);
+                                    QTest::mouseClick(reload, Qt::LeftButton);
+                                },
+                                "changed on disk"},
+                      Rereading{"ReopeningInAnotherEncoding",
+                                [](DocumentBoundaryTest& t) {
+                                    t.m_app->commands().run(CommandTable::reopenPrefix + "Latin-1",
+                                                            CommandOrigin::shortcut);
+                                },
+                                "next"}),
+    [](const ::testing::TestParamInfo<Rereading>& info) { return std::string(info.param.name); });
