@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "app/models/command_table.h"
+#include "page_export/page_setup.h"
+#include "vertical_text/base/text_style.h"
 
 class DialogService;
+class DocumentPrinter;
+class PrintService;
 class EditorProvider;
 class MongolEditableText;
 class SearchProvider;
@@ -40,6 +44,8 @@ class AppCommands : public QObject {
 public:
     static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
+    static inline const QString printedMessage = QStringLiteral("已打印：%1");
+    static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,
@@ -49,6 +55,7 @@ public:
     void setDialogService(std::unique_ptr<DialogService> dialogs);
     DialogService& dialogs() const { return *m_dialogs; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
+    void setPrintService(std::unique_ptr<PrintService> printing);
     void setWebLinks(const WebLinks& links) { m_links = links; }
     // The text field that cut, copy, paste, delete and select all work on.
     void setTextField(MongolEditableText* field);
@@ -98,6 +105,12 @@ private:
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
+    // The text as it would go on paper, in the light theme whatever the screen shows.
+    TextStyle paperTextStyle() const;
+    // Prints the document through the print dialog, or shows it in the print
+    // preview, and says how printing went.
+    void print();
+    void printPreview();
     void pickFont();
     // Shows the text in `family` and remembers it for the next start.
     void chooseFont(const QString& family);
@@ -108,6 +121,9 @@ private:
     SearchProvider& m_search;
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<DocumentPrinter> m_printer;
+    // The paper of the last export, proposed for the next.
+    PageSetup m_pageSetup;
     WebLinks m_links;
     QPointer<QWidget> m_window;
     QPointer<MongolEditableText> m_field;

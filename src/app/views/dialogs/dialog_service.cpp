@@ -3,6 +3,7 @@
 #include "app/views/dialogs/about_dialog.h"
 #include "app/views/dialogs/changed_file_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/recovery_dialog.h"
 #include "app/views/dialogs/replacements_dialog.h"
@@ -26,4 +27,7 @@ std::optional<bool> OverlayDialogService::askRecovery(const QString& fileName, c
     return RecoveryDialog::ask(m_window, fileName, lastWritten);
 }
 
+std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
+    return ExportPagesDialog::show(m_window, proposed);
+}
 bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }

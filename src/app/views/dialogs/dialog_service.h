@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "page_export/page_setup.h"
+
 class QDateTime;
 class QWidget;
 
@@ -22,6 +24,9 @@ public:
     // The unsaved text of `fileName` left behind, last written at
     // `lastWritten`: true to recover, false to discard, nothing to decide later.
     virtual std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) = 0;
+    // The paper, margin and resolution of exported pages, `proposed` shown
+    // first; nothing when cancelled.
+    virtual std::optional<PageSetup> askPageSetup(const PageSetup& proposed) = 0;
     // Warns that saving writes the replacement characters of undecodable
     // bytes into the file: true to save all the same.
     virtual bool confirmWritingReplacements() = 0;
@@ -38,6 +43,7 @@ public:
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
     bool askOverwriteChangedFile(const QString& fileName) override;
     std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) override;
+    std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override;
     bool confirmWritingReplacements() override;
 
 private:
