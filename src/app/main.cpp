@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/core/font_setup.h"
 #include "app/sarnel_app.h"
+#include "app/services/termination_signals.h"
 #include "text_io/file_names.h"
 
 namespace {
@@ -63,5 +65,11 @@ int main(int argc, char** argv) {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {path});
     });
     app.show();
+    QTimer::singleShot(0, &app, &SarnelApp::offerRecovery);
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&] {
+        app.prepareToEndWithoutAsking();
+        QCoreApplication::exit(0);
+    });
     return application.exec();
 }

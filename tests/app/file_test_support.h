@@ -28,6 +28,7 @@ public:
     std::optional<PickedFile> picked;   // the open dialog's answer
     std::optional<QString> chosenPath;  // the save dialog's answer
     QString error;                      // when set, either dialog fails with it
+    int errorCode = 0;                  // when set, either dialog fails with this system error
     std::function<void()> whileShown;   // what the user does while a dialog is shown
 
     int pickCount = 0;
@@ -40,7 +41,7 @@ public:
         pickedExtensions = filters;
         shownFolder = folder;
         if (whileShown) whileShown();
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        fail();
         return picked;
     }
 
@@ -49,7 +50,7 @@ public:
         saveRequest = SaveRequest{title, fileName, bytes};
         shownFolder = folder;
         if (whileShown) whileShown();
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        fail();
         if (chosenPath) NativeFileIO::writeBytes(*chosenPath, bytes);
         return chosenPath;
     }
@@ -60,8 +61,14 @@ public:
         pickedExtensions = extensions;
         shownFolder = folder;
         if (whileShown) whileShown();
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        fail();
         return chosenPath;
+    }
+
+private:
+    void fail() const {
+        if (errorCode != 0) throw FileError::fromErrno(errorCode);
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     }
 };
 

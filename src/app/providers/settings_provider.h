@@ -42,6 +42,10 @@ public:
     QString storedFontFamily() const { return m_storedFontFamily; }
     // Keys whose stored values were ignored at load because of a wrong type or range.
     QStringList rejectedKeys() const { return m_rejectedKeys; }
+    // The window's size and place as QWidget::saveGeometry() gave them; empty
+    // when none are stored. Read at once, without waiting for the load.
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray& geometry);
     // Where the caret was when the file at `path` was last left; 0 when unknown.
     int caretPlaceOf(const QString& path) const;
     // The folder the file dialogs last went to; empty when none is stored.
@@ -62,6 +66,8 @@ public:
     void setLastFolder(const QString& folder);
 
     static QString defaultSettingsFile();
+    // The key of the window's size and place.
+    static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
 
 signals:
     void changed();
