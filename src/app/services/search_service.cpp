@@ -3,6 +3,9 @@
 #include <QStringMatcher>
 #include <algorithm>
 
+#include "app/services/menksoft_keyword.h"
+#include "app/services/menksoft_text_reading.h"
+#include "text_io/menksoft_conversion.h"
 #include "vertical_text/base/text_affixes.h"
 
 namespace {
@@ -14,25 +17,23 @@ void appendMatches(QList<SearchMatch>& matches, const QStringMatcher& matcher, Q
     }
 }
 
-}  // namespace
-
-namespace SearchService {
-
-QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive) {
+// The two lists of matches, each by increasing start, as one.
+QList<SearchMatch> merged(const QList<SearchMatch>& a, const QList<SearchMatch>& b) {
+    if (b.isEmpty()) return a;
+    if (a.isEmpty()) return b;
     QList<SearchMatch> matches;
-    if (keyword.isEmpty() || text.isEmpty()) return matches;
-    // Qt folds case code point by code point (simple case folding), which
-    // never changes a length: a match is as long as the keyword, and its
-    // offsets are those of the text itself, with no folded copy of the text.
-    const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    appendMatches(matches, matcher, text, 0, text.size(), int(keyword.size()));
+    matches.reserve(a.size() + b.size());
+    std::merge(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(matches),
+               [](const SearchMatch& x, const SearchMatch& y) {
+                   return x.start != y.start ? x.start < y.start : x.end < y.end;
+               });
     return matches;
 }
 
-QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
-                                    const QString& text, const QString& keyword, bool caseSensitive) {
-    if (keyword.isEmpty() || text.isEmpty()) return {};
-    const TextAffixes common = commonAffixes(oldText, text);
+// The matches of the keyword as written after an edit (see findAllAfterEdit).
+QList<SearchMatch> plainMatchesAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
+                                         const QString& text, const TextAffixes& common, const QString& keyword,
+                                         bool caseSensitive) {
     const qsizetype prefix = common.prefix;
     // The common tail starts one unit late, so that the unit before each kept
     // match is also unchanged (a low surrogate folds with the one before it).
@@ -65,31 +66,92 @@ QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMa
     return matches;
 }
 
+}  // namespace
+
+namespace SearchService {
+
+QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive) {
+    QList<SearchMatch> matches;
+    if (keyword.isEmpty() || text.isEmpty()) return matches;
+    // Qt folds case code point by code point (simple case folding), which
+    // never changes a length: a match is as long as the keyword, and its
+    // offsets are those of the text itself, with no folded copy of the text.
+    const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    appendMatches(matches, matcher, text, 0, text.size(), int(keyword.size()));
+    const MenksoftKeyword menksoft(keyword, caseSensitive);
+    if (!menksoft.isSearched()) return matches;
+    return merged(matches, menksoft.findAll(text));
+}
+
+QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
+                                    const QString& text, const QString& keyword, bool caseSensitive) {
+    if (keyword.isEmpty() || text.isEmpty()) return {};
+    const TextAffixes common = commonAffixes(oldText, text);
+    const MenksoftKeyword menksoft(keyword, caseSensitive);
+    if (!menksoft.isSearched()) {
+        return plainMatchesAfterEdit(oldText, oldMatches, text, common, keyword, caseSensitive);
+    }
+    QList<SearchMatch> oldPlain;
+    QList<SearchMatch> oldMenksoft;
+    for (const SearchMatch& match : oldMatches) {
+        (MenksoftKeyword::isInMenksoftWords(oldText, match) ? oldMenksoft : oldPlain).append(match);
+    }
+    return merged(plainMatchesAfterEdit(oldText, oldPlain, text, common, keyword, caseSensitive),
+                  menksoft.findAllAfterEdit(oldText, oldMenksoft, text, common));
+}
+
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement) {
-    QString result = text;
-    result.replace(match.start, match.end - match.start, replacement);
-    return result;
+    return replaceMatches(text, {match}, replacement).text;
 }
 
 ReplaceResult replaceAll(const QString& text, const QString& keyword, const QString& replacement,
                          bool caseSensitive) {
     if (keyword.isEmpty()) return {text, 0};
-    const QList<SearchMatch> matches = findAll(text, keyword, caseSensitive);
+    return replaceMatches(text, findAll(text, keyword, caseSensitive), replacement);
+}
+
+ReplaceResult replaceMatches(const QString& text, const QList<SearchMatch>& matches, const QString& replacement) {
     if (matches.isEmpty()) return {text, 0};
+    using Reading = MenksoftTextReading;
+    // A replacement typed in Unicode goes into Menksoft words in the Menksoft code.
+    const bool convertsReplacement = !MenksoftKeyword::holdsMenksoftCode(replacement);
     // Build the result in one pass from the left; a match overlapping the one
     // replaced before it is left as it is, so the result never depends on
     // ranges that an earlier replacement has already moved, and the count
     // says how many were really replaced.
     QString result;
     result.reserve(text.size());
-    int p = 0;
+    qsizetype p = 0;
     int count = 0;
-    for (const SearchMatch& m : matches) {
-        if (m.start < p) continue;
-        result.append(QStringView(text).mid(p, m.start - p));
-        result.append(replacement);
-        p = m.end;
-        ++count;
+    for (qsizetype i = 0; i < matches.size();) {
+        const SearchMatch& m = matches[i];
+        if (m.start < p) {
+            ++i;
+            continue;
+        }
+        if (!convertsReplacement || !MenksoftKeyword::isInMenksoftWords(text, m)) {
+            result.append(QStringView(text).mid(p, m.start - p));
+            result.append(replacement);
+            p = m.end;
+            ++count;
+            ++i;
+            continue;
+        }
+        // The words the match lies in are converted again with the
+        // replacement in place of its letters, together with the other
+        // matches in them.
+        const qsizetype wordsStart = std::max(p, Reading::wordStartAt(text, m.start));
+        qsizetype wordsEnd = Reading::wordEndAt(text, m.end);
+        QList<SearchMatch> inWords{m};
+        for (++i; i < matches.size() && matches[i].start < wordsEnd; ++i) {
+            if (matches[i].start < inWords.back().end) continue;
+            inWords.append(matches[i]);
+            wordsEnd = std::max(wordsEnd, Reading::wordEndAt(text, matches[i].end));
+        }
+        result.append(QStringView(text).mid(p, wordsStart - p));
+        result.append(toMenksoft(Reading(text, wordsStart, wordsEnd).replaced(inWords, replacement)));
+        p = wordsEnd;
+        count += int(inWords.size());
     }
     result.append(QStringView(text).mid(p));
     return {result, count};

@@ -1,0 +1,148 @@
+#include "app/services/menksoft_keyword.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/services/menksoft_text_reading.h"
+#include "vertical_text/base/text_affixes.h"
+
+namespace {
+
+constexpr char16_t kNarrowSpaceGlyph = 0xE263;
+// Starts to search that lie close together are read in one stretch, of at
+// most about this many units.
+constexpr qsizetype kMaxStretch = 1 << 16;
+
+// The Menksoft code writes the vowel separator and the narrow no-break space
+// alike; both compare as the narrow no-break space.
+constexpr char16_t compared(char16_t c) { return c == 0x180E ? 0x202F : c; }
+
+bool isMenksoftCodeUnit(QChar c) { return c.unicode() >= 0xE234 && c.unicode() <= 0xE34F; }
+
+}  // namespace
+
+MenksoftKeyword::MenksoftKeyword(const QString& keyword, bool caseSensitive) {
+    if (holdsMenksoftCode(keyword)) return;
+    m_compared.reserve(keyword.size());
+    int runs = 0;
+    bool inRun = false;
+    for (QChar c : keyword) {
+        if (MenksoftTextReading::isFormControl(c)) continue;
+        m_compared.append(QChar(compared(c.unicode())));
+        const LetterSet letter = letterSetOf(c.unicode());
+        if (letter == 0) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) ++runs;
+        inRun = true;
+        if (runs == 1) m_firstLetters |= letter;
+    }
+    m_laterRuns = std::max(0, runs - 1);
+    if (isSearched()) m_matcher = QStringMatcher(m_compared, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+bool MenksoftKeyword::isInMenksoftWords(QStringView text, const SearchMatch& match) {
+    return MenksoftTextReading::holdsLetterGlyph(text, match.start, match.end);
+}
+
+bool MenksoftKeyword::holdsMenksoftCode(QStringView text) {
+    return std::any_of(text.begin(), text.end(), isMenksoftCodeUnit);
+}
+
+QList<SearchMatch> MenksoftKeyword::findAll(QStringView text) const {
+    QList<SearchMatch> matches;
+    if (!isSearched()) return matches;
+    const qsizetype keywordLength = m_compared.size();
+    // The starts still to search, [from, to); none while from is negative.
+    qsizetype from = -1;
+    qsizetype to = -1;
+    const auto searchStarts = [&] {
+        if (from >= 0) appendStartingIn(text, from, to, matches);
+        from = -1;
+    };
+    qsizetype previousWordEnd = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (true) {
+        while (i < n && !MenksoftTextReading::isLetterGlyph(text[i])) ++i;
+        if (i == n) break;
+        const qsizetype wordStart = i > 0 && text[i - 1] == kNarrowSpaceGlyph ? i - 1 : i;
+        LetterSet letters = 0;
+        for (; i < n && MenksoftTextReading::isLetterGlyph(text[i]); ++i) letters |= possibleLetters(text[i].unicode());
+        if ((letters & m_firstLetters) == m_firstLetters) {
+            // An occurrence starts in this word or in the few units before it
+            // that the keyword can begin with.
+            const qsizetype start = std::max(previousWordEnd, wordStart - keywordLength);
+            if (from < 0 || start > to || to - from > kMaxStretch) {
+                searchStarts();
+                from = start;
+            }
+            to = i;
+        }
+        previousWordEnd = i;
+    }
+    searchStarts();
+    return matches;
+}
+
+QList<SearchMatch> MenksoftKeyword::findAllAfterEdit(QStringView oldText, const QList<SearchMatch>& oldMatches,
+                                                     QStringView text, const TextAffixes& common) const {
+    if (!isSearched()) return {};
+    using Reading = MenksoftTextReading;
+    const qsizetype tailStart = text.size() - common.suffix;
+    // The words an edit can change are those it touches or ends next to. An
+    // occurrence reaching into them starts at most as many words before them
+    // as the keyword has runs of letters after its first, and as many units
+    // before that as the keyword is long.
+    const qsizetype before = Reading::wordsBack(text, common.prefix, m_laterRuns) - m_compared.size();
+    const qsizetype from = Reading::wordStartAt(text, std::max<qsizetype>(0, before));
+    const qsizetype to = Reading::wordEndAt(text, std::min(text.size(), tailStart + 1));
+    const int shift = int(text.size() - oldText.size());
+
+    QList<SearchMatch> matches;
+    matches.reserve(oldMatches.size() + 8);
+    auto old = oldMatches.cbegin();
+    for (; old != oldMatches.cend() && old->start < from; ++old) matches.append(*old);
+    appendStartingIn(text, from, to, matches);
+    for (; old != oldMatches.cend(); ++old) {
+        if (old->start + shift >= to) matches.append({old->start + shift, old->end + shift});
+    }
+    return matches;
+}
+
+void MenksoftKeyword::appendStartingIn(QStringView text, qsizetype from, qsizetype to,
+                                       QList<SearchMatch>& matches) const {
+    if (from >= to) return;
+    using Reading = MenksoftTextReading;
+    const qsizetype keywordLength = m_compared.size();
+    // Read far enough for an occurrence that starts just before `to` to end.
+    const qsizetype readEnd = std::min(text.size(), Reading::wordsForward(text, to, m_laterRuns + 1) + keywordLength);
+    const Reading reading(text, Reading::wordStartAt(text, from), Reading::wordEndAt(text, readEnd));
+
+    // The reading as compared, and where each of its units came from.
+    QString units;
+    std::vector<MenksoftSource> sources;
+    units.reserve(qsizetype(reading.units().size()));
+    sources.reserve(reading.units().size());
+    for (std::size_t i = 0; i < reading.units().size(); ++i) {
+        const char16_t unit = reading.units()[i];
+        const MenksoftSource& source = reading.sources()[i];
+        const QChar first = source.end > source.start ? text[source.start] : QChar();
+        const bool readFromGlyphs = Reading::isLetterGlyph(first) || first == kNarrowSpaceGlyph;
+        if (readFromGlyphs && Reading::isFormControl(unit)) continue;
+        units.append(QChar(compared(unit)));
+        sources.push_back(source);
+    }
+
+    for (qsizetype a = m_matcher.indexIn(units, 0); a >= 0; a = m_matcher.indexIn(units, a + 1)) {
+        const SearchMatch match{int(sources[a].start), int(sources[a + keywordLength - 1].end)};
+        if (match.start < from) continue;
+        if (match.start >= to) break;
+        // Text outside the Menksoft code is left to the search as it is written.
+        if (!isInMenksoftWords(text, match)) continue;
+        // Letters read from one fixed word all come from the whole word.
+        if (!matches.isEmpty() && matches.back() == match) continue;
+        matches.append(match);
+    }
+}
