@@ -39,7 +39,14 @@ MenksoftKeyword::MenksoftKeyword(const QString& keyword, bool caseSensitive) {
         if (runs == 1) m_firstLetters |= letter;
     }
     m_laterRuns = std::max(0, runs - 1);
-    if (isSearched()) m_matcher = QStringMatcher(m_compared, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (!isSearched()) return;
+    // Mongolian has no case: a keyword without a letter of a cased script
+    // is compared unit for unit, which is faster.
+    const bool caseless = std::all_of(m_compared.cbegin(), m_compared.cend(), [](QChar c) {
+        return (c.unicode() >= 0x1800 && c.unicode() <= 0x18AF) || c.unicode() == 0x202F ||
+               (c.unicode() < 0x80 && !c.isLetter());
+    });
+    m_matcher = QStringMatcher(m_compared, caseSensitive || caseless ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
 bool MenksoftKeyword::isInMenksoftWords(QStringView text, const SearchMatch& match) {
@@ -121,19 +128,23 @@ void MenksoftKeyword::appendStartingIn(QStringView text, qsizetype from, qsizety
     const Reading reading(text, Reading::wordStartAt(text, from), Reading::wordEndAt(text, readEnd));
 
     // The reading as compared, and where each of its units came from.
-    QString units;
-    std::vector<MenksoftSource> sources;
-    units.reserve(qsizetype(reading.units().size()));
-    sources.reserve(reading.units().size());
-    for (std::size_t i = 0; i < reading.units().size(); ++i) {
+    const std::size_t n = reading.units().size();
+    QString units(qsizetype(n), Qt::Uninitialized);
+    std::vector<MenksoftSource> sources(n);
+    QChar* out = units.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
         const char16_t unit = reading.units()[i];
         const MenksoftSource& source = reading.sources()[i];
-        const QChar first = source.end > source.start ? text[source.start] : QChar();
-        const bool readFromGlyphs = Reading::isLetterGlyph(first) || first == kNarrowSpaceGlyph;
-        if (readFromGlyphs && Reading::isFormControl(unit)) continue;
-        units.append(QChar(compared(unit)));
-        sources.push_back(source);
+        if (Reading::isFormControl(unit)) {
+            const QChar first = source.end > source.start ? text[source.start] : QChar();
+            if (Reading::isLetterGlyph(first) || first == kNarrowSpaceGlyph) continue;
+        }
+        out[kept] = QChar(compared(unit));
+        sources[kept] = source;
+        ++kept;
     }
+    units.truncate(qsizetype(kept));
 
     for (qsizetype a = m_matcher.indexIn(units, 0); a >= 0; a = m_matcher.indexIn(units, a + 1)) {
         const SearchMatch match{int(sources[a].start), int(sources[a + keywordLength - 1].end)};
