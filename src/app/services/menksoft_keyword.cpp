@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/services/menksoft_text_reading.h"
-#include "vertical_text/base/text_affixes.h"
+#include "vertical_text/base/text_edit.h"
 
 namespace {
 
@@ -59,63 +59,66 @@ bool MenksoftKeyword::holdsMenksoftCode(QStringView text) {
 
 QList<SearchMatch> MenksoftKeyword::findAll(QStringView text) const {
     QList<SearchMatch> matches;
-    if (!isSearched()) return matches;
-    const qsizetype keywordLength = m_compared.size();
-    // The starts still to search, [from, to); none while from is negative.
-    qsizetype from = -1;
-    qsizetype to = -1;
-    const auto searchStarts = [&] {
-        if (from >= 0) appendStartingIn(text, from, to, matches);
-        from = -1;
-    };
-    qsizetype previousWordEnd = 0;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (true) {
-        while (i < n && !MenksoftTextReading::isLetterGlyph(text[i])) ++i;
-        if (i == n) break;
-        const qsizetype wordStart = i > 0 && text[i - 1] == kNarrowSpaceGlyph ? i - 1 : i;
-        LetterSet letters = 0;
-        for (; i < n && MenksoftTextReading::isLetterGlyph(text[i]); ++i) letters |= possibleLetters(text[i].unicode());
-        if ((letters & m_firstLetters) == m_firstLetters) {
-            // An occurrence starts in this word or in the few units before it
-            // that the keyword can begin with.
-            const qsizetype start = std::max(previousWordEnd, wordStart - keywordLength);
-            if (from < 0 || start > to || to - from > kMaxStretch) {
-                searchStarts();
-                from = start;
-            }
-            to = i;
-        }
-        previousWordEnd = i;
-    }
-    searchStarts();
+    if (isSearched()) appendFound(text, 0, text.size(), matches);
     return matches;
 }
 
-QList<SearchMatch> MenksoftKeyword::findAllAfterEdit(QStringView oldText, const QList<SearchMatch>& oldMatches,
-                                                     QStringView text, const TextAffixes& common) const {
+QList<SearchMatch> MenksoftKeyword::findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit,
+                                                     QStringView text) const {
     if (!isSearched()) return {};
     using Reading = MenksoftTextReading;
-    const qsizetype tailStart = text.size() - common.suffix;
     // The words an edit can change are those it touches or ends next to. An
     // occurrence reaching into them starts at most as many words before them
     // as the keyword has runs of letters after its first, and as many units
     // before that as the keyword is long.
-    const qsizetype before = Reading::wordsBack(text, common.prefix, m_laterRuns) - m_compared.size();
+    const qsizetype before = Reading::wordsBack(text, edit.start, m_laterRuns) - m_compared.size();
     const qsizetype from = Reading::wordStartAt(text, std::max<qsizetype>(0, before));
-    const qsizetype to = Reading::wordEndAt(text, std::min(text.size(), tailStart + 1));
-    const int shift = int(text.size() - oldText.size());
+    const qsizetype to = Reading::wordEndAt(text, std::min<qsizetype>(text.size(), edit.insertedEnd() + 1));
+    const int shift = edit.lengthChange();
 
     QList<SearchMatch> matches;
     matches.reserve(oldMatches.size() + 8);
     auto old = oldMatches.cbegin();
     for (; old != oldMatches.cend() && old->start < from; ++old) matches.append(*old);
-    appendStartingIn(text, from, to, matches);
+    appendFound(text, from, to, matches);
     for (; old != oldMatches.cend(); ++old) {
         if (old->start + shift >= to) matches.append({old->start + shift, old->end + shift});
     }
     return matches;
+}
+
+void MenksoftKeyword::appendFound(QStringView text, qsizetype from, qsizetype to, QList<SearchMatch>& matches) const {
+    const qsizetype keywordLength = m_compared.size();
+    // The starts still to search, [first, last); none while first is negative.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    const auto searchStarts = [&] {
+        if (first >= 0) appendStartingIn(text, first, last, matches);
+        first = -1;
+    };
+    qsizetype previousWordEnd = from;
+    qsizetype i = from;
+    const qsizetype n = text.size();
+    while (true) {
+        while (i < n && !MenksoftTextReading::isLetterGlyph(text[i])) ++i;
+        if (i == n) break;
+        const qsizetype wordStart = i > from && text[i - 1] == kNarrowSpaceGlyph ? i - 1 : i;
+        // An occurrence starts in this word or in the few units before it
+        // that the keyword can begin with.
+        const qsizetype start = std::max(previousWordEnd, wordStart - keywordLength);
+        if (start >= to) break;
+        LetterSet letters = 0;
+        for (; i < n && MenksoftTextReading::isLetterGlyph(text[i]); ++i) letters |= possibleLetters(text[i].unicode());
+        if ((letters & m_firstLetters) == m_firstLetters) {
+            if (first < 0 || start > last || last - first > kMaxStretch) {
+                searchStarts();
+                first = start;
+            }
+            last = std::min(i, to);
+        }
+        previousWordEnd = i;
+    }
+    searchStarts();
 }
 
 void MenksoftKeyword::appendStartingIn(QStringView text, qsizetype from, qsizetype to,

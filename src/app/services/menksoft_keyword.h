@@ -8,7 +8,7 @@
 #include "app/models/search_match.h"
 #include "menksoft_code/menksoft/glyph_table.h"
 
-struct TextAffixes;
+struct TextEdit;
 
 // A keyword typed in Unicode, looked for in the Menksoft-coded words of a
 // text by its letters. The words are read back into Unicode
@@ -16,8 +16,7 @@ struct TextAffixes;
 // selectors and NIRUGU left out, so that an occurrence is found whatever
 // forms its letters take there: a stem inside a longer word, a word before a
 // suffix, at the start or the end of a line. A match is the range of glyphs
-// its letters were read from. Only the words whose glyphs can stand for
-// every letter of the keyword's first word are read.
+// its letters were read from.
 class MenksoftKeyword {
 public:
     MenksoftKeyword(const QString& keyword, bool caseSensitive);
@@ -29,11 +28,11 @@ public:
 
     // Every occurrence in the Menksoft words of `text`, by increasing start.
     QList<SearchMatch> findAll(QStringView text) const;
-    // The occurrences in `text`, given those that findAll gave for `oldText`
-    // and the units the two texts share at their ends: only around the change
-    // are words read again. The result equals findAll(text).
-    QList<SearchMatch> findAllAfterEdit(QStringView oldText, const QList<SearchMatch>& oldMatches, QStringView text,
-                                        const TextAffixes& common) const;
+    // The occurrences in `text`, given those that findAll gave for the text
+    // that `edit` turned into `text`: only the words around the edit are read
+    // again. The result equals findAll(text).
+    QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit,
+                                        QStringView text) const;
 
     // Whether `match` lies in Menksoft words: it holds a letter glyph.
     static bool isInMenksoftWords(QStringView text, const SearchMatch& match);
@@ -41,7 +40,11 @@ public:
     static bool holdsMenksoftCode(QStringView text);
 
 private:
-    // The occurrences that start in [from, to), appended to `matches`.
+    // The occurrences that start in [from, to), appended to `matches`;
+    // `from` lies outside words. Only the words whose glyphs can stand for
+    // the letters of the keyword's first word are read.
+    void appendFound(QStringView text, qsizetype from, qsizetype to, QList<SearchMatch>& matches) const;
+    // The occurrences that start in [from, to), read from all the words there.
     void appendStartingIn(QStringView text, qsizetype from, qsizetype to, QList<SearchMatch>& matches) const;
 
     // The keyword as compared: selectors and NIRUGU left out, a vowel

@@ -6,7 +6,6 @@
 #include "app/services/menksoft_keyword.h"
 #include "app/services/menksoft_text_reading.h"
 #include "text_io/menksoft_conversion.h"
-#include "vertical_text/base/text_affixes.h"
 
 namespace {
 
@@ -30,42 +29,6 @@ QList<SearchMatch> merged(const QList<SearchMatch>& a, const QList<SearchMatch>&
     return matches;
 }
 
-// The matches of the keyword as written after an edit (see findAllAfterEdit).
-QList<SearchMatch> plainMatchesAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
-                                         const QString& text, const TextAffixes& common, const QString& keyword,
-                                         bool caseSensitive) {
-    const qsizetype prefix = common.prefix;
-    // The common tail starts one unit late, so that the unit before each kept
-    // match is also unchanged (a low surrogate folds with the one before it).
-    const qsizetype suffix = std::max<qsizetype>(0, common.suffix - 1);
-    const qsizetype oldTailStart = oldText.size() - suffix;
-    const qsizetype tailStart = text.size() - suffix;
-    const int shift = int(tailStart - oldTailStart);
-    const int length = int(keyword.size());
-
-    QList<SearchMatch> matches;
-    matches.reserve(oldMatches.size() + 8);
-    // Matches within the unchanged head stay.
-    auto old = oldMatches.cbegin();
-    for (; old != oldMatches.cend() && old->end <= prefix; ++old) matches.append(*old);
-    // Matches that reach into the changed part are searched for again: they
-    // start after the head and before the unchanged tail.
-    const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    const qsizetype from = std::max<qsizetype>(0, prefix - length + 1);
-    const qsizetype windowEnd = std::min(text.size(), tailStart + length - 1);
-    // The window starts one unit early, for the same reason as the tail.
-    const qsizetype windowStart = std::max<qsizetype>(0, from - 1);
-    const QStringView window = QStringView(text).mid(windowStart, windowEnd - windowStart);
-    QList<SearchMatch> changed;
-    appendMatches(changed, matcher, window, from - windowStart, tailStart - windowStart, length);
-    for (const SearchMatch& m : changed) matches.append({m.start + int(windowStart), m.end + int(windowStart)});
-    // Matches within the unchanged tail move with it.
-    for (; old != oldMatches.cend(); ++old) {
-        if (old->start >= oldTailStart) matches.append({old->start + shift, old->end + shift});
-    }
-    return matches;
-}
-
 }  // namespace
 
 namespace SearchService {
@@ -83,21 +46,57 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
     return merged(matches, menksoft.findAll(text));
 }
 
-QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
-                                    const QString& text, const QString& keyword, bool caseSensitive) {
+QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const QString& text,
+                                    const QString& keyword, bool caseSensitive) {
     if (keyword.isEmpty() || text.isEmpty()) return {};
-    const TextAffixes common = commonAffixes(oldText, text);
+    // Matches in Menksoft words are searched again around the words the edit
+    // changed, the others around the changed units. A match outside the edit
+    // holds the same units in both texts; one that touches it is found again.
     const MenksoftKeyword menksoft(keyword, caseSensitive);
-    if (!menksoft.isSearched()) {
-        return plainMatchesAfterEdit(oldText, oldMatches, text, common, keyword, caseSensitive);
-    }
     QList<SearchMatch> oldPlain;
     QList<SearchMatch> oldMenksoft;
-    for (const SearchMatch& match : oldMatches) {
-        (MenksoftKeyword::isInMenksoftWords(oldText, match) ? oldMenksoft : oldPlain).append(match);
+    if (menksoft.isSearched()) {
+        for (const SearchMatch& match : oldMatches) {
+            const bool afterEdit = match.start >= edit.removedEnd();
+            if (!afterEdit && match.end > edit.start) continue;
+            const int shift = afterEdit ? edit.lengthChange() : 0;
+            const SearchMatch now{match.start + shift, match.end + shift};
+            (MenksoftKeyword::isInMenksoftWords(text, now) ? oldMenksoft : oldPlain).append(match);
+        }
+    } else {
+        oldPlain = oldMatches;
     }
-    return merged(plainMatchesAfterEdit(oldText, oldPlain, text, common, keyword, caseSensitive),
-                  menksoft.findAllAfterEdit(oldText, oldMenksoft, text, common));
+    const qsizetype prefix = edit.start;
+    // The common tail starts one unit late, so that the unit before each kept
+    // match is also unchanged (a low surrogate folds with the one before it).
+    const qsizetype suffix = std::max<qsizetype>(0, text.size() - edit.insertedEnd() - 1);
+    const qsizetype oldTailStart = text.size() - edit.lengthChange() - suffix;
+    const qsizetype tailStart = text.size() - suffix;
+    const int shift = int(tailStart - oldTailStart);
+    const int length = int(keyword.size());
+
+    QList<SearchMatch> matches;
+    matches.reserve(oldPlain.size() + 8);
+    // Matches within the unchanged head stay.
+    auto old = oldPlain.cbegin();
+    for (; old != oldPlain.cend() && old->end <= prefix; ++old) matches.append(*old);
+    // Matches that reach into the changed part are searched for again: they
+    // start after the head and before the unchanged tail.
+    const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const qsizetype from = std::max<qsizetype>(0, prefix - length + 1);
+    const qsizetype windowEnd = std::min(text.size(), tailStart + length - 1);
+    // The window starts one unit early, for the same reason as the tail.
+    const qsizetype windowStart = std::max<qsizetype>(0, from - 1);
+    const QStringView window = QStringView(text).mid(windowStart, windowEnd - windowStart);
+    QList<SearchMatch> changed;
+    appendMatches(changed, matcher, window, from - windowStart, tailStart - windowStart, length);
+    for (const SearchMatch& m : changed) matches.append({m.start + int(windowStart), m.end + int(windowStart)});
+    // Matches within the unchanged tail move with it.
+    for (; old != oldPlain.cend(); ++old) {
+        if (old->start >= oldTailStart) matches.append({old->start + shift, old->end + shift});
+    }
+    if (!menksoft.isSearched()) return matches;
+    return merged(matches, menksoft.findAllAfterEdit(oldMenksoft, edit, text));
 }
 
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement) {
