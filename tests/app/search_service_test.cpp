@@ -1,6 +1,8 @@
 // Finding and replacing keywords in a text.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/services/search_service.h"
 #include "text_io/menksoft_conversion.h"
 
@@ -227,6 +229,38 @@ TEST(SearchService, SearchingAMenksoftDocumentAfterAnEditFindsWhatAFullSearchFin
                       SearchService::findAll(after, keyword, false))
                 << keyword.toStdString() << " at " << edit.at << " -" << edit.removed << " +"
                 << edit.inserted.toStdString();
+        }
+    }
+}
+
+// The same over random texts of words, suffixes, single glyphs, spaces and
+// line feeds under random edits: whatever an edit does to the words, searching
+// around it finds what a full search finds.
+TEST(SearchService, SearchingRandomMenksoftTextsAfterRandomEditsFindsWhatAFullSearchFinds) {
+    std::mt19937 random(7);
+    const QStringList pieces = {toMenksoft(kBichig),  toMenksoft(kNom), toMenksoft(kNom + u'\u202F' + kBichig),
+                                toMenksoft(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D\u202F\u1826\u1828")),
+                                QStringLiteral(u"\uE2EF"), QStringLiteral(u"\uE266"), QStringLiteral(u"\uE263"),
+                                QStringLiteral(" "),  QStringLiteral(" "), QStringLiteral("\n")};
+    const auto randomText = [&](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i) text += pieces[int(random() % pieces.size())];
+        return text;
+    };
+    const QList<QString> keywords = {kBichig, u' ' + kBichig, kNom + u' ' + kBichig, QStringLiteral(u"\u182D"),
+                                     QStringLiteral(u"\u1822\u1834\u1822\u182D\u202F\u1826"),
+                                     QStringLiteral(u"\u202F\u1826\u1828"), kNom + u'\u202F' + kBichig};
+    for (int round = 0; round < 500; ++round) {
+        const QString text = randomText(12);
+        const int at = int(random() % (text.size() + 1));
+        const int removed = int(random() % (std::min<qsizetype>(8, text.size() - at) + 1));
+        const TextEdit record{at, text.mid(at, removed), randomText(int(random() % 3))};
+        const QString after = record.applied(text);
+        for (const QString& keyword : keywords) {
+            const QList<SearchMatch> before = SearchService::findAll(text, keyword, false);
+            ASSERT_EQ(SearchService::findAllAfterEdit(before, record, after, keyword, false),
+                      SearchService::findAll(after, keyword, false))
+                << "round " << round << " keyword " << keyword.toStdString();
         }
     }
 }
