@@ -26,6 +26,7 @@ struct MenksoftSource {
 // the result: the glyph it was read from (a glyph that gives nothing, the
 // first tooth of a double-tooth I, goes with the glyph after it); for a word
 // of the fixed-word tables, the glyph in the same place when the word has as
-// many glyphs as units, and the whole word otherwise; an empty range for the space put
-// between two words written without one; the unit itself where it was copied.
+// many glyphs as units, and the whole word otherwise; an empty range for the
+// space put between two words written without one; the unit itself where it
+// was copied.
 std::u16string convertMenksoftToUnicodeWithSources(std::u16string_view text, std::vector<MenksoftSource>& sources);
