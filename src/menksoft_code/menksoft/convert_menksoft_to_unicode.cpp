@@ -10,20 +10,21 @@ using namespace Menksoft;
 
 namespace {
 
-// Converts `text`; with `sources`, also says where each unit of the result
-// came from.
+// Converts `text`; when recording, also tells `sources` where each unit of
+// the result came from. The plain conversion makes no test for it.
+template <bool kRecording>
 std::u16string convert(std::u16string_view text, std::vector<MenksoftSource>* sources) {
     constexpr std::size_t kNoWord = std::u16string_view::npos;
     std::u16string output;
     // Decoded letters often take a selector or NIRUGU along.
     output.reserve(text.size() + text.size() / 2);
-    if (sources) {
+    if constexpr (kRecording) {
         sources->clear();
         sources->reserve(output.capacity());
     }
     // The units appended since the last call come from text[start, end).
     const auto record = [&](std::size_t start, std::size_t end) {
-        if (sources) sources->resize(output.size(), {std::uint32_t(start), std::uint32_t(end)});
+        if constexpr (kRecording) sources->resize(output.size(), {std::uint32_t(start), std::uint32_t(end)});
     };
     std::size_t wordStart = kNoWord;  // the current word runs from here to the code unit before i
     std::size_t i = 0;
@@ -67,8 +68,8 @@ std::u16string convert(std::u16string_view text, std::vector<MenksoftSource>* so
 
 }  // namespace
 
-std::u16string convertMenksoftToUnicode(std::u16string_view text) { return convert(text, nullptr); }
+std::u16string convertMenksoftToUnicode(std::u16string_view text) { return convert<false>(text, nullptr); }
 
 std::u16string convertMenksoftToUnicodeWithSources(std::u16string_view text, std::vector<MenksoftSource>& sources) {
-    return convert(text, &sources);
+    return convert<true>(text, &sources);
 }

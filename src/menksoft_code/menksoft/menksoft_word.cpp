@@ -71,7 +71,7 @@ void MenksoftWord::appendUnicodeTo(std::u16string& output, std::vector<MenksoftS
         updateLocation(previous, next);
         const std::size_t before = output.size();
         convertGlyph(m_inputWord[i], previous, next);
-        if (output.size() > before) {
+        if (sources && output.size() > before) {
             record(sourceStart, i + 1);
             sourceStart = i + 1;
         }
