@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/models/document.h"
+#include "app/services/background_tally.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
@@ -49,7 +50,9 @@ public:
     bool canRedo() const { return !m_redoStack.empty(); }
     int undoCount() const { return int(m_undoStack.size()); }
     int redoCount() const { return int(m_redoStack.size()); }
-    bool isMenksoftCode() const { return m_menksoftUnits > 0; }
+    // While a long text just opened is counted in the background, what its
+    // start says (a text in Menksoft code has it from its first lines on).
+    bool isMenksoftCode() const { return m_menksoftUnits.value() > 0; }
     QString unicodeFont() const { return m_unicodeFont; }
     // The family the editor shows the text in.
     QString effectiveFont() const { return isMenksoftCode() ? menksoftFont : m_unicodeFont; }
@@ -162,7 +165,9 @@ private:
     std::deque<HistoryStep> m_undoStack;
     std::deque<HistoryStep> m_redoStack;
     // Menksoft code units in the document, kept up to date edit by edit.
-    qsizetype m_menksoftUnits = 0;
+    BackgroundTally<qsizetype> m_menksoftUnits;
+    // How much of a long new text is counted at once.
+    static constexpr qsizetype kMenksoftHeadLength = 65536;
     QString m_fileNotice;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
