@@ -220,10 +220,11 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     return true;
 }
 
-std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background) {
+std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background,
+                                                           const PageSetup& setup) {
     const std::optional<QString> path = FileService(*m_fileDialogs).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
-    PageWriteResult result = PageExport::write(text(), style, background, *path);
+    PageWriteResult result = PageExport::write(text(), style, background, *path, setup);
     if (result.ok) result.path = *path;
     if (!result.ok) {
         qCWarning(lcFiles).noquote() << QStringLiteral("EditorProvider.exportPages 错误: ") + result.reason;
