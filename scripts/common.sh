@@ -17,7 +17,8 @@ E2E_PACKAGES=(xvfb xdotool xclip dbus-daemon libxcb1-dev ibus ibus-table ibus-ta
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
-# Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font).
+# Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font) and
+# resources/fonts/SarnelMongolianBold.ttf (scripts/make-bold-mongolian-font).
 FONT_BUILD_PACKAGES=(python3-fonttools)
 
 # The programs a person uses: the editor and its command-line tools.
