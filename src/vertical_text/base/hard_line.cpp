@@ -66,8 +66,10 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
         }
         HardLineRun run;
         run.end = runEnd;
-        run.isRotated = segments[i].isRotatable;
-        run.shape = measurer.shape(text.mid(runStart, length), runPieces, run.isRotated);
+        run.keepsWithPrevious = !mayBreakBefore(text, runStart);
+        run.shape = measurer.shape(text.mid(runStart, length), runPieces, segments[i].isRotatable);
+        // A cluster that stands only in a vertical form the font lacks is turned.
+        run.isRotated = segments[i].isRotatable && run.shape->isUpright();
         m_runs.push_back(std::move(run));
         runStart = runEnd;
     }
@@ -111,11 +113,33 @@ class LineFiller {
 public:
     explicit LineFiller(double height) : m_height(height) {}
 
-    void add(const RunShape& shape) {
+    // Adds the runs of `runs` in order.
+    void add(const std::vector<HardLineRun>& runs) {
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            // A run starts a new line only with the runs that keep with it.
+            double unitLength = runs[i].shape->width();
+            for (std::size_t j = i + 1; !runs[i].keepsWithPrevious && j < runs.size() && runs[j].keepsWithPrevious; ++j) {
+                unitLength += runs[j].shape->width();
+            }
+            add(*runs[i].shape, runs[i].keepsWithPrevious, unitLength);
+        }
+    }
+
+    // The lines, the last one closed at the last run.
+    HardLine::Fill finish() {
+        if (m_line.runStart < m_runs) close();
+        for (const FilledLine& filled : m_fill.lines) m_fill.longestRun = std::max(m_fill.longestRun, filled.longestRun);
+        if (!m_fill.lines.empty()) m_fill.lastLineLength = m_fill.lines.back().length;
+        return std::move(m_fill);
+    }
+
+private:
+    // `unitLength`: of the run with the runs after it that keep with it.
+    void add(const RunShape& shape, bool keepsWithPrevious, double unitLength) {
         const double width = shape.width();
         const double thickness = shape.height();
-        if (m_line.length + width > m_height && m_runs > m_line.runStart) {
-            m_fill.minSoftLength = std::min(m_fill.minSoftLength, m_line.length + width);
+        if (!keepsWithPrevious && m_line.length + unitLength > m_height && m_runs > m_line.runStart) {
+            m_fill.minSoftLength = std::min(m_fill.minSoftLength, m_line.length + unitLength);
             close();
             m_line.length = width;
             m_line.thickness = thickness;
@@ -128,15 +152,6 @@ public:
         ++m_runs;
     }
 
-    // The lines, the last one closed at the last run.
-    HardLine::Fill finish() {
-        if (m_line.runStart < m_runs) close();
-        for (const FilledLine& filled : m_fill.lines) m_fill.longestRun = std::max(m_fill.longestRun, filled.longestRun);
-        if (!m_fill.lines.empty()) m_fill.lastLineLength = m_fill.lines.back().length;
-        return std::move(m_fill);
-    }
-
-private:
     void close() {
         m_line.runEnd = m_runs;
         m_fill.lines.push_back(m_line);
@@ -154,16 +169,16 @@ private:
 const HardLine::Fill& HardLine::fill(double height) const {
     if (height == m_filledHeight) return m_fill;
     LineFiller filler(height);
-    for (const HardLineRun& run : m_runs) filler.add(*run.shape);
+    filler.add(m_runs);
     m_fill = filler.finish();
     m_filledHeight = height;
     return m_fill;
 }
 
 HardLine::Fill HardLine::fillBlocks(std::span<const std::shared_ptr<const HardLine>> blocks, double height) {
+    // Blocks are cut where a line may break, so no run keeps with a run of
+    // the block before.
     LineFiller filler(height);
-    for (const auto& block : blocks) {
-        for (const HardLineRun& run : block->runs()) filler.add(*run.shape);
-    }
+    for (const auto& block : blocks) filler.add(block->runs());
     return filler.finish();
 }

@@ -34,7 +34,10 @@ private:
 // are relative to the hard line. (No start of its own: a book has millions.)
 struct HardLineRun {
     int end = 0;
-    bool isRotated = false;  // one upright grapheme cluster
+    bool isRotated = false;  // one grapheme cluster standing upright
+    // No line may start with this run (mayBreakBefore): it goes on the line
+    // of the run before it, past the line's end if need be.
+    bool keepsWithPrevious = false;
     std::shared_ptr<const RunShape> shape;
 };
 
@@ -69,8 +72,9 @@ public:
     // Where the run `index` starts in the hard line.
     int runStart(std::size_t index) const { return index == 0 ? 0 : m_runs[index - 1].end; }
 
-    // Vertical lines of length `height` filled greedily, first fit; the last
-    // line is closed at the end of the hard line. Remembered for the last height.
+    // Vertical lines of length `height` filled greedily, first fit, a run
+    // with the runs that keep with it as one; the last line is closed at the
+    // end of the hard line. Remembered for the last height.
     struct Fill {
         std::vector<FilledLine> lines;
         double longestRun = 0;

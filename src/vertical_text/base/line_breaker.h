@@ -14,16 +14,22 @@ struct RotatableString {
     bool operator==(const RotatableString&) const = default;
 };
 
-namespace detail {
+// Whether no line may start with a cluster that starts with `codePoint`:
+// closing punctuation, exclamation and question marks, separators inside
+// numbers, non-starters and marks that allow a break only after them
+// (line-break classes CL, CP, EX, IS, NS and BA), such as "，" "。" "）" "᠂"
+// "᠃" "᠄" "︖".
+bool staysWithPrevious(char32_t codePoint);
 
-// Whether a grapheme cluster starting with `codePoint` is drawn upright
-// (CJK, Hangul, emoji) rather than rotated with the Mongolian text.
-bool isRotatable(char32_t codePoint);
+// Whether no line may end after `codePoint`: opening punctuation (line-break
+// class OP) such as "（" "《".
+bool staysWithNext(char32_t codePoint);
 
-// Whether the grapheme cluster `cluster` is drawn upright; decided by its first code point.
-bool isRotatable(QStringView cluster);
-
-}  // namespace detail
+// Whether a line may start at `at` of `text` (a segment start inside a hard
+// line): not before a mark that stays with what comes before it, nor between
+// such a mark and the spaces before it, nor after opening punctuation and
+// the spaces after it.
+bool mayBreakBefore(QStringView text, qsizetype at);
 
 // Whether the code unit `c` is a hard line break when lines are counted: line
 // feed, vertical tab, form feed, next line, line and paragraph separators. A
@@ -46,7 +52,7 @@ inline constexpr int kMaxSegmentLength = 1024;
 qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength);
 
 // Cuts a string into break segments: after each space and line feed, around
-// each upright grapheme cluster, and after the cluster that makes a segment
+// each grapheme cluster that may stand upright (glyphOrientation), and after the cluster that makes a segment
 // kMaxSegmentLength long. A line feed or space ends the segment
 // it belongs to.
 class LineBreaker {

@@ -1,5 +1,7 @@
 #include "vertical_text/base/text_run.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,44 @@ void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, s
         }
         start += piece.length;
     }
+}
+
+// Draws the glyphs of an upright shape that stand in vertical forms or at a
+// size of their own, their baseline at `baseline` in the standing frame.
+void drawOwnGlyphs(QPainter& painter, double baseline, const RunShape& shape, const QTextLayout& layout,
+                   std::span<const StylePiece> pieces, TextRunCache& cache) {
+    const RunShape::Upright& upright = *shape.upright();
+    for (const StylePiece& piece : pieces) {
+        if (const std::optional<QColor>& background = cache.styles().at(piece.styleId).style.backgroundColor) {
+            painter.fillRect(QRectF(0, baseline - upright.baseline, upright.advance, shape.width()), *background);
+        }
+    }
+    const int styleId = pieces.front().styleId;
+    if (const std::optional<QColor>& color = cache.styles().at(styleId).style.color) painter.setPen(*color);
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1) return;
+    QGlyphRun& run = runs.front();
+    const double layoutBaseline = layout.lineAt(0).ascent();
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position = QPointF(position.x(), position.y() - layoutBaseline) * upright.scale;
+    QRawFont font = run.rawFont();
+    if (!upright.forms.isEmpty()) {
+        QFont formFont = cache.fonts().font(styleId);
+        formFont.setFamilies({upright.family});
+        font = QRawFont::fromFont(formFont);
+        run.setGlyphIndexes(upright.forms);
+        positions.resize(upright.forms.size());
+        double x = 0;
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(upright.forms);
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            positions[i] = QPointF(x, 0);
+            x += advances[i].x();
+        }
+    }
+    if (upright.scale != 1) font.setPixelSize(font.pixelSize() * upright.scale);
+    run.setRawFont(font);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, baseline), run);
 }
 
 }  // namespace
@@ -72,7 +112,12 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
     painter.translate(offset);
     painter.rotate(-90);
     painter.translate(-shape->uprightAdvance(), 0);
-    drawAt(QPointF(0, shape->uprightBaseline() - shape->ascent()));
+    if (shape->upright() && shape->upright()->ownGlyphs()) {
+        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
+        if (layout.lineCount() > 0) drawOwnGlyphs(painter, shape->uprightBaseline(), *shape, layout, pieces, cache);
+    } else {
+        drawAt(QPointF(0, shape->uprightBaseline() - shape->ascent()));
+    }
     painter.restore();
 }
 
