@@ -228,3 +228,29 @@ TEST(VerticalRendering, EmojiTakeTheirFontsSize) {
         EXPECT_LE(ink.bottom(), cell.bottom() + 1) << size;
     }
 }
+
+// A stretch of a word in other paint, as a search match inside a word is,
+// leaves the word shaped as one: with the highlight painted like the page,
+// the word is drawn pixel for pixel as without it.
+TEST(VerticalRendering, PaintInsideAWordKeepsItsLetterForms) {
+    const QString word = QString::fromUtf16(u"\u182E\u1823\u1829\u182D\u1823\u182F\u1824\u1833");
+    TextStyle style = testStyle();
+    style.fontSize = 40;
+    TextStyle highlight = style;
+    highlight.backgroundColor = QColor(Qt::white);
+    const auto paint = [&](const TextSpan& span) {
+        MongolTextPainter painter(span);
+        painter.layout(0, 600);
+        QImage image(int(painter.width()) + 20, 620, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        painter.paint(canvas, {10, 10});
+        return image;
+    };
+    const QImage plain = paint(TextSpan(word + " " + word, style));
+    for (const auto& [start, end] : std::vector<std::pair<int, int>>{{0, 2}, {2, 5}, {5, 8}, {1, 7}, {3, 4}}) {
+        const TextSpan highlighted(style, {TextSpan(word.left(start)), TextSpan(word.mid(start, end - start), highlight),
+                                           TextSpan(word.mid(end) + " " + word)});
+        EXPECT_EQ(paint(highlighted), plain) << start << " to " << end;
+    }
+}

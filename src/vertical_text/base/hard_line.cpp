@@ -28,9 +28,11 @@ int drawnLength(QStringView text, int start, int end) {
 
 }  // namespace
 
-HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer)
+HardLine::HardLine(QStringView text, std::span<const StylePiece> drawnPieces, ShapeMeasurer& measurer)
     : m_length(int(text.size())) {
-    // Each style piece is cut separately, so a segment also ends where the style changes.
+    // Each piece of one layout is cut separately, so a segment also ends
+    // where the layout changes; a change of colour alone cuts nothing.
+    const StylePieces pieces = layoutPieces(drawnPieces, measurer.styles());
     std::vector<Segment> segments;
     int pieceStart = 0;
     for (const StylePiece& piece : pieces) {

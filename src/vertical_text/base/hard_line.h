@@ -59,6 +59,7 @@ struct FilledLine {
 // share it as long as its text and styles are unchanged.
 class HardLine {
 public:
+    // Cuts and measures `text` in the layout of `pieces` (their colours aside).
     HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer);
     // An estimate of the hard line `text` styled by `pieces`, standing in for
     // it until it is measured: runs of a few code units of stand-in shapes in

@@ -29,6 +29,37 @@ void drawBackgrounds(QPainter& painter, QPointF origin, const RunShape& shape, s
     }
 }
 
+// Draws a run whose pieces differ only in paint, as a highlight inside a
+// word does: each piece is drawn from a layout of the whole run in its style,
+// clipped to its stretch, so the run is shaped as one (as QTextLayout draws
+// selections) and its letters keep their joined forms.
+void drawPaintPieces(QPainter& painter, QPointF origin, const RunShape& shape, std::span<const StylePiece> pieces,
+                     TextRunCache& cache) {
+    const int length = int(shape.text().size());
+    const StylePiece first{length, pieces.front().styleId};
+    const QTextLayout& base = cache.layoutFor(shape, {&first, 1});
+    if (base.lineCount() == 0) return;
+    const QTextLine line = base.lineAt(0);
+    drawBackgrounds(painter, origin, shape, pieces, line, cache.styles());
+    // Glyphs may reach past the run's ends and lines.
+    const double margin = shape.height();
+    const QPointF layoutOrigin = origin + QPointF(0, shape.ascent() - line.ascent());
+    int start = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const double from = i == 0 ? -margin : line.cursorToX(start);
+        start += pieces[i].length;
+        const double to = i + 1 == pieces.size() ? shape.width() + margin : line.cursorToX(start);
+        const StylePiece whole{length, pieces[i].styleId};
+        const QTextLayout& layout = cache.layoutFor(shape, {&whole, 1});
+        painter.save();
+        painter.setClipRect(QRectF(origin.x() + std::min(from, to), origin.y() - margin, std::abs(to - from),
+                                   shape.height() + 2 * margin),
+                            Qt::IntersectClip);
+        layout.draw(&painter, layoutOrigin);
+        painter.restore();
+    }
+}
+
 // Draws the glyphs of an upright shape that stand in vertical forms or at a
 // size of their own, their baseline at `baseline` in the standing frame.
 void drawOwnGlyphs(QPainter& painter, double baseline, const RunShape& shape, const QTextLayout& layout,
@@ -92,6 +123,10 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
             } else {
                 painter.drawText(origin + QPointF(0, shape->ascent()), shape->text());
             }
+            return;
+        }
+        if (pieces.size() > 1 && layoutPieces(pieces, cache.styles()).size() == 1) {
+            drawPaintPieces(painter, origin, *shape, pieces, cache);
             return;
         }
         const QTextLayout& layout = cache.layoutFor(*shape, pieces);

@@ -29,17 +29,14 @@ constexpr qsizetype kEstimateSampleLength = 1024;
 }  // namespace
 
 void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces, Key& key) const {
-    // The key is the layout ids and piece lengths, then the text. Whether a
-    // piece has the same style as the one before is kept too, since cutting
-    // and measuring join such pieces.
+    // The key is the layout ids and lengths of the pieces as they lay out,
+    // then the text: a hard line is cut and measured alike whatever its colours.
+    const StylePieces laidOut = layoutPieces(pieces, m_styles);
     key.text.resize(0);  // keeps the buffer
-    key.text.reserve(text.size() + qsizetype(pieces.size()) * 3 + 1);
-    key.text.append(QChar(char16_t(pieces.size())));
-    int previousStyleId = -1;
-    for (const StylePiece& piece : pieces) {
-        const char16_t sameAsPrevious = piece.styleId == previousStyleId ? 0x8000 : 0;
-        previousStyleId = piece.styleId;
-        key.text.append(QChar(char16_t(m_styles.at(piece.styleId).layoutId | sameAsPrevious)));
+    key.text.reserve(text.size() + laidOut.size() * 3 + 1);
+    key.text.append(QChar(char16_t(laidOut.size())));
+    for (const StylePiece& piece : laidOut) {
+        key.text.append(QChar(char16_t(m_styles.at(piece.styleId).layoutId)));
         key.text.append(QChar(char16_t(piece.length >> 16)));
         key.text.append(QChar(char16_t(piece.length & 0xFFFF)));
     }
