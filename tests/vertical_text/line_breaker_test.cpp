@@ -58,6 +58,10 @@ TEST(LineBreaker, CutsTextIntoSegments) {
         {"CJK punctuation", QString::fromUtf16(u"\u3001\u3002\u301D"),
          {upright(QString::fromUtf16(u"\u3001")), upright(QString::fromUtf16(u"\u3002")),
           upright(QString::fromUtf16(u"\u301D"))}},
+        // A cluster longer than any written one falls into pieces that end segments.
+        {"letter under 150 combining marks", QString::fromUtf16(u"\u182E") + QString(150, QChar(0x0301)) + " b",
+         {rotated(QString::fromUtf16(u"\u182E") + QString(63, QChar(0x0301))), rotated(QString(64, QChar(0x0301))),
+          rotated(QString(23, QChar(0x0301)) + " "), rotated("b")}},
         {"vertical question mark after a word", QString::fromUtf16(u"\u182E\u1823\uFE16"),
          {rotated(QString::fromUtf16(u"\u182E\u1823")), upright(QString::fromUtf16(u"\uFE16"))}},
     };

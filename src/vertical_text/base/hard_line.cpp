@@ -15,6 +15,7 @@ struct Segment {
     int start = 0;
     int end = 0;
     bool isRotatable = false;
+    bool endsPiece = false;  // the last segment of its style piece
 };
 
 bool isBreakUnit(QChar c) {
@@ -42,16 +43,19 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> drawnPieces, Sh
                 segments.push_back({pieceStart + breaker.currentStart(), pieceStart + breaker.currentEnd(),
                                     breaker.currentIsRotatable()});
             }
+            if (!segments.empty()) segments.back().endsPiece = true;
         }
         pieceStart += piece.length;
     }
 
-    // Segments are joined where a word continues across a style change.
+    // Segments are joined where a word continues across a style change (and
+    // nowhere else: a segment cut because it grew long stays apart).
     const auto joinsNext = [&](std::size_t i) {
         if (i + 1 >= segments.size()) return false;
         const Segment& a = segments[i];
         const Segment& b = segments[i + 1];
-        return !a.isRotatable && !isBreakUnit(text[a.end - 1]) && !b.isRotatable && !isBreakUnit(text[b.start]);
+        return a.endsPiece && !a.isRotatable && !isBreakUnit(text[a.end - 1]) && !b.isRotatable &&
+               !isBreakUnit(text[b.start]);
     };
     m_runs.reserve(segments.size());
     std::vector<StylePiece> runPieces;

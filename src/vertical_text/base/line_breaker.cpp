@@ -102,8 +102,14 @@ bool LineBreaker::isBreakChar(QStringView s) {
 }
 
 bool LineBreaker::nextCluster() {
-    const qsizetype next = m_finder.toNextBoundary();
+    qsizetype next = m_finder.toNextBoundary();
     if (next < 0 || next <= m_clusterEnd) return false;
+    m_clusterCut = next - m_clusterEnd > kMaxClusterLength;
+    if (m_clusterCut) {
+        next = m_clusterEnd + kMaxClusterLength;
+        if (m_text[next].isLowSurrogate() && m_text[next - 1].isHighSurrogate()) --next;
+        m_finder.setPosition(next);
+    }
     m_clusterStart = m_clusterEnd;
     m_clusterEnd = int(next);
     return true;
@@ -146,7 +152,7 @@ bool LineBreaker::moveNext() {
             return true;
         }
         const bool upright = glyphOrientation(cluster) != GlyphOrientation::rotated;
-        if (m_clusterEnd - bufferStart >= kMaxSegmentLength && !upright) {
+        if ((m_clusterCut || m_clusterEnd - bufferStart >= kMaxSegmentLength) && !upright) {
             m_segmentStart = bufferStart;
             m_segmentEnd = m_clusterEnd;
             m_segmentRotatable = false;

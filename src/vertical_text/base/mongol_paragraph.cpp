@@ -243,15 +243,26 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
     const auto visible = [&](double from, double length) {
         return from + length + margin >= visibleTop && from - margin <= visibleBottom;
     };
+    // A run of no length drawn again where the same run was just drawn, as
+    // the pieces of a letter under countless combining marks are, would draw
+    // the same pixels again.
+    const RunShape* lastShape = nullptr;
+    double lastPosition = 0;
+    std::vector<StylePiece> lastPieces;
     const auto drawRun = [&](const detail::TextRun& run) {
         if (visible(position, run.width())) {
             QPointF runOffset(position, 0);
             // Upright glyphs are centred across the line.
             if (run.isRotated) runOffset.ry() += (line.thickness - run.shape->uprightAdvance()) / 2;
             const int start = run.start - m_hardLineTextStart[hardLine];
-            const std::vector<StylePiece> pieces =
+            std::vector<StylePiece> pieces =
                 piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));
-            run.draw(painter, runOffset, pieces, *m_cache);
+            if (run.shape != lastShape || run.width() != 0 || position != lastPosition || pieces != lastPieces) {
+                run.draw(painter, runOffset, pieces, *m_cache);
+                lastShape = run.shape;
+                lastPosition = position;
+                lastPieces = std::move(pieces);
+            }
         }
         position += run.width();
     };
