@@ -75,19 +75,21 @@ TEST(LineBreaker, CutsTextIntoSegments) {
 TEST(LineBreaker, OrientationByFirstCodePoint) {
     using enum GlyphOrientation;
     const std::vector<std::pair<char32_t, GlyphOrientation>> cases = {
-        {0x0041, rotated},       {0x0030, rotated},   {0x00A6, rotated},  {0x00A9, upright},  // ©
-        {0x00D7, upright},       {0x10FF, rotated},   {0x1100, upright},  {0x11FF, upright},
-        {0x1800, rotated},       {0x1802, rotated},   {0x1820, rotated},  {0x180E, rotated},
-        {0x18B0, upright},       {0x2014, rotated},   {0x202F, rotated},  {0x203C, upright},  // ‼
-        {0x2600, upright},       {0x2E80, upright},   {0x3000, upright},  {0x3001, upright},  // 、
-        {0x3002, upright},       {0x3008, verticalForm}, {0x300A, verticalForm}, {0x300B, verticalForm},  // 《》
-        {0x301C, verticalForm},  {0x3042, upright},   {0x3251, upright},  {0x30FC, verticalForm},  // ー
-        {0x4E2D, upright},       {0x9FFF, upright},   {0xA000, upright},  {0xAC00, upright},
-        {0xD7FF, upright},       {0xE000, rotated},   {0xE263, rotated},  {0xF8FF, rotated},
-        {0xF900, upright},       {0xFB00, rotated},   {0xFE15, upright},  {0xFE16, upright},  // ︕︖
-        {0xFF01, upright},       {0xFF08, verticalForm}, {0xFF09, verticalForm}, {0xFF0C, upright},  // ！（），
-        {0xFF1F, upright},       {0xFF21, upright},   {0xFF61, rotated},  {0x10000, rotated},
-        {0x11660, rotated},      {0x1F000, upright},  {0x1F600, upright}, {0x20000, upright},
+        {0x0041, rotated},      {0x0030, rotated},      {0x00A6, rotated},      {0x00A9, upright},  // ©
+        {0x00D7, upright},      {0x10FF, rotated},      {0x1100, upright},      {0x11FF, upright},
+        {0x1800, rotated},      {0x1802, rotated},      {0x1820, rotated},      {0x180E, rotated},
+        {0x18B0, upright},      {0x2014, rotated},      {0x202F, rotated},      {0x203C, upright},  // ‼
+        {0x2600, upright},      {0x2E80, upright},      {0x3000, upright},      {0x3042, upright},
+        {0x3001, verticalForm}, {0x3002, verticalForm}, {0x3041, verticalForm}, {0xFF0C, verticalForm},  // 、。ぁ，
+        {0xFF01, verticalForm}, {0xFF1F, verticalForm},                                                 // ！？
+        {0x3008, verticalFormOrRotated}, {0x300A, verticalFormOrRotated}, {0x300B, verticalFormOrRotated},  // 〈《》
+        {0x301C, verticalFormOrRotated}, {0x30FC, verticalFormOrRotated}, {0xFF08, verticalFormOrRotated},  // 〜ー（
+        {0xFF09, verticalFormOrRotated},                                                                // ）
+        {0x3251, upright},      {0x4E2D, upright},      {0x9FFF, upright},      {0xA000, upright},
+        {0xAC00, upright},      {0xD7FF, upright},      {0xE000, rotated},      {0xE263, rotated},
+        {0xF8FF, rotated},      {0xF900, upright},      {0xFB00, rotated},      {0xFE15, upright},  // ︕
+        {0xFE16, upright},      {0xFF21, upright},      {0xFF61, rotated},      {0x10000, rotated},  // ︖
+        {0x11660, rotated},     {0x1F000, upright},     {0x1F600, upright},     {0x20000, upright},
     };
     for (const auto& [codePoint, orientation] : cases) {
         EXPECT_EQ(glyphOrientation(codePoint), orientation) << std::hex << uint32_t(codePoint);

@@ -8,9 +8,10 @@
 // the vertical punctuation stand upright. Standing glyphs take the font's
 // vertical forms (OpenType 'vert') where it has them.
 enum class GlyphOrientation {
-    rotated,       // turned with the line (R)
-    upright,       // standing (U, Tu)
-    verticalForm,  // standing in the font's vertical form, turned with the line where it has none (Tr)
+    rotated,                // turned with the line (R)
+    upright,                // standing (U)
+    verticalForm,           // standing, in a vertical form where a font has one (Tu): "，" "。"
+    verticalFormOrRotated,  // in a vertical form where a font has one, else turned (Tr): "（" "《"
 };
 
 // The orientation of a cluster that starts with `codePoint`. The Mongolian

@@ -86,14 +86,17 @@ bool covers(const QRawFont& font, QStringView text) {
 }
 
 // The font that stands `text` (one cluster) in vertical forms: `chosen`, the
-// one Qt lays it out in, when it has them, else the first family of `font`
-// and its fallbacks that has the whole cluster and vertical forms for it, as
-// the CJK font has for a full stop that the Mongolian font draws only across.
-// Its glyphs in those forms go to `forms`; an invalid font when none has them.
+// one Qt lays it out in, when it has them, else, for punctuation that takes
+// vertical forms, the first family of `font` and its fallbacks that has the
+// whole cluster and vertical forms for it, as the CJK font has for a full
+// stop that the Mongolian font draws only across. Its glyphs in those forms
+// go to `forms`; an invalid font when none has them.
 QRawFont verticalFormFont(const QRawFont& chosen, const QList<quint32>& glyphs, const QFont& font,
                           QStringView text, QList<quint32>& forms) {
     forms = verticalForms(chosen, text);
     if (!forms.isEmpty() && forms.size() == glyphs.size() && forms != glyphs) return chosen;
+    forms.clear();
+    if (glyphOrientation(text) == GlyphOrientation::upright) return {};
     for (const QString& family : font.families()) {
         for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
             if (candidate == chosen.familyName()) continue;
@@ -143,7 +146,7 @@ void RunShape::measureUpright(std::span<const StylePiece> pieces, RunFonts& font
             for (const quint32 glyph : run.glyphIndexes()) metrics.push_back(verticalGlyphMetrics(run.rawFont(), glyph));
         }
     }
-    if (upright->forms.isEmpty() && glyphOrientation(m_text) == GlyphOrientation::verticalForm) {
+    if (upright->forms.isEmpty() && glyphOrientation(m_text) == GlyphOrientation::verticalFormOrRotated) {
         m_width = advance;  // no font stands it: turned with the line after all
         return;
     }
