@@ -63,15 +63,17 @@ TEST(SearchService, SearchingAfterAnEditFindsWhatAFullSearchFinds) {
             const QList<SearchMatch> before = SearchService::findAll(text, keyword, caseSensitive);
             for (const Edit& edit : edits) {
                 const QString after = QString(text).replace(edit.at, edit.removed, edit.inserted);
-                EXPECT_EQ(SearchService::findAllAfterEdit(text, before, after, keyword, caseSensitive),
+                const TextEdit record{edit.at, text.mid(edit.at, edit.removed), edit.inserted};
+                EXPECT_EQ(SearchService::findAllAfterEdit(before, record, after, keyword, caseSensitive),
                           SearchService::findAll(after, keyword, caseSensitive))
                     << keyword.toStdString() << " " << caseSensitive << " at " << edit.at << " -" << edit.removed
                     << " +" << edit.inserted.toStdString();
             }
         }
     }
-    // With nothing searched before, the whole text is searched.
-    EXPECT_EQ(SearchService::findAllAfterEdit({}, {}, "abab", "ab", true), (QList<SearchMatch>{{0, 2}, {2, 4}}));
+    // A whole text replaced is searched whole.
+    EXPECT_EQ(SearchService::findAllAfterEdit({{0, 1}}, TextEdit{0, "a", "abab"}, "abab", "ab", true),
+              (QList<SearchMatch>{{0, 2}, {2, 4}}));
 }
 
 TEST(SearchService, ReplaceSingleReplacesTheRange) {

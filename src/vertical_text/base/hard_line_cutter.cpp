@@ -4,7 +4,6 @@
 
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
-#include "vertical_text/base/text_affixes.h"
 
 namespace {
 
@@ -31,11 +30,11 @@ StylePieces clippedPieces(std::span<const StylePiece> pieces, qsizetype from, qs
 // returned index and from the second on. Only whole hard lines count, each
 // after a line feed in the shared text: a hard line in blocks is taken whole
 // or not at all, since its length decides its cuts.
-std::pair<std::size_t, std::size_t> wholeLinesKept(const TextRunCache::BuiltText& last, qsizetype prefix,
-                                                   qsizetype suffix) {
+std::pair<std::size_t, std::size_t> wholeLinesKept(const QString& lastText, const HardLineBuild& last,
+                                                   qsizetype prefix, qsizetype suffix) {
     const std::vector<qsizetype>& starts = last.starts;
-    const qsizetype length = last.text.size();
-    const auto isLineStart = [&](qsizetype offset) { return offset == 0 || last.text.at(offset - 1) == u'\n'; };
+    const qsizetype length = lastText.size();
+    const auto isLineStart = [&](qsizetype offset) { return offset == 0 || lastText.at(offset - 1) == u'\n'; };
     const auto endOf = [&](std::size_t index) { return index + 1 < starts.size() ? starts[index + 1] : length; };
     auto head = std::size_t(std::upper_bound(starts.begin(), starts.end(), prefix) - starts.begin());
     while (head > 0 && (endOf(head - 1) > prefix || !isLineStart(endOf(head - 1)))) --head;
@@ -47,12 +46,18 @@ std::pair<std::size_t, std::size_t> wholeLinesKept(const TextRunCache::BuiltText
 
 }  // namespace
 
-HardLineCutter::HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus)
-    : m_cache(cache), m_last(cache.lastBuild()), m_text(text), m_focus(progressiveFocus) {
-    const TextAffixes common = commonAffixes(m_text, m_last.text);
-    m_prefix = common.prefix;
-    m_suffix = common.suffix;
-    m_shift = m_text.size() - m_last.text.size();
+HardLineCutter::HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+                               std::optional<Earlier> earlier)
+    : m_cache(cache),
+      m_text(text),
+      m_focus(progressiveFocus),
+      m_lastText(earlier ? earlier->text : kNoText),
+      m_last(earlier ? earlier->build : kNoBuild) {
+    if (earlier) {
+        m_prefix = earlier->shared.prefix;
+        m_suffix = earlier->shared.suffix;
+    }
+    m_shift = m_text.size() - m_lastText.size();
 }
 
 bool HardLineCutter::keepsEstimate(const HardLine& line, qsizetype start, qsizetype length) const {
@@ -67,11 +72,12 @@ std::shared_ptr<const HardLine> HardLineCutter::reusable(qsizetype start, qsizet
     } else if (start > m_text.size() - m_suffix) {  // the line feed before it is shared too
         wanted = start - m_shift;
     }
+    if (m_last.lines.empty()) return nullptr;
     if (wanted < 0) return nullptr;
     const auto at = std::lower_bound(m_last.starts.begin(), m_last.starts.end(), wanted);
     if (at == m_last.starts.end() || *at != wanted) return nullptr;
     const auto index = std::size_t(at - m_last.starts.begin());
-    const std::shared_ptr<const HardLine>& line = m_last.hardLines[index];
+    const std::shared_ptr<const HardLine>& line = m_last.lines[index];
     if (line->length() != length || m_last.pieces[index] != pieces) return nullptr;
     if (line->isEstimate() && !keepsEstimate(*line, start, length)) return nullptr;
     return line;
@@ -84,7 +90,7 @@ void HardLineCutter::addBlock(qsizetype start, qsizetype end, StylePieces pieces
     m_mayBeEstimates.push_back(index);
     m_result.lines.push_back(std::move(line));
     m_result.pieces.push_back(std::move(pieces));
-    m_starts.push_back(start);
+    m_result.starts.push_back(start);
 }
 
 void HardLineCutter::finishHardLine() {
@@ -119,13 +125,13 @@ void HardLineCutter::takeOver(std::size_t from, std::size_t to, qsizetype shift)
     const std::size_t first = m_result.lines.size();
     const auto begin = std::ptrdiff_t(from);
     const auto end = std::ptrdiff_t(to);
-    m_result.lines.insert(m_result.lines.end(), m_last.hardLines.begin() + begin, m_last.hardLines.begin() + end);
+    m_result.lines.insert(m_result.lines.end(), m_last.lines.begin() + begin, m_last.lines.begin() + end);
     m_result.pieces.insert(m_result.pieces.end(), m_last.pieces.begin() + begin, m_last.pieces.begin() + end);
-    for (std::size_t i = from; i < to; ++i) m_starts.push_back(m_last.starts[i] + shift);
+    for (std::size_t i = from; i < to; ++i) m_result.starts.push_back(m_last.starts[i] + shift);
     const auto estimates = std::lower_bound(m_last.estimates.begin(), m_last.estimates.end(), from);
     for (auto estimate = estimates; estimate != m_last.estimates.end() && *estimate < to; ++estimate) {
         const std::size_t index = first + (*estimate - from);
-        const qsizetype start = m_starts[index];
+        const qsizetype start = m_result.starts[index];
         if (!keepsEstimate(*m_result.lines[index], start, m_result.lines[index]->length())) m_toLookUp.push_back(index);
         m_mayBeEstimates.push_back(index);
     }
@@ -136,8 +142,8 @@ void HardLineCutter::lookUpMissing() {
     std::vector<TextRunCache::HardLineSource> sources;
     sources.reserve(m_toLookUp.size());
     for (std::size_t index : m_toLookUp) {
-        const qsizetype start = m_starts[index];
-        const qsizetype end = index + 1 < m_starts.size() ? m_starts[index + 1] : textLength;
+        const qsizetype start = m_result.starts[index];
+        const qsizetype end = index + 1 < m_result.starts.size() ? m_result.starts[index + 1] : textLength;
         sources.push_back({QStringView(m_text).mid(start, end - start), m_result.pieces[index]});
     }
     std::vector<std::shared_ptr<const HardLine>> found =
@@ -145,17 +151,17 @@ void HardLineCutter::lookUpMissing() {
     for (std::size_t i = 0; i < m_toLookUp.size(); ++i) m_result.lines[m_toLookUp[i]] = std::move(found[i]);
 }
 
-HardLineCutter::HardLines HardLineCutter::cut(std::span<const Stretch> stretches) {
+HardLineBuild HardLineCutter::cut(std::span<const Stretch> stretches) {
     // Typing in a long text in one style: the whole hard lines before and
     // after the edit are taken over as they were, without a look at their
     // text, and only the text between them is cut again.
     const std::optional<int> plainStyleId =
         stretches.size() == 1 ? std::optional(stretches.front().styleId) : std::nullopt;
     if (plainStyleId && m_last.plainStyleId == plainStyleId) {
-        const auto [head, tail] = wholeLinesKept(m_last, m_prefix, m_suffix);
-        const std::size_t lastCount = m_last.hardLines.size();
+        const auto [head, tail] = wholeLinesKept(m_lastText, m_last, m_prefix, m_suffix);
+        const std::size_t lastCount = m_last.lines.size();
         takeOver(0, head, 0);
-        m_lineStart = m_lineEnd = head < lastCount ? m_last.starts[head] : m_last.text.size();
+        m_lineStart = m_lineEnd = head < lastCount ? m_last.starts[head] : m_lastText.size();
         cutText(m_lineStart, tail < lastCount ? m_last.starts[tail] + m_shift : m_text.size(), *plainStyleId);
         finishHardLine();
         takeOver(tail, lastCount, m_shift);
@@ -169,10 +175,9 @@ HardLineCutter::HardLines HardLineCutter::cut(std::span<const Stretch> stretches
     }
     lookUpMissing();
 
-    std::vector<std::size_t> estimates;
     for (std::size_t index : m_mayBeEstimates) {
-        if (m_result.lines[index]->isEstimate()) estimates.push_back(index);
+        if (m_result.lines[index]->isEstimate()) m_result.estimates.push_back(index);
     }
-    m_last = {m_text, m_result.lines, m_result.pieces, std::move(m_starts), plainStyleId, std::move(estimates)};
+    m_result.plainStyleId = plainStyleId;
     return std::move(m_result);
 }

@@ -33,34 +33,28 @@ double finiteOrZero(double value) {
 
 }  // namespace
 
-MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
-                                 std::vector<std::shared_ptr<const HardLine>> hardLines,
-                                 std::vector<StylePieces> hardLinePieces,
+MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, HardLineBuild build,
                                  std::shared_ptr<const RunShape> ellipsisShape,
                                  std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines,
                                  MongolTextAlign textAlign)
     : m_text(std::move(text)),
       m_cache(std::move(cache)),
-      m_hardLines(std::move(hardLines)),
-      m_hardLinePieces(std::move(hardLinePieces)),
+      m_build(std::move(build)),
       m_ellipsisShape(std::move(ellipsisShape)),
       m_ellipsisPieces(std::move(ellipsisPieces)),
       m_maxLines(maxLines),
       m_textAlign(textAlign) {
-    m_hardLineRunStart.reserve(m_hardLines.size());
-    m_hardLineTextStart.reserve(m_hardLines.size());
-    m_wholeLineStart.reserve(m_hardLines.size() + 1);
-    int textStart = 0;
-    for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
+    const std::vector<std::shared_ptr<const HardLine>>& lines = m_build.lines;
+    m_hardLineRunStart.reserve(lines.size());
+    m_wholeLineStart.reserve(lines.size() + 1);
+    for (std::size_t h = 0; h < lines.size(); ++h) {
         // Only the last block of a hard line ends with its line feed.
-        if (h == 0 || m_text.at(textStart - 1) == u'\n') m_wholeLineStart.push_back(h);
+        if (h == 0 || m_text.at(m_build.starts[h] - 1) == u'\n') m_wholeLineStart.push_back(h);
         m_hardLineRunStart.push_back(m_runCount);
-        m_hardLineTextStart.push_back(textStart);
-        m_runCount += int(m_hardLines[h]->runs().size());
-        m_isEstimated = m_isEstimated || m_hardLines[h]->isEstimate();
-        textStart += m_hardLines[h]->length();
+        m_runCount += int(lines[h]->runs().size());
     }
-    m_wholeLineStart.push_back(m_hardLines.size());
+    m_isEstimated = !m_build.estimates.empty();
+    m_wholeLineStart.push_back(lines.size());
     if (m_ellipsisShape) m_ellipsisRun = detail::TextRun{-1, -1, false, m_ellipsisShape.get()};
 }
 
@@ -74,9 +68,9 @@ std::size_t MongolParagraph::hardLineOfRun(int runIndex) const {
 detail::TextRun MongolParagraph::run(int index) const {
     const std::size_t h = hardLineOfRun(index);
     const auto local = std::size_t(index - m_hardLineRunStart[h]);
-    const HardLineRun& run = m_hardLines[h]->runs()[local];
-    const int base = m_hardLineTextStart[h];
-    return {base + m_hardLines[h]->runStart(local), base + run.end, run.isRotated, run.shape.get()};
+    const HardLineRun& run = m_build.lines[h]->runs()[local];
+    const int base = int(m_build.starts[h]);
+    return {base + m_build.lines[h]->runStart(local), base + run.end, run.isRotated, run.shape.get()};
 }
 
 double MongolParagraph::alphabeticBaseline() const {
@@ -92,9 +86,9 @@ bool MongolParagraph::endsWithLineFeed(const detail::TextRun& run) const {
 }
 
 bool MongolParagraph::isEstimatedAt(int offset) const {
-    if (!m_isEstimated || m_hardLines.empty()) return false;
-    const auto after = std::upper_bound(m_hardLineTextStart.begin(), m_hardLineTextStart.end(), offset);
-    return m_hardLines[std::size_t(std::max<std::ptrdiff_t>(after - m_hardLineTextStart.begin() - 1, 0))]->isEstimate();
+    if (!m_isEstimated || m_build.lines.empty()) return false;
+    const auto after = std::upper_bound(m_build.starts.begin(), m_build.starts.end(), offset);
+    return m_build.lines[std::size_t(std::max<std::ptrdiff_t>(after - m_build.starts.begin() - 1, 0))]->isEstimate();
 }
 
 void MongolParagraph::layout(MongolParagraphConstraints constraints) {
@@ -139,10 +133,10 @@ void MongolParagraph::calculateLineBreaks(double height) {
         const std::size_t first = m_wholeLineStart[w];
         const std::size_t end = m_wholeLineStart[w + 1];
         if (end - first > 1) {
-            joined.push_back(HardLine::fillBlocks(std::span(m_hardLines).subspan(first, end - first), height));
+            joined.push_back(HardLine::fillBlocks(std::span(m_build.lines).subspan(first, end - first), height));
             lineCount += joined.back().lines.size();
         } else {
-            lineCount += m_hardLines[first]->fill(height).lines.size();
+            lineCount += m_build.lines[first]->fill(height).lines.size();
         }
     }
     m_lines.reserve(m_maxLines ? std::min(lineCount, std::size_t(*m_maxLines)) : lineCount);
@@ -150,7 +144,7 @@ void MongolParagraph::calculateLineBreaks(double height) {
     for (std::size_t w = 0; w + 1 < m_wholeLineStart.size(); ++w) {
         const std::size_t first = m_wholeLineStart[w];
         const std::size_t end = m_wholeLineStart[w + 1];
-        const HardLine::Fill& fill = end - first > 1 ? *nextJoined++ : m_hardLines[first]->fill(height);
+        const HardLine::Fill& fill = end - first > 1 ? *nextJoined++ : m_build.lines[first]->fill(height);
         m_fillLongestRun = std::max(m_fillLongestRun, fill.longestRun);
         m_fillLastLineLength = std::max(m_fillLastLineLength, fill.lastLineLength);
         m_fillMinSoftLength = std::min(m_fillMinSoftLength, fill.minSoftLength);
@@ -254,9 +248,9 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
             QPointF runOffset(position, 0);
             // Upright glyphs are centred across the line.
             if (run.isRotated) runOffset.ry() += (line.thickness - run.shape->uprightAdvance()) / 2;
-            const int start = run.start - m_hardLineTextStart[hardLine];
+            const int start = run.start - int(m_build.starts[hardLine]);
             std::vector<StylePiece> pieces =
-                piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));
+                piecesBetween(m_build.pieces[hardLine], start, start + int(run.shape->text().size()));
             if (run.shape != lastShape || run.width() != 0 || position != lastPosition || pieces != lastPieces) {
                 run.draw(painter, runOffset, pieces, *m_cache);
                 lastShape = run.shape;
@@ -268,7 +262,7 @@ void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllips
     };
     for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
         const detail::TextRun run = this->run(i);
-        while (hardLine + 1 < m_hardLines.size() && i >= m_hardLineRunStart[hardLine + 1]) ++hardLine;
+        while (hardLine + 1 < m_build.lines.size() && i >= m_hardLineRunStart[hardLine + 1]) ++hardLine;
         if (drawEllipsis && isLastLine && i == line.textRunEnd - 1) {
             if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run);
             if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), m_ellipsisPieces, *m_cache);
@@ -394,10 +388,10 @@ TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
 int MongolParagraph::runIndexAt(int offset) const {
     if (offset < 0 || m_runCount == 0) return -1;
     // The hard line holding `offset`, then its run.
-    const auto h = std::size_t(std::upper_bound(m_hardLineTextStart.begin(), m_hardLineTextStart.end(), offset) -
-                               m_hardLineTextStart.begin() - 1);
-    const std::vector<HardLineRun>& runs = m_hardLines[h]->runs();
-    const int local = offset - m_hardLineTextStart[h];
+    const auto h = std::size_t(std::upper_bound(m_build.starts.begin(), m_build.starts.end(), offset) -
+                               m_build.starts.begin() - 1);
+    const std::vector<HardLineRun>& runs = m_build.lines[h]->runs();
+    const int local = offset - int(m_build.starts[h]);
     // The runs cover the hard line one after another: the first that ends after it.
     const auto holder = std::upper_bound(runs.begin(), runs.end(), local,
                                          [](int value, const HardLineRun& run) { return value < run.end; });
@@ -508,10 +502,8 @@ std::vector<MongolLineSummary> MongolParagraph::lineSummaries() const {
 void MongolParagraph::dispose() {
     m_runCount = 0;
     m_hardLineRunStart.clear();
-    m_hardLineTextStart.clear();
     m_wholeLineStart.clear();
-    m_hardLines.clear();
-    m_hardLinePieces.clear();
+    m_build = {};
     m_ellipsisRun.reset();
     m_ellipsisShape.reset();
     m_lines.clear();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "vertical_text/base/hard_line_cutter.h"
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_text_align.h"
 #include "vertical_text/base/text_position.h"
@@ -76,9 +77,7 @@ private:
         double longestRun = 0;
     };
 
-    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
-                    std::vector<std::shared_ptr<const HardLine>> hardLines,
-                    std::vector<StylePieces> hardLinePieces,
+    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, HardLineBuild build,
                     std::shared_ptr<const RunShape> ellipsisShape, std::vector<StylePiece> ellipsisPieces,
                     std::optional<int> maxLines, MongolTextAlign textAlign);
 
@@ -102,10 +101,8 @@ private:
     // paragraph costs its hard lines rather than its runs. A very long hard
     // line comes as several entries, its blocks; the other vectors here go by
     // these entries too.
-    std::vector<std::shared_ptr<const HardLine>> m_hardLines;
-    std::vector<StylePieces> m_hardLinePieces;  // the styles each hard line is drawn in
-    std::vector<int> m_hardLineRunStart;                    // index of each hard line's first run
-    std::vector<int> m_hardLineTextStart;                   // offset of each hard line in the text
+    HardLineBuild m_build;
+    std::vector<int> m_hardLineRunStart;  // index of each hard line's first run
     // The entry of each whole hard line's first block, then the entry count.
     std::vector<std::size_t> m_wholeLineStart;
     int m_runCount = 0;

@@ -14,6 +14,7 @@
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
 
@@ -41,6 +42,10 @@ public:
 
     const std::optional<TextSpan>& text() const { return m_text; }
     void setText(std::optional<TextSpan> text);
+    // Sets a text whose plain text is the current one edited: the two share
+    // `sharedWithCurrent`. The next layout then makes anew only what the
+    // edits touched.
+    void setEditedText(TextSpan text, SharedEnds sharedWithCurrent);
     MongolTextAlign textAlign() const { return m_textAlign; }
     void setTextAlign(MongolTextAlign textAlign);
     double textScaleFactor() const { return m_textScaleFactor; }
@@ -121,7 +126,9 @@ private:
     };
 
     TextStyle createParagraphStyle() const;
-    std::unique_ptr<MongolParagraph> createParagraph();
+    // A paragraph of the current text, made from `previous` (the last one
+    // built) where the text has not changed since.
+    std::unique_ptr<MongolParagraph> createParagraph(const MongolParagraph* previous);
     bool resizeToFit(double minHeight, double maxHeight);
     double contentHeightFor(double minHeight, double maxHeight) const;
     QPointF paintOffset() const;
@@ -137,6 +144,10 @@ private:
     std::optional<QString> m_ellipsis;
     std::shared_ptr<TextRunCache> m_runCache;
     std::optional<LayoutCache> m_layoutCache;
+    // The last paragraph built, kept after its layout was dropped for the
+    // next build to take from, and how the text has changed since it was built.
+    std::unique_ptr<MongolParagraph> m_previous;
+    EditTrail m_editsSinceBuild;
     double m_inputHeight = std::numeric_limits<double>::quiet_NaN();
     bool m_rebuildParagraphForPaint = true;
     mutable std::optional<QString> m_plainText;

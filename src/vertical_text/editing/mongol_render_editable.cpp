@@ -62,6 +62,19 @@ void MongolRenderEditable::setText(std::optional<TextSpan> text) {
     requestSemanticsUpdate();
 }
 
+void MongolRenderEditable::setEditedText(TextSpan text, SharedEnds sharedWithCurrent) {
+    if (!m_text) {
+        setText(std::move(text));
+        return;
+    }
+    m_cachedHardLineBreaks.reset();
+    m_text = text;
+    m_textPainter->setEditedText(std::move(text), sharedWithCurrent);
+    m_viewFocus.reset();
+    markNeedsTextLayout();
+    requestSemanticsUpdate();
+}
+
 std::optional<QColor> MongolRenderEditable::cursorColor() const {
     return m_caretPainter->caretColor();
 }

@@ -62,6 +62,9 @@ public:
     // ---- Properties. Each setter ignores a value equal to the current one.
     const std::optional<TextSpan>& text() const;
     void setText(std::optional<TextSpan> text);
+    // Sets a text whose plain text is the current one edited, sharing
+    // `sharedWithCurrent` with it: laid out again where the edits touched it.
+    void setEditedText(TextSpan text, SharedEnds sharedWithCurrent);
     std::optional<QColor> cursorColor() const;
     void setCursorColor(std::optional<QColor> color);
     // Whether the caret is painted (the cursor visibility of the blink).

@@ -12,7 +12,7 @@ class MobileToolbar : public TopBar {
 public:
     static constexpr int barHeight = 48;
 
-    MobileToolbar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+    MobileToolbar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                   QWidget* parent = nullptr);
 
     QMenu* menu() const { return m_menu; }
