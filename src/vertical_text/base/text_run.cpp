@@ -88,7 +88,7 @@ void drawOwnGlyphs(QPainter& painter, double baseline, const RunShape& shape, co
         double x = 0;
         const QList<QPointF> advances = font.advancesForGlyphIndexes(upright.forms);
         for (qsizetype i = 0; i < positions.size(); ++i) {
-            positions[i] = QPointF(x, 0);
+            positions[i] = QPointF(x * upright.scale, 0);
             x += advances[i].x();
         }
     }
