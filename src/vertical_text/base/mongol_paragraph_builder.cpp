@@ -54,9 +54,10 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     for (const Piece& piece : m_pieces) stretches.push_back({piece.text.size(), styleIdFor(piece.style)});
     std::optional<HardLineCutter::Earlier> earlier;
     if (m_previous && m_previous->m_cache == m_cache) {
-        earlier.emplace(HardLineCutter::Earlier{m_previous->m_text, m_previous->m_build, m_sharedWithPrevious});
+        earlier.emplace(HardLineCutter::Earlier{m_previous->m_text, m_previous->m_tree, m_previous->m_plainStyleId,
+                                                m_sharedWithPrevious});
     }
-    HardLineBuild hardLines = HardLineCutter(*m_cache, m_plainText, m_progressiveFocus, earlier).cut(stretches);
+    HardLineCutter::Result cut = HardLineCutter(*m_cache, m_plainText, m_progressiveFocus, earlier).cut(stretches);
 
     std::shared_ptr<const RunShape> ellipsisShape;
     std::vector<StylePiece> ellipsisPieces;
@@ -69,9 +70,9 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         ellipsisPieces.push_back(piece);
     }
 
-    auto paragraph = std::unique_ptr<MongolParagraph>(new MongolParagraph(
-        m_plainText, m_cache, std::move(hardLines), std::move(ellipsisShape), std::move(ellipsisPieces), m_maxLines,
-        m_textAlign));
+    auto paragraph = std::unique_ptr<MongolParagraph>(
+        new MongolParagraph(m_plainText, m_cache, std::move(cut.tree), cut.plainStyleId, std::move(ellipsisShape),
+                            std::move(ellipsisPieces), m_maxLines, m_textAlign));
     m_cache->prune(m_plainText.size());
     return paragraph;
 }

@@ -196,6 +196,7 @@ void MongolTextPainter::layout(double minHeight, double maxHeight) {
     LayoutCache cache;
     cache.paragraph = std::move(paragraph);
     cache.paintOffsetAlignment = alignment;
+    cache.serial = ++m_layoutSerial;
     m_layoutCache = std::move(cache);
     m_layoutCache->contentHeight = contentHeightFor(minHeight, maxHeight);
     if (secondPassDue && std::isfinite(minHeight)) {
@@ -260,6 +261,31 @@ std::shared_ptr<const std::vector<MongolLineMetrics>> MongolTextPainter::compute
         metrics.baseline += shift.x();
     }
     return shifted;
+}
+
+int MongolTextPainter::lineCount() const {
+    if (!m_layoutCache) return 0;
+    const QPointF shift = paintOffset();
+    if (!std::isfinite(shift.x()) || !std::isfinite(shift.y())) return 0;
+    return m_layoutCache->paragraph->lineCount();
+}
+
+MongolLineMetrics MongolTextPainter::lineMetrics(int line) const {
+    if (line < 0 || line >= lineCount()) return {};
+    const QPointF shift = paintOffset();
+    MongolLineMetrics metrics = m_layoutCache->paragraph->lineMetrics(line);
+    metrics.top += shift.y();
+    metrics.baseline += shift.x();
+    return metrics;
+}
+
+int MongolTextPainter::firstLineWithBaselineBeyond(double x) const {
+    if (lineCount() == 0) return 0;
+    return m_layoutCache->paragraph->firstLineWithBaselineBeyond(x - paintOffset().x());
+}
+
+MongolHardLinePosition MongolTextPainter::hardLineAt(int offset) const {
+    return m_layoutCache ? m_layoutCache->paragraph->hardLineAt(offset) : MongolHardLinePosition{};
 }
 
 std::vector<MongolLineSummary> MongolTextPainter::lineSummaries() const {

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -84,6 +85,16 @@ public:
     // The same list object until the layout changes, as long as the paint offset is (0, 0).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
     std::vector<MongolLineSummary> lineSummaries() const;
+    // The lines one at a time, each found without the others: how many,
+    // one line's metrics (as computeLineMetrics gives them), and the first
+    // line whose baseline lies beyond `x` (lineCount() when none does).
+    int lineCount() const;
+    MongolLineMetrics lineMetrics(int line) const;
+    int firstLineWithBaselineBeyond(double x) const;
+    // Changes whenever a layout may have moved the lines.
+    std::uint64_t layoutSerial() const { return m_layoutCache ? m_layoutCache->serial : 0; }
+    // The hard line (text between line feeds) holding `offset`; needs a layout.
+    MongolHardLinePosition hardLineAt(int offset) const;
 
     // The thickness of one line of the root style; needs no layout.
     double preferredLineWidth();
@@ -123,6 +134,7 @@ private:
         std::shared_ptr<const std::vector<MongolLineMetrics>> lineMetrics;
         std::optional<TextPosition> caretPosition;
         CaretMetrics caretMetrics = EmptyLineCaretMetrics{};
+        std::uint64_t serial = 0;
     };
 
     TextStyle createParagraphStyle() const;
@@ -153,4 +165,5 @@ private:
     mutable std::optional<QString> m_plainText;
     std::optional<qsizetype> m_progressiveFocus;
     std::unique_ptr<MongolParagraph> m_layoutTemplate;
+    std::uint64_t m_layoutSerial = 0;  // the last one given to a layout cache
 };

@@ -197,6 +197,10 @@ public:
 
     // The painter's line metrics after text layout (the same list while the layout holds).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
+    // The painter's layout serial after text layout: it changes when the lines may have moved.
+    std::uint64_t layoutSerial();
+    // The hard line (text between line feeds) holding `offset`, after text layout.
+    MongolHardLinePosition hardLineAt(int offset);
     MongolTextPainter& textPainter() { return *m_textPainter; }
 
 private:
