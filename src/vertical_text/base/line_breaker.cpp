@@ -53,14 +53,19 @@ bool staysWithNext(char32_t c) {
 
 bool mayBreakBefore(QStringView text, qsizetype at) {
     if (at <= 0 || at >= text.size()) return true;
+    // Spaces are looked through only so far: a mark set further apart holds
+    // to nothing, and a text of spaces costs no more than one of letters.
+    constexpr qsizetype kSpacesLookedThrough = 64;
     // A mark after the spaces from here on stays with what precedes them.
+    const qsizetype nextLimit = std::min(text.size(), at + kSpacesLookedThrough);
     qsizetype next = at;
-    while (next < text.size() && text[next] == u' ') ++next;
-    if (next < text.size() && staysWithPrevious(codePointAt(text, next))) return false;
+    while (next < nextLimit && text[next] == u' ') ++next;
+    if (next < nextLimit && staysWithPrevious(codePointAt(text, next))) return false;
     // So does what follows opening punctuation and the spaces after it.
+    const qsizetype beforeLimit = std::max<qsizetype>(0, at - kSpacesLookedThrough);
     qsizetype before = at;
-    while (before > 0 && text[before - 1] == u' ') --before;
-    return before == 0 || !staysWithNext(codePointBefore(text, before));
+    while (before > beforeLimit && text[before - 1] == u' ') --before;
+    return before == 0 || text[before - 1] == u' ' || !staysWithNext(codePointBefore(text, before));
 }
 
 bool isHardLineBreak(char16_t c) {
