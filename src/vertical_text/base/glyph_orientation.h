@@ -6,8 +6,8 @@
 // How a grapheme cluster stands in a vertical line, after Unicode's
 // Vertical_Orientation property: Mongolian, Latin and most symbols are turned
 // a quarter clockwise with the line; Chinese, Japanese, Korean, emoji and
-// the vertical punctuation stand upright. Standing glyphs take the font's
-// vertical forms (OpenType 'vert') where it has them.
+// the vertical punctuation stand upright. Punctuation made to stand takes a
+// font's vertical forms (OpenType 'vert') where one has them.
 enum class GlyphOrientation {
     rotated,                // turned with the line (R)
     upright,                // standing (U)

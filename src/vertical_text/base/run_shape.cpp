@@ -85,18 +85,20 @@ bool covers(const QRawFont& font, QStringView text) {
     return true;
 }
 
-// The font that stands `text` (one cluster) in vertical forms: `chosen`, the
-// one Qt lays it out in, when it has them, else, for punctuation that takes
-// vertical forms, the first family of `font` and its fallbacks that has the
+// The font that stands `text` (one cluster of punctuation that takes
+// vertical forms) in those forms: `chosen`, the one Qt lays it out in, when
+// it has them, else the first family of `font` and its fallbacks that has the
 // whole cluster and vertical forms for it, as the CJK font has for a full
 // stop that the Mongolian font draws only across. Its glyphs in those forms
-// go to `forms`; an invalid font when none has them.
+// go to `forms`; an invalid font when none has them. Ideographs, kana, emoji
+// and the other clusters that simply stand keep their glyphs.
 QRawFont verticalFormFont(const QRawFont& chosen, const QList<quint32>& glyphs, const QFont& font,
                           QStringView text, QList<quint32>& forms) {
+    forms.clear();
+    if (glyphOrientation(text) == GlyphOrientation::upright) return {};
     forms = verticalForms(chosen, text);
     if (!forms.isEmpty() && forms.size() == glyphs.size() && forms != glyphs) return chosen;
     forms.clear();
-    if (glyphOrientation(text) == GlyphOrientation::upright) return {};
     for (const QString& family : font.families()) {
         for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
             if (candidate == chosen.familyName()) continue;
