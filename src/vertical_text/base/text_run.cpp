@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "vertical_text/base/text_run_cache.h"
 
@@ -60,6 +62,21 @@ void drawPaintPieces(QPainter& painter, QPointF origin, const RunShape& shape, s
     }
 }
 
+// The font `family` in the style of `styleFont` at `pixelSize`, for drawing
+// standing glyphs: made once on each drawing thread, since making it costs
+// more than drawing a glyph.
+const QRawFont& standingFont(const QFont& styleFont, const QString& family, double pixelSize) {
+    thread_local std::map<std::tuple<QString, QString, double>, QRawFont> fonts;
+    QRawFont& font = fonts[{styleFont.key(), family, pixelSize}];
+    if (!font.isValid()) {
+        QFont chosen = styleFont;
+        chosen.setFamilies({family});
+        font = QRawFont::fromFont(chosen);
+        font.setPixelSize(pixelSize);
+    }
+    return font;
+}
+
 // Draws the glyphs of an upright shape that stand in vertical forms or at a
 // size of their own, their baseline at `baseline` in the standing frame.
 void drawOwnGlyphs(QPainter& painter, double baseline, const RunShape& shape, const QTextLayout& layout,
@@ -75,24 +92,23 @@ void drawOwnGlyphs(QPainter& painter, double baseline, const RunShape& shape, co
     QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1) return;
     QGlyphRun& run = runs.front();
-    const double layoutBaseline = layout.lineAt(0).ascent();
+    const QRawFont& laidOut = run.rawFont();
+    const QRawFont& font = standingFont(cache.fonts().font(styleId),
+                                        upright.forms.isEmpty() ? laidOut.familyName() : upright.family,
+                                        laidOut.pixelSize() * upright.scale);
     QList<QPointF> positions = run.positions();
+    const double layoutBaseline = layout.lineAt(0).ascent();
     for (QPointF& position : positions) position = QPointF(position.x(), position.y() - layoutBaseline) * upright.scale;
-    QRawFont font = run.rawFont();
     if (!upright.forms.isEmpty()) {
-        QFont formFont = cache.fonts().font(styleId);
-        formFont.setFamilies({upright.family});
-        font = QRawFont::fromFont(formFont);
         run.setGlyphIndexes(upright.forms);
         positions.resize(upright.forms.size());
         double x = 0;
         const QList<QPointF> advances = font.advancesForGlyphIndexes(upright.forms);
         for (qsizetype i = 0; i < positions.size(); ++i) {
-            positions[i] = QPointF(x * upright.scale, 0);
+            positions[i] = QPointF(x, 0);
             x += advances[i].x();
         }
     }
-    if (upright.scale != 1) font.setPixelSize(font.pixelSize() * upright.scale);
     run.setRawFont(font);
     run.setPositions(positions);
     painter.drawGlyphRun(QPointF(0, baseline), run);
