@@ -39,7 +39,7 @@ void drawPaintPieces(QPainter& painter, QPointF origin, const RunShape& shape, s
                      TextRunCache& cache) {
     const int length = int(shape.text().size());
     const StylePiece first{length, pieces.front().styleId};
-    const QTextLayout& base = cache.layoutFor(shape, {&first, 1});
+    const QTextLayout& base = cache.drawing().layoutFor(shape, {&first, 1});
     if (base.lineCount() == 0) return;
     const QTextLine line = base.lineAt(0);
     drawBackgrounds(painter, origin, shape, pieces, line, cache.styles());
@@ -52,7 +52,7 @@ void drawPaintPieces(QPainter& painter, QPointF origin, const RunShape& shape, s
         start += pieces[i].length;
         const double to = i + 1 == pieces.size() ? shape.width() + margin : line.cursorToX(start);
         const StylePiece whole{length, pieces[i].styleId};
-        const QTextLayout& layout = cache.layoutFor(shape, {&whole, 1});
+        const QTextLayout& layout = cache.drawing().layoutFor(shape, {&whole, 1});
         painter.save();
         painter.setClipRect(QRectF(origin.x() + std::min(from, to), origin.y() - margin, std::abs(to - from),
                                    shape.height() + 2 * margin),
@@ -133,7 +133,7 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
             const int styleId = pieces.front().styleId;
             painter.setFont(cache.fonts().font(styleId));
             if (plain->style.color) painter.setPen(*plain->style.color);
-            if (const QStaticText* ready = cache.staticTextFor(*shape, styleId)) {
+            if (const QStaticText* ready = cache.drawing().staticTextFor(*shape, styleId)) {
                 // Placed by its top: the font's own ascent above the baseline.
                 painter.drawStaticText(origin + QPointF(0, shape->ascent() - plain->unscaledAscent), *ready);
             } else {
@@ -145,7 +145,7 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
             drawPaintPieces(painter, origin, *shape, pieces, cache);
             return;
         }
-        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
+        const QTextLayout& layout = cache.drawing().layoutFor(*shape, pieces);
         if (layout.lineCount() == 0) return;
         const QTextLine line = layout.lineAt(0);
         drawBackgrounds(painter, origin, *shape, pieces, line, cache.styles());
@@ -164,7 +164,7 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
     painter.rotate(-90);
     painter.translate(-shape->uprightAdvance(), 0);
     if (shape->upright() && shape->upright()->ownGlyphs()) {
-        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
+        const QTextLayout& layout = cache.drawing().layoutFor(*shape, pieces);
         if (layout.lineCount() > 0) drawOwnGlyphs(painter, shape->uprightBaseline(), *shape, layout, pieces, cache);
     } else {
         drawAt(QPointF(0, shape->uprightBaseline() - shape->ascent()));
@@ -188,7 +188,7 @@ std::optional<std::pair<double, double>> TextRun::extentOfRange(int localStart, 
         if (localStart > 0 || localEnd < length) return std::nullopt;
         return std::make_pair(0.0, width());
     }
-    const QTextLayout& layout = cache.layoutFor(*shape);
+    const QTextLayout& layout = cache.drawing().layoutFor(*shape);
     if (layout.lineCount() == 0) return std::nullopt;
     const QTextLine line = layout.lineAt(0);
     const double a = line.cursorToX(localStart);
@@ -201,7 +201,7 @@ int TextRun::offsetAt(double along, TextRunCache& cache) const {
     if (std::isnan(along) || along <= 0) return 0;
     if (std::isinf(along)) return int(shape->text().size());
     if (isRotated) return along < width() / 2 ? 0 : int(shape->text().size());
-    const QTextLayout& layout = cache.layoutFor(*shape);
+    const QTextLayout& layout = cache.drawing().layoutFor(*shape);
     if (layout.lineCount() == 0) return 0;
     return layout.lineAt(0).xToCursor(along, QTextLine::CursorBetweenCharacters);
 }
