@@ -23,10 +23,29 @@ constexpr qsizetype kSweepSlack = 16384;
 // more than this of it: less is measured at once in a blink.
 constexpr qsizetype kBackgroundTextLength = 262144;
 
+// A progressive lookup measures at once what lies within this much of its
+// focus: more than a screenful of lines.
+constexpr qsizetype kNearFocusLength = 16384;
+
 // Measured text an advance estimate needs before it is trusted.
 constexpr qsizetype kEstimateSampleLength = 1024;
 
+constinit TextRunCache::Thresholds currentThresholds{kParallelTextLength, kBackgroundTextLength, kNearFocusLength};
+
 }  // namespace
+
+TextRunCache::Thresholds TextRunCache::defaultThresholds() {
+    return {kParallelTextLength, kBackgroundTextLength, kNearFocusLength};
+}
+
+TextRunCache::Thresholds TextRunCache::thresholds() { return currentThresholds; }
+
+void TextRunCache::setThresholds(const Thresholds& thresholds) { currentThresholds = thresholds; }
+
+bool TextRunCache::isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {
+    const qsizetype near = currentThresholds.nearFocus;
+    return end >= focus - near && start <= focus + near;
+}
 
 void TextRunCache::makeKey(QStringView text, std::span<const StylePiece> pieces, Key& key) const {
     // The key is the layout ids and piece lengths, then the text. Whether a
@@ -203,7 +222,7 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
     lookUp(sources, lines, missing, missingKeys);
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    if (newText <= kBackgroundTextLength) {
+    if (newText <= currentThresholds.backgroundText) {
         measureAndKeep(sources, missing, std::move(missingKeys), lines);
         return lines;
     }
@@ -308,7 +327,7 @@ void TextRunCache::buildHardLines(std::span<const HardLineSource> sources, const
                                   std::vector<std::shared_ptr<const HardLine>>& lines) {
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    const int threads = newText < kParallelTextLength ? 1 : std::max(1, QThread::idealThreadCount());
+    const int threads = newText < currentThresholds.parallelText ? 1 : std::max(1, QThread::idealThreadCount());
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.
