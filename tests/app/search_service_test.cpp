@@ -38,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A letter outside the basic plane (Deseret) folds as one code point.
         FindCase{"SurrogatePairsFoldAsOneLetter", QStringLiteral(u"x\U00010400y\U00010428"),
                  QStringLiteral(u"\U00010428"), false, {{1, 3}, {4, 6}}},
+        // Half of a pair, from a broken text, is found alone but never inside
+        // a whole character, whichever case setting.
+        FindCase{"HalfAPairIsNotFoundInsideACharacter", QString::fromUtf16(u"\U00010400\xDC00 \U00010428"),
+                 QString::fromUtf16(u"\xDC00"), true, {{2, 3}}},
+        FindCase{"HalfAPairIsNotFoundInsideAFoldedCharacter", QString::fromUtf16(u"\U00010400\xDC28 \U00010428"),
+                 QString::fromUtf16(u"\xDC28"), false, {{2, 3}}},
         FindCase{"MongolianKeyword", QStringLiteral(u"\u182E\u1823\u1829 \u182E\u1823\u1829\u182D\u1823\u182F"),
                  QStringLiteral(u"\u182E\u1823\u1829"), false, {{0, 3}, {4, 7}}}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
@@ -69,6 +75,16 @@ TEST(SearchService, SearchingAfterAnEditFindsWhatAFullSearchFinds) {
                     << " +" << edit.inserted.toStdString();
             }
         }
+    }
+    // Half a pair that an edit completes: a match ending just before the edit
+    // would now cut the character, and a match just after it as well.
+    const QString halves = QString::fromUtf16(u"a\xD801\xDC00");
+    for (const auto& [before, after] : {std::pair{QString::fromUtf16(u"a\xD801"), halves},
+                                           std::pair{QString::fromUtf16(u"a\xDC00"), halves}}) {
+        const QString keyword = before.right(1);
+        const QList<SearchMatch> found = SearchService::findAll(before, keyword, true);
+        ASSERT_EQ(found, (QList<SearchMatch>{{1, 2}}));
+        EXPECT_EQ(SearchService::findAllAfterEdit(before, found, after, keyword, true), QList<SearchMatch>{});
     }
     // With nothing searched before, the whole text is searched.
     EXPECT_EQ(SearchService::findAllAfterEdit({}, {}, "abab", "ab", true), (QList<SearchMatch>{{0, 2}, {2, 4}}));

@@ -11,7 +11,8 @@ namespace SearchService {
 
 // Every occurrence of `keyword`, overlapping ones included, by increasing start.
 // Without case sensitivity letters compare by their case-folded forms; the
-// offsets are always those of `text` itself.
+// offsets are always those of `text` itself. A match never starts or ends
+// inside a surrogate pair.
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
 // The matches of `keyword` in `text`, given the matches `oldMatches` that
 // findAll gave for `oldText` with the same keyword and case setting: only the
