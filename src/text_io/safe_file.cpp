@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "text_io/file_names.h"
 #include "text_io/file_system.h"
@@ -75,6 +76,7 @@ bool SafeFile::open(OpenMode mode) {
         if (m_fd < 0) return fail(errno);
     } else {
         if (exists && ::access(m_target.constData(), W_OK) != 0) return fail(errno);
+        m_existed = exists;
         if (!openTemporary(m_target)) return false;
         if (exists) ::fchmod(m_fd, info.st_mode & 07777);
     }
@@ -146,6 +148,44 @@ bool SafeFile::commit() {
         m_temporary.clear();
     }
     return true;
+}
+
+SafeFile* SafeFile::commitAll(std::span<SafeFile* const> files) {
+    for (SafeFile* file : files) {
+        if (!file->finish()) return file;
+    }
+    // The old files stay under hidden names (hard links) until all new ones
+    // are in place.
+    std::vector<QByteArray> kept(files.size());
+    const auto dropKept = [&] {
+        for (const QByteArray& old : kept) {
+            if (!old.isEmpty()) ::unlink(old.constData());
+        }
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SafeFile& file = *files[i];
+        if (file.m_temporary.isEmpty()) continue;  // written through
+        const QByteArray keptName = temporaryName(file.m_target);
+        if (::link(file.m_target.constData(), keptName.constData()) == 0) kept[i] = keptName;
+        if (FileSystem::current().rename(file.m_temporary.constData(), file.m_target.constData()) == 0) {
+            file.m_temporary.clear();
+            continue;
+        }
+        const int code = errno;
+        for (std::size_t j = 0; j < i; ++j) {
+            const QByteArray& target = files[j]->m_target;
+            if (!kept[j].isEmpty()) {
+                if (::rename(kept[j].constData(), target.constData()) == 0) kept[j].clear();
+            } else if (!files[j]->m_existed) {
+                ::unlink(target.constData());
+            }
+        }
+        dropKept();
+        file.fail(code);
+        return &file;
+    }
+    dropKept();
+    return nullptr;
 }
 
 void SafeFile::cancel() {

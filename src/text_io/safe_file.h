@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <span>
 
 // Writes a file completely or not at all. The bytes go to a new hidden file in
 // the target's folder, which takes the target's place only when commit()
@@ -37,6 +38,14 @@ public:
     // Removes the new file; the target stays as it was.
     void cancel();
 
+    // Commits `files` together: when one cannot take its place, those put in
+    // place before it get their old files back (or go again, where there was
+    // none), so that a set of files is replaced whole or not at all. Returns
+    // the file that failed, which says why in its errorString(); none when
+    // all are in place. An old file that cannot be kept aside (no hard links
+    // on its file system) cannot be put back.
+    static SafeFile* commitAll(std::span<SafeFile* const> files);
+
     const QString& fileName() const { return m_path; }
 
 protected:
@@ -57,6 +66,7 @@ private:
     QByteArray m_temporary;  // the new file; empty when writing through
     QByteArray m_buffer;
     int m_fd = -1;
+    bool m_existed = false;  // the target was there when the new file was opened
     bool m_failed = false;
     bool m_finished = false;
 };
