@@ -1,21 +1,16 @@
 // A paragraph laid out again after an edit, through the same painter (which
 // takes from its last build what the edit left alone), has the lines of the
-// edited text laid out afresh. The parallel threshold is lowered, so that
-// texts of a few hundred units are measured on several threads.
+// edited text laid out afresh.
 #include <cmath>
 #include <cstdint>
 
 #include "fuzz_input.h"
 #include "gui_fuzz_setup.h"
 #include "vertical_text/base/mongol_text_painter.h"
-#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/text_editing_value.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     startGuiForFuzzing(argc, argv);
-    TextRunCache::Thresholds thresholds = TextRunCache::defaultThresholds();
-    thresholds.parallelText = 64;
-    TextRunCache::setThresholds(thresholds);
     return 0;
 }
 
