@@ -11,8 +11,9 @@
 // together get the ligature (a substitution in the Menksoft font).
 //
 // Choosing among the forms one code point meets in different words: the form
-// met in the most distinct real words (the fixed-word tables and the corpus)
-// wins, the one met first on a tie; code points and ligatures that no real
+// met in the most distinct real words (the fixed-word tables, the listed
+// words of fontgen/mongolian_words.txt, each counted five times, and the
+// corpus) wins, the one met first on a tie; code points and ligatures that no real
 // word brings out are chosen the same way among the made words. A ligature is
 // kept where its letters are drawn joined in more words than apart. A code
 // point met only inside ligatures takes, for standing alone, the glyphs of its
@@ -25,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -69,8 +71,9 @@ struct Survey {
     std::vector<std::u16string> unmatched;
 };
 
-// Records the pieces of one word; a key counts once per word and form.
-void observe(const WordPieces& word, std::u16string_view unicode, Survey& survey) {
+// Records the pieces of one word; a key counts once per word and form, a
+// listed word `weight` times.
+void observe(const WordPieces& word, std::u16string_view unicode, int weight, Survey& survey) {
     std::set<std::pair<std::u16string, std::vector<PlacedGlyph>>> counted;
     for (const GlyphPiece& piece : word.pieces) {
         KeyForms& key = survey.keys[piece.menksoft];
@@ -79,7 +82,7 @@ void observe(const WordPieces& word, std::u16string_view unicode, Survey& survey
             if (form.piece.glyphs == piece.glyphs && form.piece.advance == piece.advance) match = &form;
         }
         if (!match) match = &key.forms.emplace_back(Form{piece, 0, std::u16string(unicode)});
-        if (counted.insert({piece.menksoft, piece.glyphs}).second) ++match->words;
+        if (counted.insert({piece.menksoft, piece.glyphs}).second) match->words += weight;
     }
 }
 
@@ -90,9 +93,15 @@ std::vector<int> pieceNumbers(const WordPieces& word) {
     return numbers;
 }
 
-Survey surveyWords(const HarfBuzzFont& font, const std::vector<std::u16string>& words) {
+// The listed real words are spelled as people write them; the corpus's random
+// syllables meet letters in contexts no real word has. A listed word counts
+// as this many corpus words.
+constexpr int kListedWordWeight = 5;
+
+Survey surveyWords(const HarfBuzzFont& font, const std::vector<std::u16string>& words,
+                   const std::set<std::u16string>& listed = {}) {
     Survey survey;
-    std::vector<std::pair<std::u16string, std::vector<int>>> layouts;
+    std::vector<std::tuple<std::u16string, std::vector<int>, int>> layouts;
     layouts.reserve(words.size());
     for (const std::u16string& unicode : words) {
         const std::optional<WordPieces> word = glyphPieces(font, unicode);
@@ -100,15 +109,16 @@ Survey surveyWords(const HarfBuzzFont& font, const std::vector<std::u16string>& 
             survey.unmatched.push_back(unicode);
             continue;
         }
-        observe(*word, unicode, survey);
-        layouts.emplace_back(word->menksoft, pieceNumbers(*word));
+        const int weight = listed.count(unicode) ? kListedWordWeight : 1;
+        observe(*word, unicode, weight, survey);
+        layouts.emplace_back(word->menksoft, pieceNumbers(*word), weight);
     }
     for (auto& [key, forms] : survey.keys) {
         if (key.size() < 2) continue;
-        for (const auto& [menksoft, numbers] : layouts) {
+        for (const auto& [menksoft, numbers, weight] : layouts) {
             for (std::size_t at = menksoft.find(key); at != std::u16string::npos; at = menksoft.find(key, at + 1)) {
                 if (numbers[at] != numbers[at + key.size() - 1]) {
-                    ++forms.splitWords;
+                    forms.splitWords += weight;
                     break;
                 }
             }
@@ -217,10 +227,11 @@ void writeReport(const std::string& path, const HarfBuzzFont& font, const std::v
     out << "MenksoftHara glyph mapping, written by sarnel-fontgen.\n"
            "Each Menksoft code point (or ligature of code points) takes the glyphs that\n"
            "Noto Sans Mongolian draws for its letter. Among several forms, the one met in\n"
-           "the most real words wins (the first met on a tie); keys no real word shows are\n"
+           "the most real words wins (a listed word counts five times; the first met on a\n"
+           "tie); keys no real word shows are\n"
            "chosen among the made words. A ligature is kept where its letters are drawn\n"
            "joined in more words than apart.\n\n";
-    out << "Real words (fixed-word tables and corpus): " << realCount << ", not matched: " << real.unmatched.size()
+    out << "Real words (fixed-word tables, listed words and corpus): " << realCount << ", not matched: " << real.unmatched.size()
         << "\nMade words: " << madeCount << ", not matched: " << made.unmatched.size() << "\n";
     for (const Survey* survey : {&real, &made}) {
         for (std::size_t i = 0; i < survey->unmatched.size() && i < 10; ++i) {
@@ -270,7 +281,8 @@ int main(int argc, char** argv) {
     const std::vector<std::u16string> words = realWords();
     const std::vector<std::u16string> madeWords = glyphCoverageWords();
 
-    const Survey real = surveyWords(font, words);
+    const std::vector<std::u16string> listed = listedWords();
+    const Survey real = surveyWords(font, words, {listed.begin(), listed.end()});
     const Survey made = surveyWords(font, madeWords);
     const std::vector<Choice> choices = choose(real, made);
     const std::vector<FontGlyph> decoded = decodedGlyphs(font, choices);

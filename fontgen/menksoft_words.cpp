@@ -1,5 +1,6 @@
 #include "menksoft_words.h"
 
+#include <fstream>
 #include <string_view>
 #include <unordered_set>
 
@@ -8,6 +9,7 @@
 #include "shared/mongolian_letters.h"
 #include "unicode/fixed_words.h"
 #include "unicode/punctuation_table.h"
+#include "unit_text.h"
 
 namespace {
 
@@ -52,6 +54,17 @@ std::vector<u16string> fixedTableWords() {
     return words;
 }
 
+std::vector<u16string> listedWords() {
+    std::ifstream in(SARNEL_MONGOLIAN_WORDS_PATH);
+    std::vector<u16string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        words.push_back(utf16Units(line));
+    }
+    return words;
+}
+
 std::vector<u16string> corpusWords(std::size_t count) {
     std::vector<u16string> words;
     std::unordered_set<u16string> seen;
@@ -78,6 +91,7 @@ std::vector<u16string> corpusWords(std::size_t count) {
 std::vector<u16string> realWords() {
     constexpr std::size_t kCorpusWords = 3000;
     std::vector<u16string> words = fixedTableWords();
+    for (u16string& word : listedWords()) words.push_back(std::move(word));
     for (u16string& word : corpusWords(kCorpusWords)) words.push_back(std::move(word));
     return words;
 }

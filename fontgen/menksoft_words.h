@@ -13,11 +13,16 @@
 // space, the host agreeing with the suffix's vowels.
 std::vector<std::u16string> fixedTableWords();
 
+// A hand-written list of real words (fontgen/mongolian_words.txt): stems,
+// words with a separated final vowel, suffixes after a narrow no-break
+// space, loanwords and names, and words with variation selectors.
+std::vector<std::u16string> listedWords();
+
 // The first `count` distinct Mongolian words of the generated benchmark corpus.
 std::vector<std::u16string> corpusWords(std::size_t count);
 
 // The real words the font is made from and checked against: every fixed-table
-// word, then 3 000 distinct words of the corpus.
+// word, the listed words, then 3 000 distinct words of the corpus.
 std::vector<std::u16string> realWords();
 
 // Made words that bring out every glyph the letter rules can choose: each

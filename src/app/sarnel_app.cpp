@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QSessionManager>
 #include <QSettings>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
 #include "app/views/dialogs/modal_overlay.h"
+#include "text_io/temporary_files.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
     connect(m_settings.get(), &SettingsProvider::loaded, this, [this] {
         const QString family = m_settings->storedFontFamily();
         if (EditorProvider::standardFonts.contains(family)) m_editor->setActiveFont(family);
+        // What killed saves left beside the recent files goes, off the UI
+        // thread: a folder may be on a slow network.
+        QThreadPool::globalInstance()->start(
+            [recent = m_settings->recentFiles()] { removeStaleTemporariesBeside(recent); });
     });
     applyTheme();
 

@@ -2,40 +2,13 @@
 
 #include <QStringDecoder>
 
+#include "text_io/utf8_sequence.h"
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;  // a byte b that is not UTF-8 becomes kEscapeBase + b
 
 bool isEscapedByte(char16_t unit) { return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF; }
-
-// Length of the valid UTF-8 sequence at the start of `bytes`, or 0.
-qsizetype validSequenceLength(QByteArrayView bytes) {
-    const auto byte = [&](qsizetype i) { return uchar(bytes[i]); };
-    const uchar lead = byte(0);
-    if (lead < 0x80) return 1;
-    qsizetype length = 0;
-    uchar low = 0x80;
-    uchar high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (qsizetype i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -47,7 +20,7 @@ QString decodeFileName(QByteArrayView bytes) {
         qsizetype valid = 0;
         // Take the longest run of valid UTF-8 at once.
         while (i + valid < bytes.size()) {
-            const qsizetype length = validSequenceLength(bytes.sliced(i + valid));
+            const qsizetype length = validUtf8SequenceLength(bytes.sliced(i + valid));
             if (length == 0) break;
             valid += length;
         }

@@ -17,6 +17,10 @@ int FileSystem::close(int fd) { return ::close(fd); }
 
 int FileSystem::rename(const char* from, const char* to) { return std::rename(from, to); }
 
+int FileSystem::fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+
+int FileSystem::ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+
 FileSystem* FileSystem::s_current = nullptr;
 
 FileSystem& FileSystem::current() {

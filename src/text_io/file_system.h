@@ -17,6 +17,8 @@ public:
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
+    virtual int fchown(int fd, uid_t owner, gid_t group);
+    virtual int ftruncate(int fd, off_t length);
 
     // The file system in use: the real one unless a ScopedFileSystem is alive.
     static FileSystem& current();

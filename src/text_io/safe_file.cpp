@@ -1,48 +1,45 @@
 #include "text_io/safe_file.h"
 
-#include <QRandomGenerator>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "text_io/file_names.h"
 #include "text_io/file_system.h"
+#include "text_io/temporary_files.h"
 
 namespace {
 
 constexpr qsizetype kBufferSize = 1 << 16;
 constexpr qint64 kLargestWrite = 1 << 30;
 constexpr int kNameAttempts = 100;
-constexpr qsizetype kLongestNamePiece = 160;  // keeps the hidden name within the system's limit
+constexpr int kLongestLinkChain = 40;  // as the system's own limit (ELOOP)
 
-// The file a symbolic link names, so that the link itself is kept.
-QByteArray resolvedTarget(const QByteArray& path) {
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved) return path;
-    const QByteArray target(resolved);
-    std::free(resolved);
-    return target;
-}
-
-// "<folder>/.<name>.<six random letters>" next to `target`.
-QByteArray temporaryName(const QByteArray& target) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    const QByteArray name = target.mid(slash + 1).left(kLongestNamePiece);
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix(6, '\0');
-    for (char& c : suffix) c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return folder + '.' + name + '.' + suffix;
+// The file that `path` names after following symbolic links, whether that
+// file exists or not (a dangling link names the file to create); nothing when
+// the links go round in a loop.
+std::optional<QByteArray> followLinks(QByteArray path) {
+    for (int hop = 0; hop < kLongestLinkChain; ++hop) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (length < 0) return path;
+        target.truncate(length);
+        if (!target.startsWith('/')) target.prepend(path.left(path.lastIndexOf('/') + 1));
+        path = target;
+    }
+    return std::nullopt;
 }
 
 // A write past the process's file-size limit must fail with EFBIG instead of
@@ -65,35 +62,75 @@ bool SafeFile::open(OpenMode mode) {
     }
     ignoreFileSizeSignal();
     m_failed = false;
-    m_target = resolvedTarget(encodeFileName(m_path));
+    const std::optional<QByteArray> target = followLinks(encodeFileName(m_path));
+    if (!target) return fail(ELOOP);
+    m_target = *target;
+    removeStaleTemporariesOf(m_target);
     struct stat info {};
     const bool exists = ::stat(m_target.constData(), &info) == 0;
+    m_existed = exists;
     if (exists && !S_ISREG(info.st_mode)) {
         if (m_others == OtherTargets::refuse || S_ISDIR(info.st_mode)) {
             return S_ISDIR(info.st_mode) ? fail(EISDIR) : fail(QStringLiteral("Not a regular file"));
         }
         m_fd = FileSystem::current().open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
         if (m_fd < 0) return fail(errno);
+    } else if (!exists) {
+        if (!openTemporary(m_target)) return fail(errno);
     } else {
-        if (exists && ::access(m_target.constData(), W_OK) != 0) return fail(errno);
-        m_existed = exists;
-        if (!openTemporary(m_target)) return false;
-        if (exists) ::fchmod(m_fd, info.st_mode & 07777);
+        if (::access(m_target.constData(), W_OK) != 0) return fail(errno);
+        // A new file would split the hard links, or lose the owner or group,
+        // or cannot be made in a folder that takes no new files.
+        bool inPlace = info.st_nlink > 1;
+        if (!inPlace && !openTemporary(m_target)) {
+            if (errno != EACCES && errno != EPERM) return fail(errno);
+            inPlace = true;
+        }
+        if (!inPlace && !takeAttributes(info)) {
+            dropTemporary();
+            inPlace = true;
+        }
+        if (inPlace && !openInPlace()) return false;
     }
     return QIODevice::open(QIODevice::WriteOnly);
 }
 
 bool SafeFile::openTemporary(const QByteArray& target) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QByteArray name = temporaryName(target);
+        const QByteArray name = temporaryNameFor(target);
         m_fd = FileSystem::current().open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_temporary = name;
+            // Held while writing, so that no other save takes it for one left behind.
+            ::flock(m_fd, LOCK_EX | LOCK_NB);
             return true;
         }
-        if (errno != EEXIST) return fail(errno);
+        if (errno != EEXIST) return false;
     }
-    return fail(EEXIST);
+    return false;
+}
+
+bool SafeFile::takeAttributes(const struct stat& target) {
+    struct stat made {};
+    if (::fstat(m_fd, &made) != 0) return false;
+    if ((made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
+        FileSystem::current().fchown(m_fd, target.st_uid, target.st_gid) != 0) {
+        return false;
+    }
+    // After the owner: a change of owner clears the set-user and set-group bits.
+    ::fchmod(m_fd, target.st_mode & 07777);
+    return true;
+}
+
+bool SafeFile::openInPlace() {
+    m_inPlace = true;
+    m_fd = FileSystem::current().open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
+    if (m_fd < 0) return fail(errno);
+    if (!m_backup.make(m_target)) {
+        return fail(QStringLiteral("Cannot keep a copy of the old content: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    return true;
 }
 
 void SafeFile::close() { cancel(); }
@@ -122,6 +159,7 @@ bool SafeFile::writeAll(const char* data, qint64 size) {
         if (written == 0) return fail(ENOSPC);
         data += written;
         size -= written;
+        m_written += written;
     }
     return true;
 }
@@ -131,8 +169,10 @@ bool SafeFile::finish() {
     if (m_fd < 0) return fail(EBADF);
     if (!flushBuffer()) return false;
     FileSystem& files = FileSystem::current();
+    // Rewritten in place, the file ends where the new content does.
+    if (writesInPlace() && files.ftruncate(m_fd, m_written) != 0) return fail(errno);
     // A FIFO or a device written through has nothing to make durable.
-    if (!m_temporary.isEmpty() && files.fsync(m_fd) != 0) return fail(errno);
+    if ((!m_temporary.isEmpty() || writesInPlace()) && files.fsync(m_fd) != 0) return fail(errno);
     const int fd = m_fd;
     m_fd = -1;
     if (files.close(fd) != 0) return fail(errno);
@@ -147,6 +187,8 @@ bool SafeFile::commit() {
         if (FileSystem::current().rename(m_temporary.constData(), m_target.constData()) != 0) return fail(errno);
         m_temporary.clear();
     }
+    // The new content is on disk: the old one is no longer needed.
+    m_backup.drop();
     return true;
 }
 
@@ -154,9 +196,10 @@ SafeFile* SafeFile::commitAll(std::span<SafeFile* const> files) {
     for (SafeFile* file : files) {
         if (!file->finish()) return file;
     }
-    // The old files stay under hidden names (hard links) until all new ones
-    // are in place.
+    // The old files replaced so far stay under hidden names (hard links), and
+    // those rewritten in place keep their backups, until all are in place.
     std::vector<QByteArray> kept(files.size());
+    std::vector<bool> placed(files.size(), false);
     const auto dropKept = [&] {
         for (const QByteArray& old : kept) {
             if (!old.isEmpty()) ::unlink(old.constData());
@@ -164,15 +207,17 @@ SafeFile* SafeFile::commitAll(std::span<SafeFile* const> files) {
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         SafeFile& file = *files[i];
-        if (file.m_temporary.isEmpty()) continue;  // written through
-        const QByteArray keptName = temporaryName(file.m_target);
-        if (::link(file.m_target.constData(), keptName.constData()) == 0) kept[i] = keptName;
+        if (file.m_temporary.isEmpty()) continue;  // written through or in place
+        const QByteArray keptName = temporaryNameFor(file.m_target);
+        if (file.m_existed && ::link(file.m_target.constData(), keptName.constData()) == 0) kept[i] = keptName;
         if (FileSystem::current().rename(file.m_temporary.constData(), file.m_target.constData()) == 0) {
             file.m_temporary.clear();
+            placed[i] = true;
             continue;
         }
         const int code = errno;
         for (std::size_t j = 0; j < i; ++j) {
+            if (!placed[j]) continue;
             const QByteArray& target = files[j]->m_target;
             if (!kept[j].isEmpty()) {
                 if (::rename(kept[j].constData(), target.constData()) == 0) kept[j].clear();
@@ -182,9 +227,12 @@ SafeFile* SafeFile::commitAll(std::span<SafeFile* const> files) {
         }
         dropKept();
         file.fail(code);
+        // Those rewritten in place get their old content back from their backups.
+        for (SafeFile* other : files) other->drop();
         return &file;
     }
     dropKept();
+    for (SafeFile* file : files) file->m_backup.drop();
     return nullptr;
 }
 
@@ -206,7 +254,20 @@ bool SafeFile::fail(const QString& reason) {
 void SafeFile::drop() {
     if (m_fd >= 0) FileSystem::current().close(m_fd);
     m_fd = -1;
-    if (!m_temporary.isEmpty()) ::unlink(m_temporary.constData());
-    m_temporary.clear();
+    dropTemporary();
+    if (m_backup.isMade() && !m_backup.restore(m_target)) {
+        const QByteArray kept = m_backup.keep();
+        setErrorString(QStringLiteral("%1 (the old content is kept in %2)").arg(errorString(), decodeFileName(kept)));
+    }
     m_buffer.clear();
+    m_written = 0;
+}
+
+void SafeFile::dropTemporary() {
+    if (m_fd >= 0 && !m_temporary.isEmpty()) FileSystem::current().close(m_fd);
+    if (!m_temporary.isEmpty()) {
+        m_fd = -1;
+        ::unlink(m_temporary.constData());
+    }
+    m_temporary.clear();
 }

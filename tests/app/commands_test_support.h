@@ -27,12 +27,14 @@ class FakeDialogService : public DialogService {
 public:
     std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
     std::optional<QString> fontAnswer;     // the font picker's answer
+    bool replacementsAnswer = true;        // whether to save replacement characters
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
     int unsavedAsked = 0;
     int aboutShown = 0;
     int donationShown = 0;
     int fontPickerShown = 0;
+    int replacementsAsked = 0;
     QString pickerEffectiveFont;
     bool pickerMenksoft = false;
 
@@ -54,6 +56,11 @@ public:
         pickerEffectiveFont = effectiveFont;
         pickerMenksoft = isMenksoftCode;
         return fontAnswer;
+    }
+    bool confirmWritingReplacements() override {
+        ++replacementsAsked;
+        if (whileShown) whileShown();
+        return replacementsAnswer;
     }
 };
 

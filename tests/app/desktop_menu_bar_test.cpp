@@ -45,7 +45,8 @@ TEST_F(DesktopMenuBarTest, MenusShowTheirItemsWithShortcutLabels) {
     }
     EXPECT_EQ(titles, (QStringList{"文件", "编辑", "视图", "帮助"}));
     EXPECT_EQ(labels(bar().fileMenu()),
-              (QStringList{"新建\t⌘N", "打开\t⌘O", "-", "保存\t⌘S", "另存为\t⇧⌘S", "-", "分享", "导出图片…", "-"}));
+              (QStringList{"新建\t⌘N", "打开\t⌘O", "-", "保存\t⌘S", "另存为\t⇧⌘S", "以其他编码重新打开", "-", "分享",
+                           "导出图片…", "-"}));
     EXPECT_EQ(labels(bar().editMenu()), (QStringList{"撤销\t⌘Z", "重做\t⇧⌘Z", "-", "查找\t⌘F", "替换\t⌘H", "-",
                                                      "蒙科立 → 标准Unicode", "标准Unicode → 蒙科立"}));
     EXPECT_EQ(labels(bar().viewMenu()),
@@ -283,7 +284,7 @@ TEST_F(DesktopMenuBarTest, ALinkWithoutAUsableAddressIsDisabledAndOpensNothing) 
         ASSERT_NE(link, nullptr);
         EXPECT_FALSE(link->isEnabled()) << id;
         bar().helpMenu()->hide();
-        m_app->commands().handleHelpAction(id);
+        m_app->commands().run(id, CommandOrigin::menuBar, &bar());
     }
     EXPECT_TRUE(m_opener->opened.isEmpty());
 }

@@ -2,6 +2,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -101,4 +102,22 @@ TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedTextUnasked) {
     ASSERT_TRUE(drop(*app, path));
     QCoreApplication::processEvents();
     EXPECT_EQ(app->editor().text(), "dropped");
+}
+
+// At the start, what saves killed in an earlier run left beside the recent
+// files is removed; other hidden files stay.
+TEST_F(SarnelAppFilesTest, TheStartRemovesTemporariesThatKilledSavesLeft) {
+    const QString path = m_dir.write("notes.txt", "abc");
+    {
+        auto app = loadedApp();
+        app->settings().addRecentFile(path);
+    }
+    // A process id that no process has (above the system's limit of 2^22).
+    const QString stale = m_dir.write(".notes.txt.sarnel-2147483646-abcdef", "half a save");
+    const QString other = m_dir.write(".notes.txt.swp", "someone else's");
+    auto app = loadedApp();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(path));
 }

@@ -62,9 +62,7 @@ TEST_P(ShortcutsWrapperTest, EveryBindingReachesItsCommand) {
 INSTANTIATE_TEST_SUITE_P(ControlAndMeta, ShortcutsWrapperTest, ::testing::Values(Qt::ControlModifier, Qt::MetaModifier));
 
 TEST_F(CommandsFixture, ControlShiftEqualsAndTheUndoKeysAreNotApplicationShortcuts) {
-    QStringList bound;
-    for (const ShortcutsWrapper::Binding& binding : ShortcutsWrapper::bindings()) bound << binding.commandId;
-    EXPECT_EQ(bound, (QStringList{"new", "open", "save", "save_as", "find", "replace", "zoom_in", "zoom_out"}));
+    EXPECT_EQ(home().shortcuts()->boundIds(), (QStringList{"new", "open", "save", "save_as", "find", "replace", "zoom_in", "zoom_out"}));
 
     editor().requestFocus();
     QApplication::processEvents();

@@ -92,6 +92,58 @@ TEST(ConvertUnicodeToMenksoftTest, VowelSeparators) {
     });
 }
 
+// Every letter before a vowel separator takes its final form: MA E, the
+// letter, then the separated final E.
+TEST(ConvertUnicodeToMenksoftTest, ALetterBeforeAVowelSeparatorTakesItsFinalForm) {
+    expectConversions({
+        {"EE", "182E 1821 1827 180E 1821", "E2F1 E276 E2AF E274"},
+        {"ANG", "182E 1821 1829 180E 1821", "E2F1 E276 E2BB E274"},
+        {"BA", "182E 1821 182A 180E 1821", "E2F1 E276 E2C3 E274"},
+        {"PA", "182E 1821 182B 180E 1821", "E2F1 E276 E2CA E274"},
+        {"TA", "182E 1821 1832 180E 1821", "E2F1 E276 E30A E274"},
+        {"CHA", "182E 1821 1834 180E 1821", "E2F1 E276 E316 E274"},
+        {"FA", "182E 1821 1839 180E 1821", "E2F1 E276 E32F E274"},
+        {"KA", "182E 1821 183A 180E 1821", "E2F1 E276 E335 E274"},
+        {"KHA", "182E 1821 183B 180E 1821", "E2F1 E276 E33B E274"},
+        {"TSA", "182E 1821 183C 180E 1821", "E2F1 E276 E340 E274"},
+        {"ZA", "182E 1821 183D 180E 1821", "E2F1 E276 E343 E274"},
+        {"HAA", "182E 1821 183E 180E 1821", "E2F1 E276 E346 E274"},
+        {"ZRA", "182E 1821 183F 180E 1821", "E2F1 E276 E34A E274"},
+        {"LHA", "182E 1821 1840 180E 1821", "E2F1 E276 E34C E274"},
+        {"ZHI", "182E 1821 1841 180E 1821", "E2F1 E276 E34E E274"},
+        {"CHI", "182E 1821 1842 180E 1821", "E2F1 E276 E34F E274"},
+        {"BA with FVS1", "182E 1821 182A 180B 180E 1821", "E2F1 E276 E2C4 E274"},
+        {"two letters before the separator", "182E 1821 1829 182A 180E 1821", "E2F1 E276 E2BE E2C3 E274"},
+    });
+}
+
+// A stem of one letter before the separator stands alone: its isolate form.
+TEST(ConvertUnicodeToMenksoftTest, AOneLetterStemBeforeAVowelSeparatorTakesItsIsolateForm) {
+    expectConversions({
+        {"A", "1820 180E 1820", "E264 E26A"},
+        {"I", "1822 180E 1820", "E279 E26A"},
+        {"O", "1823 180E 1820", "E283 E26A"},
+        {"U", "1824 180E 1820", "E28B E26A"},
+        {"E", "1821 180E 1821", "E270 E274"},
+        {"OE", "1825 180E 1821", "E293 E274"},
+        {"UE", "1826 180E 1821", "E2A0 E274"},
+        {"NA", "1828 180E 1820", "E2B3 E26A"},
+    });
+}
+
+// Standardized variation sequences that no letter rule of their own covers
+// take the glyph Noto Sans Mongolian draws for them.
+TEST(ConvertUnicodeToMenksoftTest, VariationSequences) {
+    expectConversions({
+        {"medial A with FVS2: the open A", "1820 1820 180C 1820", "E266 E26D E268"},
+        {"medial A without it", "1820 1820 1820", "E266 E26C E268"},
+        {"medial NA with FVS3: the dotted NA, also before a consonant", "1820 1828 180D 1837", "E266 E2B9 E325"},
+        {"medial GA with FVS1 before a vowel: the undotted GA", "1820 182D 180B 1820", "E266 E2EE E268"},
+        {"medial DA with FVS1 before a vowel", "1821 1833 180B 1826 1837", "E271 E314 E2AB E325"},
+        {"medial YA with FVS2 stays a YA", "1820 1836 180C 1820", "E266 E320 E268"},
+    });
+}
+
 TEST(ConvertUnicodeToMenksoftTest, TodoSibeManchuSegmentsAreCopied) {
     expectConversions({
         {"Todo letter inside a word", "1820 1843 1828 202F 1820 0020 1828 1820",

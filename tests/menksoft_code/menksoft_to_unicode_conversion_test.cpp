@@ -39,11 +39,16 @@ TEST(ConvertMenksoftToUnicode, WordsAndTheTextAroundThem) {
 
 TEST(ConvertMenksoftToUnicode, NarrowSpaceGlyph) {
     expectTexts({
-        // Before a suffix: the vowel separator, the suffix from its table.
+        // Before a suffix: the narrow no-break space, the suffix from its table.
         {u"\uE2F2\uE289\uE2BC\uE2EC\uE289\uE2F9\uE263\uE321\uE27E\uE2B5",
-         u"\u182E\u1823\u1829\u182D\u1823\u182F\u180E\u1836\u1822\u1828"},
-        // Before letters that are no suffix of the table, still the vowel separator.
-        {u"\uE2B3\uE268\uE263\uE264", u"\u1828\u1820\u180E\u1820"},
+         u"\u182E\u1823\u1829\u182D\u1823\u182F\u202F\u1836\u1822\u1828"},
+        // Before letters that are no suffix of the table, still the narrow no-break space.
+        {u"\uE2B3\uE268\uE263\uE2B3\uE268", u"\u1828\u1820\u202F\u1828\u1820"},
+        {u"\uE2B3\uE268\uE263\uE264", u"\u1828\u1820\u202F\u1820"},
+        // Before the lone tail of a final A or E: the vowel separator.
+        {u"\uE2B3\uE276\uE2B6\uE263\uE274", u"\u1828\u1821\u1828\u180B\u180E\u1821"},
+        {u"\uE2B3\uE26C\uE2B6\uE263\uE26A", u"\u1828\u1820\u1828\u180B\u180E\u1820"},
+        {u"\uE2B3\uE26C\uE2B6\uE263\uE269", u"\u1828\u1820\u1828\u180B\u180E\u1820"},
         // At the end of a word, before punctuation or a space: a space.
         {u"\uE2B3\uE268\uE263", u"\u1828\u1820 "},
         {u"\uE2B3\uE268\uE263\uE237", u"\u1828\u1820 \u1803"},
@@ -71,6 +76,35 @@ TEST(ConvertMenksoftToUnicode, FixedWords) {
         {u"\uE2C2\uE2AC\uE2A3", u"\u182A\u1826\u1826"},
         // A fixed word is found whatever stands around it.
         {u"\uE2F1\uE286\uE236 \uE262\uE2F1\uE286\uE262", u"\u182E\u1823\u1802  \u182E\u1823 "},
+    });
+}
+
+// Glyphs that a variation sequence of Unicode draws come back as that
+// sequence, never as another letter.
+TEST(ConvertMenksoftToUnicode, VariationSequenceGlyphs) {
+    expectTexts({
+        // The dotted initial QA and GA before E.
+        {u"\uE2CF\uE277\uE2FB\uE273", u"\u182C\u180B\u1821\u182F\u1821"},
+        {u"\uE2E2\uE277\uE325", u"\u182D\u180B\u1821\u1837"},
+        {u"\uE2D3", u"\u182C\u180B"},
+        {u"\uE2E5", u"\u182D\u180B"},
+        // The medial QA with FVS1 and with FVS2 before A.
+        {u"\uE266\uE2D9\uE268", u"\u1820\u182C\u180B\u1820"},
+        {u"\uE2CE\uE26C\uE2DA\uE268", u"\u182C\u1820\u182C\u180C\u1820"},
+        // The medial YA with FVS1 between a vowel and I stays.
+        {u"\uE2FD\uE26C\uE321\uE27E\uE2B5", u"\u1830\u1820\u1836\u180B\u1822\u1828"},
+        // The open medial A: with FVS2, but not after a bow consonant.
+        {u"\uE266\uE26D\uE268", u"\u1820\u1820\u180C\u1820"},
+        {u"\uE2C1\uE26D\uE325", u"\u182A\u1820\u1837"},
+        // The undotted medial GA: with FVS1 before a vowel only.
+        {u"\uE266\uE2EE\uE268", u"\u1820\u182D\u180B\u1820"},
+        {u"\uE266\uE2EE\uE2F9", u"\u1820\u182D\u182F"},
+        // The final A or E with FVS1, by the vowels before it.
+        {u"\uE2F2\uE26C\uE2B7\uE269", u"\u182E\u1820\u1828\u1820\u180B"},
+        {u"\uE2F1\uE276\uE2B7\uE269", u"\u182E\u1821\u1828\u1821\u180B"},
+        // The final BA and SA with FVS1.
+        {u"\uE266\uE2C4", u"\u1820\u182A\u180B"},
+        {u"\uE2CE\uE26C\uE327\uE27E\uE300", u"\u182C\u1820\u1837\u1822\u1830\u180B"},
     });
 }
 

@@ -48,7 +48,7 @@ TEST(MenksoftGlyphPositions, FormsFollowThePositionInTheWord) {
         {u"\uE30E\uE26C", u"\u1833\u1820\u180A"},
         {u"\uE31C", u"\u180A\u1822"},
         {u"\uE32B", u"\u180A\u1824"},
-        {u"\uE2CF", u"\u182D"},
+        {u"\uE2CF", u"\u182C\u180B"},
         {u"\uE2B3\uE2CF\uE26C", u"\u1828\u182C\u1820\u180A"},
         // Bare glyphs give their letter wherever they stand.
         {u"\uE2CE\uE26C\uE2CE\uE26C\uE2CE", u"\u182C\u1820\u182C\u1820\u182C"},
@@ -97,16 +97,17 @@ TEST(MenksoftGlyphPositions, PositionColumnsOfASampleOfGlyphs) {
 
 TEST(MenksoftContextRules, MedialToothIAndYaAfterAVowel) {
     expectWords({
-        // A tooth between a vowel and another tooth gives nothing.
+        // An I tooth between a vowel and another tooth gives nothing; a YA
+        // tooth is always YA F1.
         {u"\uE2B3\uE26C\uE27E\uE27E\uE2B5", u"\u1828\u1820\u1822\u1828"},
-        {u"\uE2B3\uE26C\uE321\uE280\uE2B5", u"\u1828\u1820\u1822\u1828"},
+        {u"\uE2B3\uE26C\uE321\uE280\uE2B5", u"\u1828\u1820\u1836\u180B\u1822\u1828"},
         // Before a consonant it is I; after a consonant always I.
         {u"\uE2B3\uE26C\uE27E\uE2B5", u"\u1828\u1820\u1822\u1828"},
         {u"\uE2B3\uE2B5\uE27E\uE27E\uE2B5", u"\u1828\u1828\u1822\u1822\u1828"},
         // Between an A glyph and MA it takes F3; after E it does not.
         {u"\uE2B3\uE26C\uE27E\uE2F4\uE26C", u"\u1828\u1820\u1822\u180D\u182E\u1820\u180A"},
         {u"\uE2B3\uE276\uE27E\uE2F4\uE276", u"\u1828\u1821\u1822\u182E\u1821\u180A"},
-        // The medial YA glyph is YA F1 before anything else.
+        // The medial YA glyph is YA F1 before anything else too.
         {u"\uE2B3\uE26C\uE321\uE26C\uE2B5", u"\u1828\u1820\u1836\u180B\u1820\u1828"},
     });
 }
@@ -137,7 +138,7 @@ TEST(MenksoftContextRules, MedialQa) {
         {u"\uE2B3\uE26C\uE2DA\uE2B5", u"\u1828\u1820\u182D\u180C\u1828"},
         {u"\uE2B3\uE276\uE2DA\uE2B5\uE26C", u"\u1828\u1821\u182D\u180C\u1828\u1820\u180A"},
         {u"\uE2B3\uE276\uE2DA\uE2B5", u"\u1828\u1821\u182C\u1828"},
-        {u"\uE2B3\uE26C\uE2DA\uE26C", u"\u1828\u1820\u182C\u1820\u180A"},
+        {u"\uE2B3\uE26C\uE2DA\uE26C", u"\u1828\u1820\u182C\u180C\u1820\u180A"},
     });
 }
 

@@ -59,14 +59,14 @@ std::vector<std::u16string> sampleSuffixedWords() {
     return words;
 }
 
-// What a word becomes after both conversions. A narrow no-break space before a
-// suffix comes back as the vowel separator. ANG has no two-letter fixed word,
-// so ANG with a rounded vowel comes back with the selector of the final
-// rounded vowel of a two-glyph word.
+// What a word becomes after both conversions. A narrow no-break space before
+// a lone final A or E comes back as the vowel separator, whose tail the
+// conversion gave that vowel. ANG has no two-letter fixed word, so ANG with a
+// rounded vowel comes back with the selector of the final rounded vowel of a
+// two-glyph word.
 std::u16string expectedRoundTrip(std::u16string word) {
-    for (char16_t& unit : word) {
-        if (unit == kNnbsp) unit = kMvs;
-    }
+    const std::size_t last = word.size() - 1;
+    if (word.size() >= 2 && word[last - 1] == kNnbsp && (word[last] == kA || word[last] == kE)) word[last - 1] = kMvs;
     if (word.size() == 2 && word[0] == kAng && isRoundedVowel(word[1])) {
         word += word[1] == kO || word[1] == kU ? kFvs2 : kFvs3;
     }
@@ -100,4 +100,4 @@ void expectRoundTrip(const std::vector<std::u16string>& words) {
 
 TEST(MenksoftToUnicodeRoundTrip, WordsComeBackAsTheyWere) { expectRoundTrip(sampleWords()); }
 
-TEST(MenksoftToUnicodeRoundTrip, SuffixesComeBackAfterTheVowelSeparator) { expectRoundTrip(sampleSuffixedWords()); }
+TEST(MenksoftToUnicodeRoundTrip, SuffixesComeBackAfterTheNarrowNoBreakSpace) { expectRoundTrip(sampleSuffixedWords()); }

@@ -77,7 +77,7 @@ TEST(MongolWordTest, ConsonantForms) {
         {"medial NA before a vowel, tooth below", "1820 1828 1820 1828", "E266 E2B7 E26C E2B5"},
         {"medial NA before MVS", "1828 1820 1828 180E 1820", "E2B1 E26C E2B6 E26A"},
         {"medial WA with FVS1", "1820 1838 180B 1820", "E266 E286 E268"},
-        {"medial YA with FVS2", "1820 1836 180C 1820", "E266 E281 E268"},
+        {"medial YA with FVS2 keeps its letter", "1820 1836 180C 1820", "E266 E320 E268"},
         {"initial GA with FVS4 before O", "182D 180F 1823 1828", "E2D5 E289 E2B5"},
         {"medial GA with FVS1 before MVS", "1820 182D 180B 180E 1820", "E266 E2D6 E26A"},
     });

@@ -28,8 +28,12 @@ TEST_F(ConvertToUnicodeToolTest, ConvertsStandardInputToStandardOutput) {
     EXPECT_TRUE(result.standardError.isEmpty());
 }
 
+// A Menksoft archive written on a Chinese system is GB 18030, with the
+// Menksoft code points in its user-defined area.
+const QByteArray kMenksoftInGb18030 = "\xF9\xC2\xF8\xD5 \xF8\xA4x";
+
 TEST_F(ConvertToUnicodeToolTest, ConvertsAFileInAnyEncodingToUtf8) {
-    for (const QByteArray& bytes : {kMenksoftText.toUtf8(), utf16LittleEndianWithMark(kMenksoftText)}) {
+    for (const QByteArray& bytes : {kMenksoftText.toUtf8(), utf16LittleEndianWithMark(kMenksoftText), kMenksoftInGb18030}) {
         ASSERT_TRUE(writeWholeFile(path("in.txt"), bytes));
         const ToolRunResult result = runConvertProgram({"--to-unicode", path("in.txt"), "-o", path("out.txt")});
         EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();

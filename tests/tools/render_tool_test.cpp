@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -67,6 +68,20 @@ TEST_F(RenderToolTest, DumpsTheLayoutAsJson) {
     for (const auto& line : lines) EXPECT_DOUBLE_EQ(line.toObject()["thickness"].toDouble(), 30);
     EXPECT_DOUBLE_EQ(root["width"].toDouble(), 90);
     EXPECT_GT(root["height"].toDouble(), 0);
+}
+
+// The input is read as the editor reads files: a GB 18030 file lays out as
+// its text.
+TEST_F(RenderToolTest, ReadsFilesAsTheEditorDoes) {
+    QStringEncoder gb18030("GB18030");
+    QFile file(path("gb18030.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(gb18030.encode(kText));
+    file.close();
+    const ToolRunResult fromGb = runRender({path("gb18030.txt"), "--dump-layout"});
+    const ToolRunResult fromUtf8 = runRender({write("utf8.txt", kText), "--dump-layout"});
+    ASSERT_EQ(fromGb.exitCode, 0);
+    EXPECT_EQ(fromGb.standardOutput, fromUtf8.standardOutput);
 }
 
 TEST_F(RenderToolTest, WritesPngPdfAndSvg) {

@@ -11,6 +11,7 @@
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
+#include "text_io/text_decoder.h"
 #include "vertical_text/base/text_affixes.h"
 #include "vertical_text/editing/focus_node.h"
 
@@ -99,6 +100,7 @@ void EditorProvider::setText(const QString& text) {
 
 void EditorProvider::newDocument() {
     m_fileNotice.clear();
+    m_replacementsUnconfirmed = false;
     withoutChangeHandling([&] {
         m_document = Document{};
         m_controller->setText(QString());
@@ -144,6 +146,17 @@ bool EditorProvider::openFilePath(const QString& path) {
     return adoptOpenedFile(result, failure);
 }
 
+bool EditorProvider::reopenWithEncoding(const QString& encoding) {
+    if (!m_document.filePath) return false;
+    QString failure;
+    const std::optional<FileOpenResult> result = FileService::readFileAs(*m_document.filePath, encoding, &failure);
+    return adoptOpenedFile(result, failure);
+}
+
+bool EditorProvider::savingWritesReplacements() const {
+    return m_replacementsUnconfirmed && text().contains(QChar(QChar::ReplacementCharacter));
+}
+
 bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure) {
     if (!result) {
         if (!failure.isEmpty()) {
@@ -153,6 +166,7 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
         return false;
     }
     m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
+    m_replacementsUnconfirmed = result->hasReplacements;
     withoutChangeHandling([&] {
         m_document = Document{result->content, result->filePath, result->encoding, false};
         m_controller->setText(result->content);
@@ -179,7 +193,12 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     if (result.filePath) m_document.filePath = result.filePath;
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
-    m_document.encoding = QStringLiteral("UTF-8");
+    // Said once: from now on the file is UTF-8.
+    if (m_document.encoding != EncodingLabel::utf8) {
+        m_fileNotice = QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding);
+    }
+    m_document.encoding = EncodingLabel::utf8;
+    m_replacementsUnconfirmed = false;
     emit changed();
     return true;
 }

@@ -47,8 +47,9 @@ public:
     QString unicodeFont() const { return m_unicodeFont; }
     // The family the editor shows the text in.
     QString effectiveFont() const { return isMenksoftCode() ? menksoftFont : m_unicodeFont; }
-    // A short message about the last opened file for the status bar: that
-    // undecodable bytes became U+FFFD, or why the file could not be opened.
+    // A short message about the last opened or saved file for the status bar:
+    // that undecodable bytes became U+FFFD, why the file could not be opened,
+    // or that a file read in another encoding is now written as UTF-8.
     // Empty when there is nothing to say; a new document or another open replaces it.
     const QString& fileNotice() const { return m_fileNotice; }
     // Bytes held by the history beyond the current and the newest earlier text.
@@ -84,6 +85,16 @@ public:
     bool openFile();
     // Opens the file at `path`; false when it could not be read.
     bool openFilePath(const QString& path);
+    // Reads the document's file again in `encoding`, one of
+    // chosenEncodings() (text_io/text_decoder.h); false when the document has
+    // no file or it could not be read.
+    bool reopenWithEncoding(const QString& encoding);
+    // True while the text still holds U+FFFD put in place of bytes that could
+    // not be decoded when the file was read, and the person has not yet agreed
+    // that saving writes them.
+    bool savingWritesReplacements() const;
+    // The person agreed that this document's replacement characters are saved.
+    void agreeToWriteReplacements() { m_replacementsUnconfirmed = false; }
     // Writes the text to the document's file, or through the save dialog.
     bool save();
     // Writes the text to a file chosen in the save dialog.
@@ -123,6 +134,7 @@ private:
     // Menksoft code units in the document, kept up to date edit by edit.
     qsizetype m_menksoftUnits = 0;
     QString m_fileNotice;
+    bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_listening = true;
     std::unique_ptr<FileDialogService> m_fileDialogs;

@@ -1,6 +1,6 @@
 #include "app/screens/app_commands.h"
 
-#include <QApplication>
+#include <QKeySequence>
 #include <QUrl>
 #include <QWidget>
 
@@ -34,7 +34,9 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_search(search),
       m_dialogs(std::make_unique<OverlayDialogService>(window)),
       m_urlOpener(std::make_unique<DesktopUrlOpener>()),
-      m_links(WebLinks::fromBuild()) {}
+      m_links(WebLinks::fromBuild()) {
+    fillTable();
+}
 
 AppCommands::~AppCommands() = default;
 
@@ -47,13 +49,14 @@ bool AppCommands::canOpenLink(const QString& id) const {
     return !address.isEmpty() && m_urlOpener->canOpen(QUrl(address, QUrl::StrictMode));
 }
 
-// ---- The guard and the operations several dispatchers share
+// ---- The guard and the operations several commands share
 
 bool AppCommands::checkAndHandle() {
     if (!m_editor.document().isModified) return true;
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
     if (!*answer) return true;
+    if (!mayWriteReplacements()) return false;
     if (m_editor.save()) return true;
     // The text stays; the user learns why nothing happened.
     emit failed(saveFailedMessage);
@@ -80,6 +83,17 @@ void AppCommands::openRecent(const QString& path) {
     if (checkAndHandle()) m_editor.openFilePath(path);
 }
 
+void AppCommands::reopenWithEncoding(const QString& encoding) {
+    if (checkAndHandle()) m_editor.reopenWithEncoding(encoding);
+}
+
+bool AppCommands::mayWriteReplacements() {
+    if (!m_editor.savingWritesReplacements()) return true;
+    if (!m_dialogs->confirmWritingReplacements()) return false;
+    m_editor.agreeToWriteReplacements();
+    return true;
+}
+
 void AppCommands::addRecentFile(const QString& path) {
     // Before the stored settings are loaded, adding would replace the stored list.
     if (m_settings.isLoaded()) {
@@ -90,15 +104,20 @@ void AppCommands::addRecentFile(const QString& path) {
             Qt::SingleShotConnection);
 }
 
-void AppCommands::save(bool saveAs, const QString& message, const QWidget* bar) {
-    const QPointer<const QWidget> origin(bar);
+void AppCommands::save(bool saveAs, const CommandContext& context) {
+    if (!mayWriteReplacements()) return;
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
-    if (!saved && origin && origin->isVisible()) emit failed(message);
+    if (saved || !context.barOnScreen()) return;
+    if (saveAs) {
+        emit failed(saveAsFailedMessage);
+    } else {
+        emit failed(context.origin == CommandOrigin::toolbar ? toolbarSaveFailedMessage : saveFailedMessage);
+    }
 }
 
 void AppCommands::launchUrl(const QString& id) {
-    const QUrl url(m_links.addressOf(id), QUrl::StrictMode);
-    if (m_urlOpener->canOpen(url)) m_urlOpener->open(url);
+    // The command applies only while canOpenLink(id) holds.
+    m_urlOpener->open(QUrl(m_links.addressOf(id), QUrl::StrictMode));
 }
 
 void AppCommands::pickFont() {
@@ -122,119 +141,77 @@ void AppCommands::exportPages() {
     }
 }
 
-void AppCommands::unfocus() {
-    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-}
+// ---- The table
 
-// ---- Dispatchers
+void AppCommands::fillTable() {
+    const auto does = [](auto&& operation) {
+        return [operation](const CommandContext&) { operation(); };
+    };
+    const auto ctrl = [](QKeyCombination key) {
+        return QKeySequence(QKeyCombination(Qt::ControlModifier | key.keyboardModifiers(), key.key()));
+    };
+    const auto link = [this](const QString& id, const QString& icon, const QString& label) {
+        return Command{.id = id, .label = label, .icon = icon,
+                       .run = [this, id](const CommandContext&) { launchUrl(id); },
+                       .enabled = [this, id] { return canOpenLink(id); }};
+    };
 
-void AppCommands::handleShortcut(const QString& id) {
-    if (id == QLatin1String("new")) {
-        newDocument();
-    } else if (id == QLatin1String("open")) {
-        openWithDialog();
-    } else if (id == QLatin1String("save")) {
-        m_editor.save();
-    } else if (id == QLatin1String("save_as")) {
-        m_editor.saveAs();
-    } else if (id == QLatin1String("find")) {
-        m_search.show();
-    } else if (id == QLatin1String("replace")) {
-        m_search.showWithReplace();
-    } else if (id == QLatin1String("zoom_in")) {
-        m_settings.zoomIn();
-    } else if (id == QLatin1String("zoom_out")) {
-        m_settings.zoomOut();
-    }
-}
+    // File
+    m_table.add({.id = "new", .label = "新建", .icon = "note_add", .keys = {ctrl(Qt::Key_N)}, .shortcutLabel = "⌘N",
+                 .run = does([this] { newDocument(); })});
+    m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)}, .shortcutLabel = "⌘O",
+                 .run = does([this] { openWithDialog(); })});
+    m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)}, .shortcutLabel = "⌘S",
+                 .run = [this](const CommandContext& context) { save(false, context); }});
+    m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
+                 .shortcutLabel = "⇧⌘S", .run = [this](const CommandContext& context) { save(true, context); }});
+    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
+                 .compactLabel = "分享文件"});
+    m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
+    m_table.add({.id = CommandTable::reopenPrefix, .label = "以其他编码重新打开", .icon = "code",
+                 .run = [this](const CommandContext& context) { reopenWithEncoding(context.argument); },
+                 .enabled = [this] { return m_editor.document().filePath.has_value(); }});
+    m_table.add({.id = CommandTable::recentPrefix, .label = {}, .icon = "history",
+                 .run = [this](const CommandContext& context) { openRecent(context.argument); }});
+    m_table.add({.id = "clear_recent", .label = "清除最近文件", .icon = "delete_sweep",
+                 .run = does([this] { m_settings.clearRecentFiles(); })});
 
-void AppCommands::handleFileAction(const QString& id, const QWidget* bar) {
-    if (id == QLatin1String("new")) {
-        newDocument();
-    } else if (id == QLatin1String("open")) {
-        openWithDialog();
-    } else if (id == QLatin1String("save")) {
-        save(false, saveFailedMessage, bar);
-    } else if (id == QLatin1String("save_as")) {
-        save(true, saveAsFailedMessage, bar);
-    } else if (id == QLatin1String("share")) {
-        m_editor.shareAsFile();
-    } else if (id == QLatin1String("export_image")) {
-        exportPages();
-    } else if (id == QLatin1String("clear_recent")) {
-        m_settings.clearRecentFiles();
-    } else if (id.startsWith(recentPrefix)) {
-        openRecent(id.mid(recentPrefix.size()));
-    }
-    m_editor.requestFocus();
-}
+    // Edit
+    m_table.add({.id = "undo", .label = "撤销", .icon = "undo", .shortcutLabel = "⌘Z",
+                 .run = does([this] { m_editor.undo(); })});
+    m_table.add({.id = "redo", .label = "重做", .icon = "redo", .shortcutLabel = "⇧⌘Z",
+                 .run = does([this] { m_editor.redo(); })});
+    m_table.add({.id = "find", .label = "查找", .icon = "search", .keys = {ctrl(Qt::Key_F)}, .shortcutLabel = "⌘F",
+                 .run = does([this] { m_search.show(); })});
+    m_table.add({.id = "replace", .label = "替换", .icon = "find_replace", .keys = {ctrl(Qt::Key_H)},
+                 .shortcutLabel = "⌘H", .run = does([this] { m_search.showWithReplace(); })});
+    m_table.add({.id = "to_unicode", .label = "蒙科立 → 标准Unicode", .icon = "swap_horiz",
+                 .run = does([this] { m_editor.convertToUnicode(); }), .compactLabel = "蒙科立→标准"});
+    m_table.add({.id = "to_menksoft", .label = "标准Unicode → 蒙科立", .icon = "swap_horiz",
+                 .run = does([this] { m_editor.convertToMenksoft(); }), .compactLabel = "标准→蒙科立"});
 
-void AppCommands::handleEditAction(const QString& id) {
-    if (id == QLatin1String("undo")) {
-        m_editor.undo();
-    } else if (id == QLatin1String("redo")) {
-        m_editor.redo();
-    } else if (id == QLatin1String("find")) {
-        m_search.show();
-    } else if (id == QLatin1String("replace")) {
-        m_search.showWithReplace();
-    } else if (id == QLatin1String("to_unicode")) {
-        m_editor.convertToUnicode();
-    } else if (id == QLatin1String("to_menksoft")) {
-        m_editor.convertToMenksoft();
-    }
-}
+    // View
+    m_table.add({.id = "zoom_in", .label = "放大", .icon = "zoom_in", .keys = {ctrl(Qt::Key_Equal)},
+                 .shortcutLabel = "⌘+", .run = does([this] { m_settings.zoomIn(); })});
+    m_table.add({.id = "zoom_out", .label = "缩小", .icon = "zoom_out", .keys = {ctrl(Qt::Key_Minus)},
+                 .shortcutLabel = "⌘-", .run = does([this] { m_settings.zoomOut(); })});
+    m_table.add({.id = CommandTable::fontPrefix, .label = {}, .icon = {},
+                 .run = [this](const CommandContext& context) { m_editor.setActiveFont(context.argument); }});
+    m_table.add({.id = "fonts", .label = "切换字体", .icon = "font_download", .run = does([this] { pickFont(); })});
+    m_table.add({.id = "toggle_theme", .label = "深色模式", .icon = "dark_mode",
+                 .run = does([this] { m_settings.toggleTheme(); }),
+                 .isOn = [this] { return m_settings.themeMode() == ThemeMode::dark; }, .onLabel = "浅色模式",
+                 .onIcon = "light_mode"});
+    m_table.add({.id = "toggle_read", .label = "阅读模式", .icon = "menu_book",
+                 .run = does([this] { m_settings.toggleReadMode(); }),
+                 .isOn = [this] { return m_settings.readMode(); }, .onLabel = "编辑模式", .onIcon = "edit"});
 
-void AppCommands::handleViewAction(const QString& id) {
-    if (id == QLatin1String("zoom_in")) {
-        m_settings.zoomIn();
-    } else if (id == QLatin1String("zoom_out")) {
-        m_settings.zoomOut();
-    } else if (id == QLatin1String("toggle_theme")) {
-        m_settings.toggleTheme();
-    } else if (id == QLatin1String("toggle_read")) {
-        m_settings.toggleReadMode();
-    } else if (id.startsWith(fontPrefix)) {
-        m_editor.setActiveFont(id.mid(fontPrefix.size()));
-    }
-    m_editor.requestFocus();
-}
-
-void AppCommands::handleHelpAction(const QString& id) {
-    if (id == QLatin1String("donate")) {
-        m_dialogs->showDonation();
-    } else if (id == QLatin1String("about")) {
-        m_dialogs->showAbout();
-    } else if (WebLinks::ids.contains(id)) {
-        launchUrl(id);
-    }
-}
-
-void AppCommands::handleToolbarAction(const QString& id, const QWidget* bar) {
-    static const QStringList unfocusedFirst = {"new", "open", "find", "replace", "fonts", "donate", "about", "toggle_read"};
-    if (unfocusedFirst.contains(id)) unfocus();
-    if (id == QLatin1String("new")) {
-        newDocument();
-    } else if (id == QLatin1String("open")) {
-        openWithDialog();
-    } else if (id == QLatin1String("save")) {
-        save(false, toolbarSaveFailedMessage, bar);
-    } else if (id == QLatin1String("save_as")) {
-        save(true, saveAsFailedMessage, bar);
-    } else if (id == QLatin1String("share")) {
-        m_editor.shareAsFile();
-    } else if (id == QLatin1String("export_image")) {
-        exportPages();
-    } else if (id == QLatin1String("fonts")) {
-        pickFont();
-    } else if (id == QLatin1String("undo") || id == QLatin1String("redo") || id == QLatin1String("find") ||
-               id == QLatin1String("replace") || id == QLatin1String("to_unicode") || id == QLatin1String("to_menksoft")) {
-        handleEditAction(id);
-    } else if (id == QLatin1String("toggle_theme")) {
-        m_settings.toggleTheme();
-    } else if (id == QLatin1String("toggle_read")) {
-        m_settings.toggleReadMode();
-    } else {
-        handleHelpAction(id);
-    }
+    // Help
+    m_table.add({.id = "donate", .label = "感谢作者", .icon = "favorite",
+                 .run = does([this] { m_dialogs->showDonation(); })});
+    m_table.add(link("menksoft_ime", "language", "蒙科立输入法官网"));
+    m_table.add(link("oyun_ime", "language", "奥云输入法官网"));
+    m_table.add(link("other_tools", "apps", "其他工具"));
+    m_table.add({.id = "about", .label = "关于 Sarnel", .icon = "info", .run = does([this] { m_dialogs->showAbout(); }),
+                 .compactLabel = "关于编辑器"});
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/models/command_table.h"
+
 class DialogService;
 class EditorProvider;
 class SearchProvider;
@@ -28,17 +30,13 @@ struct WebLinks {
     QString addressOf(const QString& id) const;
 };
 
-// The dispatchers of the application's commands, named by command ids: one
-// for the keyboard shortcuts, one for each menu of the menu bar and one for the
-// compact toolbar's menu. They differ in where the focus goes afterwards and
-// in which failures they report. Every command that replaces the document
-// first runs the unsaved-changes guard.
+// The application's commands: fills the command table that the menus, the
+// compact toolbar and the shortcuts read, and carries out what its entries
+// ask. Every command that replaces the document first runs the unsaved-changes
+// guard.
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString recentPrefix = QStringLiteral("recent:");
-    static inline const QString fontPrefix = QStringLiteral("font:");
-
     static inline const QString saveFailedMessage = QStringLiteral(
         u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
     static inline const QString toolbarSaveFailedMessage = QStringLiteral(
@@ -59,6 +57,14 @@ public:
     // True when the link command `id` has an address the platform can open.
     bool canOpenLink(const QString& id) const;
 
+    // Every command, for the menus, the toolbar and the shortcuts.
+    const CommandTable& table() const { return m_table; }
+    // Runs command `id` as chosen at `origin`; `bar` is the menu bar or
+    // toolbar it came from, where failures are reported while it is on screen.
+    void run(const QString& id, CommandOrigin origin, const QWidget* bar = nullptr) const {
+        m_table.run(id, origin, bar);
+    }
+
     // The unsaved-changes guard: true when the open document may be replaced,
     // asking the user first when it has unsaved changes.
     bool checkAndHandle();
@@ -66,15 +72,6 @@ public:
     // the command line) and adds it to the recent files; false when the guard
     // refused or the file could not be read.
     bool openPath(const QString& path);
-
-    // The dispatchers. `bar` is the menu bar or toolbar the command came from:
-    // failures are reported only while it is still on screen.
-    void handleShortcut(const QString& id);
-    void handleFileAction(const QString& id, const QWidget* bar);
-    void handleEditAction(const QString& id);
-    void handleViewAction(const QString& id);
-    void handleHelpAction(const QString& id);
-    void handleToolbarAction(const QString& id, const QWidget* bar);
 
 signals:
     // A failure to show the user.
@@ -87,14 +84,18 @@ private:
     void openWithDialog();
     void openRecent(const QString& path);
     void addRecentFile(const QString& path);
-    // Saves or saves as, reporting a failure with `message` while `bar` is on screen.
-    void save(bool saveAs, const QString& message, const QWidget* bar);
+    void reopenWithEncoding(const QString& encoding);
+    // Before a save: when the text holds replacement characters from an
+    // undecodable file, asks whether to write them; false when the person
+    // declined.
+    bool mayWriteReplacements();
+    // Saves or saves as, reporting a failure in the words of the bar it came from.
+    void save(bool saveAs, const CommandContext& context);
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
     void pickFont();
-    // Takes the keyboard focus from the field that has it.
-    static void unfocus();
+    void fillTable();
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;
@@ -102,4 +103,5 @@ private:
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
     WebLinks m_links;
+    CommandTable m_table;
 };

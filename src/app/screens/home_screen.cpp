@@ -70,8 +70,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
                        AppCommands& commands, QWidget* parent)
     : QWidget(parent),
       m_settings(settings),
-      m_menuBar(new DesktopMenuBar(editor, settings, commands, this)),
-      m_toolbar(new MobileToolbar(editor, settings, commands, this)),
+      m_menuBar(new DesktopMenuBar(editor, settings, commands.table(), this)),
+      m_toolbar(new MobileToolbar(editor, settings, commands.table(), this)),
       m_searchPanel(new SearchPanel(search, editor, this)),
       m_editorView(new VerticalEditor(editor, settings, search, this)),
       m_statusBar(new StatusBar(editor, this)),
@@ -99,9 +99,13 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     zoomColumn->addWidget(zoomIn);
     zoomColumn->addWidget(zoomOut);
     m_zoomButtons->adjustSize();
-    connect(zoomIn, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomIn);
-    connect(zoomOut, &QToolButton::clicked, &m_settings, &SettingsProvider::zoomOut);
+    for (ZoomButton* button : {zoomIn, zoomOut}) {
+        const QString id = button->objectName();
+        connect(button, &QToolButton::clicked, &commands, [&commands, id] { commands.run(id, CommandOrigin::toolbar); });
+    }
 
+    connect(m_statusBar, &StatusBar::commandChosen, &commands,
+            [this, &commands](const QString& id) { commands.run(id, CommandOrigin::menuBar, m_statusBar); });
     connect(&commands, &AppCommands::failed, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,

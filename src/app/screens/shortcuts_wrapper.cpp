@@ -5,31 +5,29 @@
 
 #include "app/screens/app_commands.h"
 
-const QList<ShortcutsWrapper::Binding>& ShortcutsWrapper::bindings() {
-    // Control+Shift+Equals (the plus sign) stays unbound.
-    static const QList<Binding> table = {
-        {Qt::Key_N, Qt::NoModifier, QStringLiteral("new")},
-        {Qt::Key_O, Qt::NoModifier, QStringLiteral("open")},
-        {Qt::Key_S, Qt::NoModifier, QStringLiteral("save")},
-        {Qt::Key_S, Qt::ShiftModifier, QStringLiteral("save_as")},
-        {Qt::Key_F, Qt::NoModifier, QStringLiteral("find")},
-        {Qt::Key_H, Qt::NoModifier, QStringLiteral("replace")},
-        {Qt::Key_Equal, Qt::NoModifier, QStringLiteral("zoom_in")},
-        {Qt::Key_Minus, Qt::NoModifier, QStringLiteral("zoom_out")},
-    };
-    return table;
+namespace {
+
+// `key` with Meta (Command) in place of Control.
+QKeySequence withMeta(const QKeySequence& key) {
+    const QKeyCombination first = key[0];
+    const Qt::KeyboardModifiers modifiers = (first.keyboardModifiers() & ~Qt::ControlModifier) | Qt::MetaModifier;
+    return QKeySequence(QKeyCombination(modifiers, first.key()));
 }
 
+}  // namespace
+
 ShortcutsWrapper::ShortcutsWrapper(QWidget* screen, AppCommands& commands) : QObject(screen) {
-    for (const Binding& binding : bindings()) {
+    for (const Command& command : commands.table().commands()) {
+        if (command.keys.isEmpty()) continue;
         auto* action = new QAction(screen);
-        action->setObjectName(binding.commandId);
-        action->setShortcuts({QKeySequence(QKeyCombination(Qt::ControlModifier | binding.extraModifiers, binding.key)),
-                              QKeySequence(QKeyCombination(Qt::MetaModifier | binding.extraModifiers, binding.key))});
+        action->setObjectName(command.id);
+        QList<QKeySequence> keys = command.keys;
+        for (const QKeySequence& key : command.keys) keys << withMeta(key);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        action->setData(binding.commandId);
-        const QString id = binding.commandId;
-        connect(action, &QAction::triggered, &commands, [&commands, id] { commands.handleShortcut(id); });
+        action->setData(command.id);
+        const QString id = command.id;
+        connect(action, &QAction::triggered, &commands, [&commands, id] { commands.run(id, CommandOrigin::shortcut); });
         screen->addAction(action);
         m_actions << action;
     }
@@ -40,4 +38,10 @@ QAction* ShortcutsWrapper::action(const QString& id) const {
         if (action->data().toString() == id) return action;
     }
     return nullptr;
+}
+
+QStringList ShortcutsWrapper::boundIds() const {
+    QStringList ids;
+    for (const QAction* action : m_actions) ids << action->data().toString();
+    return ids;
 }

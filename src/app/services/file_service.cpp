@@ -14,8 +14,8 @@ void logFailure(const QString& prefix, const std::exception& error, QString* fai
     if (failure) *failure = reason;
 }
 
-FileOpenResult openResult(const QByteArray& bytes, const QString& path) {
-    DecodedContent decoded = decodeBytes(bytes);
+FileOpenResult openResult(const QByteArray& bytes, const QString& path, const QString& encoding = {}) {
+    DecodedContent decoded = encoding.isEmpty() ? decodeBytes(bytes) : decodeBytesAs(bytes, encoding);
     return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements};
 }
 
@@ -35,13 +35,17 @@ std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
 }
 
 std::optional<FileOpenResult> FileService::readFile(const QString& path, QString* failure) {
+    return readFileAs(path, QString(), failure);
+}
+
+std::optional<FileOpenResult> FileService::readFileAs(const QString& path, const QString& encoding, QString* failure) {
     try {
         QString reason;
         const std::optional<QByteArray> bytes = NativeFileIO::readFileBytes(path, &reason);
         if (!bytes) {
             throw FileError((reason.isEmpty() ? QStringLiteral("No such file: %1").arg(path) : reason).toStdString());
         }
-        return openResult(*bytes, path);
+        return openResult(*bytes, path, encoding);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.readFile 错误: "), e, failure);
         return std::nullopt;

@@ -44,6 +44,10 @@ public:
     // Reads and decodes the file at `path`; nothing when it is missing or
     // failed, with the reason in `failure` when given.
     static std::optional<FileOpenResult> readFile(const QString& path, QString* failure = nullptr);
+    // Reads the file at `path` again in `encoding`, one of chosenEncodings()
+    // (text_io/text_decoder.h), instead of the recognised one.
+    static std::optional<FileOpenResult> readFileAs(const QString& path, const QString& encoding,
+                                                    QString* failure = nullptr);
     // Writes `content` to `path` in place, or goes through the save dialog when
     // the document has no path, the path is temporary or the direct write failed.
     SaveResult save(const QString& content, const std::optional<QString>& path) const;

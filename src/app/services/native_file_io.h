@@ -8,9 +8,9 @@
 
 // Reads and writes files at known paths, named by the system's bytes (see
 // text_io/file_names.h). Only regular files are read; a FIFO or a device is
-// refused at once rather than waited on. Writes are atomic (SafeFile): the
-// bytes go to a new file in the same folder, which replaces the target only
-// once it is complete, so a failed write leaves the old file as it was.
+// refused at once rather than waited on. Writes are complete or not at all
+// (SafeFile): a failed write leaves the old file as it was, and a file keeps
+// its owner, group, permissions and hard links.
 class NativeFileIO {
 public:
     // All bytes of the file at `path`; nothing when no file is there or it

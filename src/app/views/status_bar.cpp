@@ -1,6 +1,8 @@
 #include "app/views/status_bar.h"
 
 #include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <optional>
@@ -9,6 +11,8 @@
 #include "app/providers/editor_provider.h"
 #include "app/views/flow_layout.h"
 #include "app/views/material_icon.h"
+#include "app/views/toolbar/command_menu.h"
+#include "app/views/toolbar/menu_style.h"
 
 namespace {
 
@@ -70,7 +74,21 @@ public:
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Makes the item a button that runs `onClick` when clicked.
+    void setClickable(std::function<void()> onClick) {
+        m_onClick = std::move(onClick);
+        setCursor(Qt::PointingHandCursor);
+    }
+
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            m_onClick();
+            return;
+        }
+        QWidget::mouseReleaseEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -96,6 +114,7 @@ private:
     QColor m_foreground;
     std::optional<QColor> m_background;
     QPixmap m_iconPixmap;
+    std::function<void()> m_onClick;
 };
 
 StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
@@ -109,7 +128,8 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
       m_lines(new StatusItem(QStringLiteral("format_list_numbered"), kItemTextSize, 400, this)),
       m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)),
       m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)),
-      m_layoutProgress(new StatusItem(QStringLiteral("hourglass_empty"), kItemTextSize, 400, this)) {
+      m_layoutProgress(new StatusItem(QStringLiteral("hourglass_empty"), kItemTextSize, 400, this)),
+      m_encodingMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("StatusBar"));
     m_layout->setContentsMargins(12, 4, 12, 4);
     for (StatusItem* item :
@@ -118,6 +138,14 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     }
     m_layoutProgress->hide();
     m_modified->setText(QStringLiteral("已修改"));
+    m_encoding->setToolTip(QStringLiteral("以其他编码重新打开"));
+    m_encoding->setClickable([this] {
+        if (!m_editor.document().filePath) return;
+        resetMenu(m_encodingMenu);
+        addEncodingItems(m_encodingMenu, m_editor.document().encoding);
+        m_encodingMenu->popup(m_encoding->mapToGlobal(QPoint(0, 0)) - QPoint(0, m_encodingMenu->sizeHint().height()));
+    });
+    onCommandChosen(m_encodingMenu, this, [this](const QString& id) { emit commandChosen(id); });
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
     applyColors();
     refresh();

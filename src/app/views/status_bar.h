@@ -7,9 +7,11 @@
 
 class EditorProvider;
 class FlowLayout;
+class QMenu;
 class StatusItem;
 
-// The strip at the bottom of the home screen: encoding label, code badge,
+// The strip at the bottom of the home screen: encoding label (a click on it
+// offers to read the file again in another encoding), code badge,
 // counts of characters, words and lines, the modified mark and the notice
 // about the last opened file, with a thin
 // divider between neighbours. The items wrap onto further rows when the
@@ -34,6 +36,13 @@ public:
     void setLayoutProgress(std::optional<double> progress);
     // Empty when no progress is shown.
     QString layoutProgressText() const;
+    // The menu that a click on the encoding label opens: the encodings the
+    // file can be read again in. Built anew each time it opens.
+    QMenu* encodingMenu() const { return m_encodingMenu; }
+
+signals:
+    // A command id chosen in the encoding menu ("reopen:GB 18030").
+    void commandChosen(const QString& id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,4 +63,5 @@ private:
     StatusItem* m_modified;
     StatusItem* m_fileNotice;
     StatusItem* m_layoutProgress;
+    QMenu* m_encodingMenu;
 };

@@ -27,6 +27,9 @@ enum class ContextRule : std::uint8_t {
     medialGa,                       // U+E2EB, U+E2ED, U+E2EF, U+E2F0
     medialNonInitialSyllableVowel,  // OE U+E29C, U+E29D; UE U+E2A9, U+E2AA
     finalRoundedVowel,              // O U+E285, U U+E28D, OE U+E296, UE U+E2A3
+    finalAOrEWithFvs1,              // U+E269
+    medialAWithFvs2,                // U+E26D
+    medialUndottedGa,               // U+E2EE
 };
 
 // What a glyph gives at one position: up to four Unicode code units, or a

@@ -23,7 +23,14 @@ constexpr bool isAGlyph(char16_t u) { return u >= 0xE264 && u <= 0xE26F; }
 constexpr bool isOOrUGlyph(char16_t u) { return u >= 0xE283 && u <= 0xE292; }
 constexpr bool isVowelGlyph(char16_t u) { return u >= 0xE264 && u <= 0xE2B0; }
 constexpr bool isConsonantGlyph(char16_t u) { return u >= 0xE2B1 && u <= 0xE34F; }
+// The glyphs of BA, PA, FA, KA and KHA.
+constexpr bool isBowConsonantGlyph(char16_t u) {
+    return (u >= 0xE2C1 && u <= 0xE2CD) || (u >= 0xE32D && u <= 0xE33E);
+}
 constexpr bool isMaGlyph(char16_t u) { return u >= 0xE2F1 && u <= 0xE2F6; }
+// The tails that a vowel separator gives a final A or E: U+E26A, U+E274, and
+// the final A or E with FVS1, U+E269, which draws the same tail.
+constexpr bool isSeparatedFinalVowelGlyph(char16_t u) { return u == 0xE26A || u == 0xE274 || u == 0xE269; }
 constexpr bool isMasculineVowelGlyph(char16_t u) { return isAGlyph(u) || isOOrUGlyph(u); }
 
 // False for the E, I, OE, UE and EE glyphs; true for everything else, 0 and

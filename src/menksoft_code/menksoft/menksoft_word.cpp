@@ -29,8 +29,20 @@ std::u16string MenksoftWord::convertToUnicode() {
 
 void MenksoftWord::appendUnicodeTo(std::u16string& output) {
     if (m_inputWord.empty()) return;
+    if (isSeparatedFinalVowel()) {
+        output.push_back(letter::kMvs);
+        output.push_back(m_inputWord[1] == 0xE274 ? letter::kE : letter::kA);
+        return;
+    }
     if (const auto fixed = checkFixedSequenceMenkToUni(m_inputWord)) {
-        output.append(*fixed);
+        // The suffix table writes every suffix after the vowel separator;
+        // in the text it followed a narrow no-break space.
+        if (fixed->front() == letter::kMvs) {
+            output.push_back(letter::kNnbsp);
+            output.append(fixed->substr(1));
+        } else {
+            output.append(*fixed);
+        }
         return;
     }
     m_output = &output;
@@ -59,8 +71,8 @@ void MenksoftWord::convertGlyph(char16_t glyph, char16_t previous, char16_t next
     if (isLetterGlyph(glyph)) {
         handleLetter(glyph, previous, next);
     } else if (glyph == kNarrowSpaceGlyph) {
-        // Before a suffix the narrow space is the vowel separator; alone it is a space.
-        append(isLetterGlyph(next) ? letter::kMvs : u' ');
+        // Before a suffix it is the narrow no-break space; alone, a space.
+        append(isLetterGlyph(next) ? letter::kNnbsp : u' ');
     } else if (glyph == kSpaceGlyph) {
         append(u' ');
     } else if (isPunctuationGlyph(glyph)) {
@@ -87,9 +99,10 @@ void MenksoftWord::applyContextRule(ContextRule rule, char16_t glyph, char16_t l
     case ContextRule::none:
         break;
     case ContextRule::medialToothIOrYa:
-        // After a vowel, a tooth followed by another tooth glyph gives nothing:
-        // the two teeth are one letter, written by the glyph that follows.
-        if (isVowelGlyph(previous) && continuesDoubleTooth(next)) break;
+        // After a vowel, an I tooth followed by another tooth glyph gives
+        // nothing: the two teeth are one letter, written by the glyph that
+        // follows. A YA is a letter of its own and is always written.
+        if (letter == kI && isVowelGlyph(previous) && continuesDoubleTooth(next)) break;
         append(letter);
         if (letter == kYa) {
             append(kFvs1);
@@ -122,7 +135,14 @@ void MenksoftWord::applyContextRule(ContextRule rule, char16_t glyph, char16_t l
             append(kFvs2);
         } else {
             append(kQa);
+            // Before A, O or U only FVS2 gives this form.
+            if (isMasculineVowelGlyph(next)) append(kFvs2);
         }
+        break;
+    case ContextRule::medialUndottedGa:
+        // The undotted GA stands before a vowel only with FVS1.
+        append(kGa);
+        if (isVowelGlyph(next)) append(kFvs1);
         break;
     case ContextRule::finalGa: {
         append(kGa);
@@ -146,12 +166,31 @@ void MenksoftWord::applyContextRule(ContextRule rule, char16_t glyph, char16_t l
         if (!Mongol::needsLongToothU(output, std::ptrdiff_t(output.size()) - 1)) append(kFvs1);
         break;
     }
+    case ContextRule::finalAOrEWithFvs1:
+        // One glyph draws the final A and the final E with FVS1; the vowels
+        // before it tell which.
+        append(genderOf(outputSoFar()) == Gender::feminine ? kE : kA);
+        append(kFvs1);
+        break;
+    case ContextRule::medialAWithFvs2:
+        // After a bow consonant this is the plain medial A; elsewhere the A
+        // with FVS2.
+        append(kA);
+        if (!isBowConsonantGlyph(previous)) append(kFvs2);
+        break;
     case ContextRule::finalRoundedVowel:
         // The last vowel of a two-glyph word takes that short word's own final form.
         append(letter);
         if (m_inputWord.size() == 2) append(letter == kO || letter == kU ? kFvs2 : kFvs3);
         break;
     }
+}
+
+// The narrow space glyph followed by the lone tail of a final A or E: the
+// vowel separator and its vowel, not a suffix.
+bool MenksoftWord::isSeparatedFinalVowel() const {
+    return m_inputWord.size() == 2 && m_inputWord[0] == kNarrowSpaceGlyph &&
+           isSeparatedFinalVowelGlyph(m_inputWord[1]);
 }
 
 bool MenksoftWord::inputWordContainsMasculineVowel() {

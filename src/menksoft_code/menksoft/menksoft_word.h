@@ -32,6 +32,7 @@ private:
     void handleLetter(char16_t glyph, char16_t previous, char16_t next);
     void applyContextRule(ContextRule rule, char16_t glyph, char16_t letter, char16_t previous, char16_t next);
     bool inputWordContainsMasculineVowel();
+    bool isSeparatedFinalVowel() const;
 
     void append(char16_t unit) { m_output->push_back(unit); }
     // The Unicode output of this word so far.

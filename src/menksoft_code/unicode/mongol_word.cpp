@@ -46,7 +46,9 @@ void MongolWord::appendMenksoftCode(std::u16string& out) {
         if (m_firstLetterIndex == m_lastLetterIndex) {
             m_location = Location::isol;
         } else if (i <= m_firstLetterIndex) {
-            m_location = Location::init;
+            // A first letter before a vowel separator stands alone: the
+            // separated vowel does not join it.
+            m_location = m_next == kMvs ? Location::isol : Location::init;
         } else if (i >= m_lastLetterIndex) {
             m_location = Location::fina;
         } else {
@@ -122,6 +124,10 @@ void MongolWord::put(char16_t glyph, Shape shapeForAbove) {
     m_glyphShapeBelow = shapeForAbove;
 }
 
+Location MongolWord::endingLocation() const {
+    return m_location == Location::medi && m_next == kMvs ? Location::fina : m_location;
+}
+
 char16_t MongolWord::byShapeBelow(char16_t onStem, char16_t otherwise) const {
     return m_glyphShapeBelow == Shape::stem ? onStem : otherwise;
 }
@@ -170,7 +176,8 @@ void MongolWord::handleA() {
         } else if (m_next == kMvs) {
             bow ? put(kAFinaAfterBow, Shape::tooth) : put(kAFina, Shape::stem);
         } else {
-            put(bow ? kAMediAfterBow : kAMedi, Shape::tooth);
+            // With FVS2 the A takes the open form it has after a bow consonant.
+            put(bow || m_fvs == kFvs2 ? kAMediAfterBow : kAMedi, Shape::tooth);
         }
         break;
     case Location::fina:
@@ -409,7 +416,7 @@ void MongolWord::handleUE() {
 void MongolWord::handleEE() {
     m_gender = Gender::feminine;
     static constexpr char16_t kForms[] = {kEeIsol, kEeInit, kEeMedi, kEeFina};  // by Location
-    put(kForms[int(m_location)], Shape::tooth);
+    put(kForms[int(endingLocation())], Shape::tooth);
 }
 
 // Marks.

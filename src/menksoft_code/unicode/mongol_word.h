@@ -36,6 +36,10 @@ private:
     // Emitting glyphs.
     void put(char16_t glyph);
     void put(char16_t glyph, Shape shapeForAbove);
+    // The position whose form the letter takes: a medial letter before a
+    // vowel separator ends its part of the word and takes its final form.
+    // For the rules that have no case of their own for the separator.
+    Location endingLocation() const;
     char16_t byShapeBelow(char16_t onStem, char16_t otherwise) const;
     std::size_t outputSize() const;
     char16_t lastGlyph() const;

@@ -45,12 +45,12 @@ struct MongolWord::MaLaGlyphs {
 void MongolWord::handleFourForms(char16_t isol, char16_t init, char16_t medi, char16_t fina,
                                  Shape shape) {
     const char16_t forms[] = {isol, init, medi, fina};  // by Location
-    put(forms[int(m_location)], shape);
+    put(forms[int(endingLocation())], shape);
 }
 
 void MongolWord::handleBowConsonant(const BowConsonantGlyphs& glyphs) {
     const bool beforeRounded = isRoundedVowel(m_next);
-    switch (m_location) {
+    switch (endingLocation()) {
     case Location::isol:
         put(glyphs.isol, Shape::stem);
         break;
@@ -108,7 +108,8 @@ void MongolWord::handleNA() {
         if (m_next == kMvs) {
             put(m_fvs == kFvs2 ? kNaFina : kNaFinaFvs1, Shape::stem);
         } else {
-            const bool dotted = m_fvs == kFvs1 || (m_fvs != kFvs2 && isVowel(m_next));
+            // FVS3 draws the dotted NA before a consonant too.
+            const bool dotted = m_fvs == kFvs1 || m_fvs == kFvs3 || (m_fvs != kFvs2 && isVowel(m_next));
             put(dotted ? byShapeBelow(kNaMediDottedOnStem, kNaMediDotted) : byShapeBelow(kNaMediOnStem, kNaMedi),
                 Shape::tooth);
         }
@@ -122,7 +123,7 @@ void MongolWord::handleNA() {
 void MongolWord::handleANG() {
     if (m_location == Location::isol) {
         put(kAngIsol, Shape::tooth);
-    } else if (m_location == Location::fina) {
+    } else if (endingLocation() == Location::fina) {
         put(kAngFina, Shape::tooth);
     } else {
         const char16_t glyph = m_glyphShapeBelow == Shape::round  ? kAngOnRound
@@ -133,7 +134,7 @@ void MongolWord::handleANG() {
 }
 
 void MongolWord::handleBA() {
-    if (m_location == Location::fina && m_fvs == kFvs1) {
+    if (endingLocation() == Location::fina && m_fvs == kFvs1) {
         put(kBaFinaFvs1, Shape::stem);
         return;
     }
@@ -251,7 +252,12 @@ void MongolWord::handleGA() {
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            put(m_next == kMvs ? kQaFina : byShapeBelow(kGaMediFvs1OnStem, kGaMediFvs1), Shape::tooth);
+            // Before a vowel FVS1 gives the undotted GA, drawn as before a
+            // consonant in a masculine word.
+            put(m_next == kMvs       ? kQaFina
+                : isVowel(m_next) ? kGaMedi
+                                  : byShapeBelow(kGaMediFvs1OnStem, kGaMediFvs1),
+                Shape::tooth);
         } else if (m_fvs == kFvs2) {
             if (m_next == kA || isEOrIOrEE(m_next)) {
                 put(kGaMediFeminine, Shape::round);
@@ -328,9 +334,10 @@ void MongolWord::handleLA() { handleMaOrLa({kLaIsol, kLaInit, kLaFina, kLaMediAf
 
 void MongolWord::handleLHA() {
     char16_t glyph = kLhaMedi;
-    if (m_location == Location::isol || m_location == Location::init) {
+    const Location location = endingLocation();
+    if (location == Location::isol || location == Location::init) {
         glyph = kLhaIsol;
-    } else if (m_location == Location::medi) {
+    } else if (location == Location::medi) {
         if (isAngOrBowConsonant(m_previous)) {
             glyph = kLhaMediAfterBow;
         } else if (m_previous == kQa || m_previous == kGa) {
@@ -383,7 +390,7 @@ void MongolWord::handleSHA() {
 }
 
 void MongolWord::handleTA() {
-    switch (m_location) {
+    switch (endingLocation()) {
     case Location::isol:
         put(kTaIsol);
         break;
@@ -409,7 +416,8 @@ void MongolWord::handleDA() {
         break;
     case Location::medi:
         if (m_fvs == kFvs1) {
-            put(kDaMediBeforeVowel, Shape::tooth);
+            // Before a vowel the selected form is the one a consonant follows.
+            isVowel(m_next) ? put(kDaMediBeforeConsonant, Shape::stem) : put(kDaMediBeforeVowel, Shape::tooth);
         } else if (m_next == kMvs) {
             put(kDaFina, Shape::stem);
         } else if (!isVowel(m_next)) {
@@ -452,7 +460,7 @@ void MongolWord::handleYA() {
         break;
     case Location::medi:
         glyph = m_fvs == kFvs1   ? kYaIsolFvs1
-                : m_fvs == kFvs2 ? kIMediDoubleTooth
+                : m_fvs == kFvs2 ? kYaMedi  // the double tooth it drew would come back as an I
                 : m_fvs == kFvs3 ? kYaMedi
                 : m_next == kMvs ? kYaFina
                                 : kYaMedi;

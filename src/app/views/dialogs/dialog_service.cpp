@@ -3,6 +3,7 @@
 #include "app/views/dialogs/about_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
+#include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
 std::optional<bool> OverlayDialogService::askUnsavedChanges() { return UnsavedDialog::show(m_window); }
@@ -14,3 +15,5 @@ void OverlayDialogService::showDonation() { DonationDialog::show(m_window); }
 std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFont, bool isMenksoftCode) {
     return FontPickerSheet::show(m_window, effectiveFont, isMenksoftCode);
 }
+
+bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }

@@ -16,6 +16,9 @@ public:
     virtual void showDonation() = 0;
     // The font picker: the chosen family, nothing when closed without a choice.
     virtual std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) = 0;
+    // Warns that saving writes the replacement characters of undecodable
+    // bytes into the file: true to save all the same.
+    virtual bool confirmWritingReplacements() = 0;
 };
 
 // The dialogs as overlays over `window`.
@@ -27,6 +30,7 @@ public:
     void showAbout() override;
     void showDonation() override;
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
+    bool confirmWritingReplacements() override;
 
 private:
     QWidget* m_window;

@@ -4,9 +4,8 @@
 #include <QMenu>
 
 #include "app/core/app_theme.h"
-#include "app/providers/settings_provider.h"
-#include "app/screens/app_commands.h"
 #include "app/views/material_icon.h"
+#include "text_io/text_decoder.h"
 
 QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
     const QColor iconColor = themeOf(menu).colorScheme.onSurfaceVariant;
@@ -19,6 +18,25 @@ QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
     return action;
 }
 
+QAction* addCommandItem(QMenu* menu, const CommandTable& table, const QString& id, CommandOrigin origin) {
+    const Command* command = table.find(id);
+    if (!command) return nullptr;
+    const QString shortcut = origin == CommandOrigin::menuBar ? command->shortcutLabel : QString();
+    QAction* action = addCommandItem(menu, {id, table.icon(id), table.label(id, origin), shortcut});
+    action->setEnabled(table.isEnabled(id));
+    return action;
+}
+
+void addCommandItems(QMenu* menu, const CommandTable& table, const QStringList& ids, CommandOrigin origin) {
+    for (const QString& id : ids) {
+        if (id == QLatin1String("-")) {
+            menu->addSeparator();
+        } else {
+            addCommandItem(menu, table, id, origin);
+        }
+    }
+}
+
 QString commandId(const QAction* action) { return action ? action->data().toString() : QString(); }
 
 void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch) {
@@ -28,16 +46,10 @@ void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QSt
     });
 }
 
-void addWebLinkItems(QMenu* menu, const AppCommands& commands) {
-    const CommandItem links[] = {{"menksoft_ime", "language", "蒙科立输入法官网"},
-                                 {"oyun_ime", "language", "奥云输入法官网"},
-                                 {"other_tools", "apps", "其他工具"}};
-    for (const CommandItem& link : links) addCommandItem(menu, link)->setEnabled(commands.canOpenLink(link.id));
-}
-
-void addThemeAndModeItems(QMenu* menu, const SettingsProvider& settings) {
-    const bool dark = settings.themeMode() == ThemeMode::dark;
-    addCommandItem(menu, {"toggle_theme", dark ? "light_mode" : "dark_mode", dark ? "浅色模式" : "深色模式"});
-    const bool reading = settings.readMode();
-    addCommandItem(menu, {"toggle_read", reading ? "edit" : "menu_book", reading ? "编辑模式" : "阅读模式"});
+void addEncodingItems(QMenu* menu, const QString& current) {
+    for (const QString& encoding : chosenEncodings()) {
+        QAction* item = addCommandItem(menu, {CommandTable::reopenPrefix + encoding, QString(), encoding});
+        item->setCheckable(true);
+        item->setChecked(encoding == current || (encoding == EncodingLabel::utf8 && current == EncodingLabel::utf8Bom));
+    }
 }

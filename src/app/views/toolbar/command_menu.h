@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-class AppCommands;
+#include "app/models/command_table.h"
+
 class QAction;
 class QMenu;
 class QObject;
-class SettingsProvider;
 
 // One item of a command menu: the command id, a Material icon name, the
 // label and an optional shortcut label.
@@ -22,6 +23,14 @@ struct CommandItem {
 // shown as it is ("&" is not a mnemonic), the shortcut label grey at the right.
 QAction* addCommandItem(QMenu* menu, const CommandItem& item);
 
+// Adds the item of command `id` as the table shows it at `origin`: its
+// label and icon for the current state, its shortcut label, enabled as its
+// rule says.
+QAction* addCommandItem(QMenu* menu, const CommandTable& table, const QString& id, CommandOrigin origin);
+
+// Adds the items of `ids` in order, "-" standing for a separator.
+void addCommandItems(QMenu* menu, const CommandTable& table, const QStringList& ids, CommandOrigin origin);
+
 // The command id of an action made by addCommandItem.
 QString commandId(const QAction* action);
 
@@ -29,9 +38,6 @@ QString commandId(const QAction* action);
 // closed; not at all when `context` is gone by then.
 void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch);
 
-// The three web link items; an item whose address cannot be opened is disabled.
-void addWebLinkItems(QMenu* menu, const AppCommands& commands);
-
-// The theme and read-mode items, labelled for the current state: "深色模式" or
-// "浅色模式", then "阅读模式" or "编辑模式".
-void addThemeAndModeItems(QMenu* menu, const SettingsProvider& settings);
+// The items of the encodings a file can be read again in ("reopen:UTF-8", ...),
+// the one `current` checked.
+void addEncodingItems(QMenu* menu, const QString& current);

@@ -11,7 +11,6 @@
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
-#include "app/screens/app_commands.h"
 #include "app/views/dialogs/dialog_widgets.h"
 #include "app/views/material_icon.h"
 #include "app/views/toolbar/command_menu.h"
@@ -30,34 +29,35 @@ void addHeading(QMenu* menu, const QString& text) {
 
 }  // namespace
 
-DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                                QWidget* parent)
     : TopBar(editor, settings, commands, barHeight, parent), m_menuBar(new QMenuBar(this)) {
     setObjectName(QStringLiteral("DesktopMenuBar"));
     m_menuBar->setNativeMenuBar(false);  // the bar is part of the window's own layout
     m_menuBar->setFixedHeight(barHeight);  // menus open 44 pixels below the bar's top
     m_menuBar->installEventFilter(this);
-    m_fileMenu = addMenu(QStringLiteral("文件"), &DesktopMenuBar::buildFileMenu, &DesktopMenuBar::handleFileAction);
-    m_editMenu = addMenu(QStringLiteral("编辑"), &DesktopMenuBar::buildEditMenu, &DesktopMenuBar::handleEditAction);
-    m_viewMenu = addMenu(QStringLiteral("视图"), &DesktopMenuBar::buildViewMenu, &DesktopMenuBar::handleViewAction);
-    m_helpMenu = addMenu(QStringLiteral("帮助"), &DesktopMenuBar::buildHelpMenu, &DesktopMenuBar::handleHelpAction);
+    m_fileMenu = addMenu(QStringLiteral("文件"), &DesktopMenuBar::buildFileMenu, true);
+    m_editMenu = addMenu(QStringLiteral("编辑"), &DesktopMenuBar::buildEditMenu, false);
+    m_viewMenu = addMenu(QStringLiteral("视图"), &DesktopMenuBar::buildViewMenu, true);
+    m_helpMenu = addMenu(QStringLiteral("帮助"), &DesktopMenuBar::buildHelpMenu, false);
+    // Its items reach the file menu's dispatch as the file menu's own.
+    m_encodingMenu = new QMenu(this);
 
     m_undo = addIconButton(QStringLiteral("undo"), QStringLiteral("撤销"));
     m_redo = addIconButton(QStringLiteral("redo"), QStringLiteral("重做"));
     m_theme = addIconButton(QStringLiteral("toggle_theme"), QStringLiteral("切换主题"));
     m_mode = addIconButton(QStringLiteral("toggle_read"), QString());
-    connect(m_undo, &QToolButton::clicked, &m_editor, &EditorProvider::undo);
-    connect(m_redo, &QToolButton::clicked, &m_editor, &EditorProvider::redo);
-    connect(m_theme, &QToolButton::clicked, &m_settings, &SettingsProvider::toggleTheme);
-    connect(m_mode, &QToolButton::clicked, &m_settings, &SettingsProvider::toggleReadMode);
+    for (QToolButton* button : {m_undo, m_redo, m_theme, m_mode}) {
+        const QString id = button->objectName();
+        connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id, CommandOrigin::menuBar); });
+    }
 
     layOutRow(m_menuBar, {m_undo, m_redo, m_theme, m_mode});
     styleMenuTitles();
     refresh();
 }
 
-QMenu* DesktopMenuBar::addMenu(const QString& title, void (DesktopMenuBar::*build)(),
-                               void (DesktopMenuBar::*dispatch)(const QString&)) {
+QMenu* DesktopMenuBar::addMenu(const QString& title, void (DesktopMenuBar::*build)(), bool focusAfter) {
     // Parented to the bar, not to the QMenuBar, so that the menu bar's style
     // sheet does not reach the menus.
     auto* menu = new QMenu(title, this);
@@ -65,67 +65,57 @@ QMenu* DesktopMenuBar::addMenu(const QString& title, void (DesktopMenuBar::*buil
     m_menuBar->addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, build);
     menu->installEventFilter(this);
-    onCommandChosen(menu, this, [this, dispatch](const QString& id) { (this->*dispatch)(id); });
+    onCommandChosen(menu, this, [this, focusAfter](const QString& id) {
+        m_commands.run(id, CommandOrigin::menuBar, this);
+        if (focusAfter) m_editor.requestFocus();
+    });
     return menu;
 }
-
-void DesktopMenuBar::handleFileAction(const QString& id) { m_commands.handleFileAction(id, this); }
-void DesktopMenuBar::handleEditAction(const QString& id) { m_commands.handleEditAction(id); }
-void DesktopMenuBar::handleViewAction(const QString& id) { m_commands.handleViewAction(id); }
-void DesktopMenuBar::handleHelpAction(const QString& id) { m_commands.handleHelpAction(id); }
 
 void DesktopMenuBar::buildFileMenu() {
     QMenu* menu = m_fileMenu;
     resetMenu(menu);
-    addCommandItem(menu, {"new", "note_add", "新建", "⌘N"});
-    addCommandItem(menu, {"open", "folder_open", "打开", "⌘O"});
-    menu->addSeparator();
-    addCommandItem(menu, {"save", "save", "保存", "⌘S"});
-    addCommandItem(menu, {"save_as", "save_as", "另存为", "⇧⌘S"});
-    menu->addSeparator();
-    addCommandItem(menu, {"share", "share", "分享"});
-    addCommandItem(menu, {"export_image", "image", "导出图片…"});
-    menu->addSeparator();
+    addCommandItems(menu, m_commands, {"new", "open", "-", "save", "save_as"}, CommandOrigin::menuBar);
+    resetMenu(m_encodingMenu);
+    addEncodingItems(m_encodingMenu, m_editor.document().encoding);
+    m_encodingMenu->setTitle(m_commands.label(CommandTable::reopenPrefix));
+    m_encodingMenu->menuAction()->setIcon(
+        materialIcon(m_commands.icon(CommandTable::reopenPrefix), themeOf(menu).colorScheme.onSurfaceVariant, 20));
+    m_encodingMenu->setEnabled(m_commands.isEnabled(CommandTable::reopenPrefix));
+    menu->addMenu(m_encodingMenu);
+    addCommandItems(menu, m_commands, {"-", "share", "export_image", "-"}, CommandOrigin::menuBar);
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
     for (const QString& path : recent) {
         const QString name = menu->fontMetrics().elidedText(path.section(QLatin1Char('/'), -1), Qt::ElideRight,
                                                             kRecentNameWidth);
-        QAction* item = addCommandItem(menu, {AppCommands::recentPrefix + path, "history", name});
+        QAction* item = addCommandItem(menu, {CommandTable::recentPrefix + path, m_commands.icon(CommandTable::recentPrefix), name});
         item->setToolTip(path);
     }
     menu->setToolTipsVisible(true);
     if (!recent.isEmpty()) {
         menu->addSeparator();
-        addCommandItem(menu, {"clear_recent", "delete_sweep", "清除最近文件"});
+        addCommandItem(menu, m_commands, "clear_recent", CommandOrigin::menuBar);
     }
 }
 
 void DesktopMenuBar::buildEditMenu() {
     QMenu* menu = m_editMenu;
     resetMenu(menu);
-    addCommandItem(menu, {"undo", "undo", "撤销", "⌘Z"});
-    addCommandItem(menu, {"redo", "redo", "重做", "⇧⌘Z"});
-    menu->addSeparator();
-    addCommandItem(menu, {"find", "search", "查找", "⌘F"});
-    addCommandItem(menu, {"replace", "find_replace", "替换", "⌘H"});
-    menu->addSeparator();
-    addCommandItem(menu, {"to_unicode", "swap_horiz", "蒙科立 → 标准Unicode"});
-    addCommandItem(menu, {"to_menksoft", "swap_horiz", "标准Unicode → 蒙科立"});
+    addCommandItems(menu, m_commands, {"undo", "redo", "-", "find", "replace", "-", "to_unicode", "to_menksoft"},
+                    CommandOrigin::menuBar);
 }
 
 void DesktopMenuBar::buildViewMenu() {
     QMenu* menu = m_viewMenu;
     resetMenu(menu);
     const ColorScheme& s = themeOf(this).colorScheme;
-    addCommandItem(menu, {"zoom_in", "zoom_in", "放大", "⌘+"});
-    addCommandItem(menu, {"zoom_out", "zoom_out", "缩小", "⌘-"});
-    menu->addSeparator();
+    addCommandItems(menu, m_commands, {"zoom_in", "zoom_out", "-"}, CommandOrigin::menuBar);
 
     // The font items: a radio mark, filled for the editor's font; the group
     // that does not apply to the text is greyed and disabled.
     auto* fonts = new QActionGroup(menu);
     const auto addFont = [&](const QString& family, bool applies, const QColor& markColor) {
-        QAction* item = addCommandItem(menu, {AppCommands::fontPrefix + family, QString(), family});
+        QAction* item = addCommandItem(menu, {CommandTable::fontPrefix + family, QString(), family});
         const bool chosen = m_editor.effectiveFont() == family;
         item->setCheckable(true);
         item->setChecked(chosen);
@@ -152,17 +142,14 @@ void DesktopMenuBar::buildViewMenu() {
     addFont(EditorProvider::menksoftFont, menksoft, s.tertiary.isValid() ? s.tertiary : s.secondary);
     menu->addSeparator();
 
-    addThemeAndModeItems(menu, m_settings);
+    addCommandItems(menu, m_commands, {"toggle_theme", "toggle_read"}, CommandOrigin::menuBar);
 }
 
 void DesktopMenuBar::buildHelpMenu() {
     QMenu* menu = m_helpMenu;
     resetMenu(menu);
-    addCommandItem(menu, {"donate", "favorite", "感谢作者"});
-    menu->addSeparator();
-    addWebLinkItems(menu, m_commands);
-    menu->addSeparator();
-    addCommandItem(menu, {"about", "info", "关于 Sarnel"});
+    addCommandItems(menu, m_commands, {"donate", "-", "menksoft_ime", "oyun_ime", "other_tools", "-", "about"},
+                    CommandOrigin::menuBar);
 }
 
 void DesktopMenuBar::styleMenuTitles() {
@@ -187,8 +174,7 @@ void DesktopMenuBar::refresh() {
     setButtonIcon(m_redo, QStringLiteral("redo"));
     m_undo->setEnabled(m_editor.canUndo());
     m_redo->setEnabled(m_editor.canRedo());
-    setButtonIcon(m_theme, m_settings.themeMode() == ThemeMode::dark ? QStringLiteral("light_mode")
-                                                                      : QStringLiteral("dark_mode"));
+    setButtonIcon(m_theme, m_commands.icon(QStringLiteral("toggle_theme")));
     refreshModeButton(m_mode);
 }
 

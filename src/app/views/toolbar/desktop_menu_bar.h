@@ -15,7 +15,7 @@ public:
     static constexpr int barHeight = 44;
     static constexpr int maxRecentItems = 5;
 
-    DesktopMenuBar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+    DesktopMenuBar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                    QWidget* parent = nullptr);
 
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -30,24 +30,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMenu* addMenu(const QString& title, void (DesktopMenuBar::*build)(),
-                   void (DesktopMenuBar::*dispatch)(const QString&));
+    // A menu titled `title`, built by `build` when it opens; after its
+    // command the editor takes the focus back when `focusAfter` is set.
+    QMenu* addMenu(const QString& title, void (DesktopMenuBar::*build)(), bool focusAfter);
     // The menu titles in the theme's colours.
     void styleMenuTitles();
     void buildFileMenu();
     void buildEditMenu();
     void buildViewMenu();
     void buildHelpMenu();
-    void handleFileAction(const QString& id);
-    void handleEditAction(const QString& id);
-    void handleViewAction(const QString& id);
-    void handleHelpAction(const QString& id);
 
     QMenuBar* m_menuBar;
     QMenu* m_fileMenu;
     QMenu* m_editMenu;
     QMenu* m_viewMenu;
     QMenu* m_helpMenu;
+    QMenu* m_encodingMenu;  // File > "以其他编码重新打开"
     QToolButton* m_undo;
     QToolButton* m_redo;
     QToolButton* m_theme;

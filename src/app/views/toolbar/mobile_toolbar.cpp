@@ -1,16 +1,16 @@
 #include "app/views/toolbar/mobile_toolbar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
-#include "app/screens/app_commands.h"
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
 
-MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                              QWidget* parent)
     : TopBar(editor, settings, commands, barHeight, parent), m_menu(new QMenu(this)) {
     setObjectName(QStringLiteral("MobileToolbar"));
@@ -20,18 +20,30 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     m_search = addIconButton(QStringLiteral("find"), QStringLiteral("查找"));
     m_mode = addIconButton(QStringLiteral("toggle_read"), QString());
     connect(m_menuButton, &QToolButton::clicked, this, &MobileToolbar::openMenu);
-    connect(m_undo, &QToolButton::clicked, &m_editor, &EditorProvider::undo);
-    // The save button shows no message when the save fails.
-    connect(m_save, &QToolButton::clicked, &m_editor, [this] { m_editor.save(); });
-    connect(m_search, &QToolButton::clicked, this, [this] { m_commands.handleEditAction(QStringLiteral("find")); });
+    // The buttons run the commands they are named after; run without the bar,
+    // the save button shows no message when the save fails.
+    for (QToolButton* button : {m_undo, m_save, m_search}) {
+        const QString id = button->objectName();
+        connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id, CommandOrigin::toolbar); });
+    }
     // The mode button, like the menu item, first takes the focus away.
-    connect(m_mode, &QToolButton::clicked, this, [this] { m_commands.handleToolbarAction(QStringLiteral("toggle_read"), this); });
+    connect(m_mode, &QToolButton::clicked, this, [this] { runFromMenu(QStringLiteral("toggle_read")); });
 
     connect(m_menu, &QMenu::aboutToShow, this, &MobileToolbar::buildMenu);
-    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.handleToolbarAction(id, this); });
+    onCommandChosen(m_menu, this, [this](const QString& id) { runFromMenu(id); });
 
     layOutRow(m_menuButton, {m_undo, m_save, m_search, m_mode});
     refresh();
+}
+
+void MobileToolbar::runFromMenu(const QString& id) {
+    // These first take the keyboard focus from the field that has it, which
+    // hides an on-screen keyboard.
+    static const QStringList unfocusedFirst = {"new", "open", "find", "replace", "fonts", "donate", "about", "toggle_read"};
+    if (unfocusedFirst.contains(id)) {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    }
+    m_commands.run(id, CommandOrigin::toolbar, this);
 }
 
 void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->x(), height()))); }
@@ -39,29 +51,11 @@ void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->
 void MobileToolbar::buildMenu() {
     QMenu* menu = m_menu;
     resetMenu(menu);
-    addCommandItem(menu, {"new", "note_add", "新建"});
-    addCommandItem(menu, {"open", "folder_open", "打开"});
-    addCommandItem(menu, {"save", "save", "保存"});
-    addCommandItem(menu, {"save_as", "save_as", "另存为"});
-    menu->addSeparator();
-    addCommandItem(menu, {"undo", "undo", "撤销"});
-    addCommandItem(menu, {"redo", "redo", "重做"});
-    menu->addSeparator();
-    addCommandItem(menu, {"find", "search", "查找"});
-    addCommandItem(menu, {"replace", "find_replace", "替换"});
-    menu->addSeparator();
-    addCommandItem(menu, {"fonts", "font_download", "切换字体"});
-    addCommandItem(menu, {"to_unicode", "swap_horiz", "蒙科立→标准"});
-    addCommandItem(menu, {"to_menksoft", "swap_horiz", "标准→蒙科立"});
-    menu->addSeparator();
-    addWebLinkItems(menu, m_commands);
-    addCommandItem(menu, {"share", "share", "分享文件"});
-    addCommandItem(menu, {"export_image", "image", "导出图片…"});
-    menu->addSeparator();
-    addCommandItem(menu, {"donate", "favorite", "感谢作者"});
-    addCommandItem(menu, {"about", "info", "关于编辑器"});
-    menu->addSeparator();
-    addThemeAndModeItems(menu, m_settings);
+    addCommandItems(menu, m_commands,
+                    {"new", "open", "save", "save_as", "-", "undo", "redo", "-", "find", "replace", "-", "fonts",
+                     "to_unicode", "to_menksoft", "-", "menksoft_ime", "oyun_ime", "other_tools", "share",
+                     "export_image", "-", "donate", "about", "-", "toggle_theme", "toggle_read"},
+                    CommandOrigin::toolbar);
 }
 
 void MobileToolbar::refresh() {

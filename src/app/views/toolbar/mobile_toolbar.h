@@ -12,7 +12,7 @@ class MobileToolbar : public TopBar {
 public:
     static constexpr int barHeight = 48;
 
-    MobileToolbar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands,
+    MobileToolbar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                   QWidget* parent = nullptr);
 
     QMenu* menu() const { return m_menu; }
@@ -24,6 +24,8 @@ protected:
 
 private:
     void buildMenu();
+    // Runs command `id` chosen in the menu or by the mode button.
+    void runFromMenu(const QString& id);
 
     QMenu* m_menu;
     QToolButton* m_menuButton;

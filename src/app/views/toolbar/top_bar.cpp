@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/core/app_theme.h"
+#include "app/models/command_table.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/views/dialogs/dialog_widgets.h"
@@ -46,7 +47,7 @@ private:
 
 }  // namespace
 
-TopBar::TopBar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands, int height, QWidget* parent)
+TopBar::TopBar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands, int height, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_settings(settings), m_commands(commands), m_title(new ElidedTitle(this)) {
     setFixedHeight(height);
     connect(&m_editor, &EditorProvider::changed, this, &TopBar::refresh);
@@ -99,9 +100,9 @@ void TopBar::layOutRow(QWidget* leading, const QList<QToolButton*>& trailing) {
 }
 
 void TopBar::refreshModeButton(QToolButton* button) {
-    const bool reading = m_settings.readMode();
-    setButtonIcon(button, reading ? QStringLiteral("edit") : QStringLiteral("menu_book"));
-    button->setToolTip(reading ? QStringLiteral("编辑模式") : QStringLiteral("阅读模式"));
+    const QString id = QStringLiteral("toggle_read");
+    setButtonIcon(button, m_commands.icon(id));
+    button->setToolTip(m_commands.label(id));
 }
 
 void TopBar::refresh() {

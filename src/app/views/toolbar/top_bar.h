@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppCommands;
+class CommandTable;
 class EditorProvider;
 class QToolButton;
 class SettingsProvider;
@@ -14,7 +14,7 @@ class SettingsProvider;
 class TopBar : public QWidget {
     Q_OBJECT
 public:
-    TopBar(EditorProvider& editor, SettingsProvider& settings, AppCommands& commands, int height,
+    TopBar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands, int height,
            QWidget* parent = nullptr);
 
     QString title() const;
@@ -31,11 +31,11 @@ protected:
     void setButtonIcon(QToolButton* button, const QString& icon);
     // Lays the bar out as one row: `leading`, the title taking the room left, then `trailing`.
     void layOutRow(QWidget* leading, const QList<QToolButton*>& trailing);
-    // The icon and tooltip of the read-mode button, from the read mode.
+    // The icon and tooltip of the read-mode button, as the table shows the command.
     void refreshModeButton(QToolButton* button);
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;
-    AppCommands& m_commands;
+    const CommandTable& m_commands;
     QWidget* m_title;
 };

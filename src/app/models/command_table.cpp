@@ -1,0 +1,37 @@
+#include "app/models/command_table.h"
+
+void CommandTable::add(Command command) { m_commands.push_back(std::move(command)); }
+
+const Command* CommandTable::find(const QString& id) const {
+    for (const Command& command : m_commands) {
+        const bool family = command.id.endsWith(QLatin1Char(':'));
+        if (family ? id.startsWith(command.id) : id == command.id) return &command;
+    }
+    return nullptr;
+}
+
+bool CommandTable::isEnabled(const QString& id) const {
+    const Command* command = find(id);
+    return command && (!command->enabled || command->enabled());
+}
+
+QString CommandTable::label(const QString& id, CommandOrigin origin) const {
+    const Command* command = find(id);
+    if (!command) return {};
+    if (command->isOn && command->isOn()) return command->onLabel;
+    if (origin == CommandOrigin::toolbar && !command->compactLabel.isEmpty()) return command->compactLabel;
+    return command->label;
+}
+
+QString CommandTable::icon(const QString& id) const {
+    const Command* command = find(id);
+    if (!command) return {};
+    return command->isOn && command->isOn() ? command->onIcon : command->icon;
+}
+
+void CommandTable::run(const QString& id, CommandOrigin origin, const QWidget* bar) const {
+    const Command* command = find(id);
+    if (!command || !command->run || !isEnabled(id)) return;
+    const bool family = command->id.endsWith(QLatin1Char(':'));
+    command->run({origin, bar, family ? id.mid(command->id.size()) : QString()});
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// Where a command was chosen. Failures are reported in the words of that
+// place, and only while its bar is still on screen.
+enum class CommandOrigin { shortcut, menuBar, toolbar };
+
+// What a command's handler learns about the request.
+struct CommandContext {
+    CommandOrigin origin = CommandOrigin::shortcut;
+    // The menu bar or toolbar the command came from; null for a key or a button.
+    QPointer<const QWidget> bar;
+    // For a command of a family ("recent:" + a path), what follows the prefix.
+    QString argument;
+
+    bool barOnScreen() const { return bar && bar->isVisible(); }
+};
+
+// One command of the application: how the menus show it, which keys reach
+// it, when it applies and what it does. A family of commands that carry an
+// argument has an id ending in ':' ("recent:", "font:").
+struct Command {
+    QString id;
+    QString label;  // in the menu bar's menus
+    QString icon;   // a Material icon name
+    // The application shortcuts, each bound with Control and with Meta (Command).
+    QList<QKeySequence> keys = {};
+    // The shortcut label the menus show beside the label.
+    QString shortcutLabel = {};
+    std::function<void(const CommandContext&)> run = {};
+    // When the command applies; always when empty.
+    std::function<bool()> enabled = {};
+    // The label in the compact toolbar's menu, where it differs.
+    QString compactLabel = {};
+    // A command that switches a state (the theme, read mode) shows `onLabel`
+    // and `onIcon` while `isOn` holds.
+    std::function<bool()> isOn = {};
+    QString onLabel = {};
+    QString onIcon = {};
+};
+
+// The application's commands by id: the menus, the compact toolbar and the
+// keyboard shortcuts all read their labels, icons, keys and rules here and
+// run them through run(), so a new command is one more entry.
+class CommandTable {
+public:
+    // The families: a recent file to open, a font to show the text in, an
+    // encoding to read the file again in.
+    static inline const QString recentPrefix = QStringLiteral("recent:");
+    static inline const QString fontPrefix = QStringLiteral("font:");
+    static inline const QString reopenPrefix = QStringLiteral("reopen:");
+
+    void add(Command command);
+
+    // The command `id` names, a family's entry for "prefix:argument"; null for none.
+    const Command* find(const QString& id) const;
+    const std::vector<Command>& commands() const { return m_commands; }
+
+    bool isEnabled(const QString& id) const;
+    // The label and icon for the current state, as shown at `origin`.
+    QString label(const QString& id, CommandOrigin origin = CommandOrigin::menuBar) const;
+    QString icon(const QString& id) const;
+
+    // Runs command `id` if it exists and applies.
+    void run(const QString& id, CommandOrigin origin, const QWidget* bar = nullptr) const;
+
+private:
+    std::vector<Command> m_commands;
+};

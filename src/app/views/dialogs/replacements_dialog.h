@@ -1,0 +1,17 @@
+#pragma once
+
+class ModalOverlay;
+class QWidget;
+
+// Warns before the first save of a file whose undecodable bytes were replaced
+// by U+FFFD that saving writes those replacement characters and the original
+// bytes are lost. Enter and Escape cancel; "仍然保存" saves.
+class ReplacementsDialog {
+public:
+    enum Answer { save = 1 };
+
+    // Builds the dialog over `window`, not yet open.
+    static ModalOverlay* create(QWidget* window);
+    // Asks and waits: true to save all the same.
+    static bool show(QWidget* window);
+};
