@@ -38,8 +38,6 @@ TextRunCache::Thresholds TextRunCache::defaultThresholds() {
     return {kParallelTextLength, kBackgroundTextLength, kNearFocusLength};
 }
 
-TextRunCache::Thresholds TextRunCache::thresholds() { return currentThresholds; }
-
 void TextRunCache::setThresholds(const Thresholds& thresholds) { currentThresholds = thresholds; }
 
 bool TextRunCache::isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {

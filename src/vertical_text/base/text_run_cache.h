@@ -165,7 +165,6 @@ public:
         qsizetype nearFocus;
     };
     static Thresholds defaultThresholds();
-    static Thresholds thresholds();
     // For every cache of the program, from its next build on.
     static void setThresholds(const Thresholds& thresholds);
     // While hard lines are measured in the background.
