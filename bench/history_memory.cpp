@@ -10,17 +10,18 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     constexpr qsizetype kSize = 1'000'000;
-    QString text = QString::fromStdU16String(generateMongolianCorpus(kSize));
+    const QString text = QString::fromStdU16String(generateMongolianCorpus(kSize));
 
     EditorProvider editor;
     editor.setText(text);
     const double before = heapMegabytes();
+    // Typed as the field types: each key an edit of the value before.
     for (int i = 0; i < 100; ++i) {
-        text.insert(kSize / 2 + i, QChar(0x1820));
-        editor.controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(kSize / 2 + i + 1))));
+        const TextRange caret = TextRange::collapsed(int(kSize / 2 + i));
+        editor.controller()->setValue(editor.controller()->value().replaced(caret, QString(QChar(0x1820))));
     }
     // The live text is counted by the document, not by the history.
-    const double documentMegabytes = double(text.size() * sizeof(QChar)) / (1024.0 * 1024.0);
+    const double documentMegabytes = double(editor.text().size() * sizeof(QChar)) / (1024.0 * 1024.0);
     printFigure("history_memory_100_edits_1M", heapMegabytes() - before - documentMegabytes, "MB");
     return 0;
 }

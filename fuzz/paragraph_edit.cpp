@@ -1,6 +1,6 @@
-// A paragraph laid out again after an edit, through the same painter (which
-// takes from its last build what the edit left alone), has the lines of the
-// edited text laid out afresh.
+// A paragraph laid out again after an edit, through the same painter told
+// the edit (which takes from its last build what the edit left alone), has
+// the lines of the edited text laid out afresh.
 #include <cmath>
 #include <cstdint>
 
@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString inserted = qstringOf(std::u16string_view(units).substr(units.size() - std::size_t(insertedLength)));
     const int start = int(data[1] * text.size() / 255);
     const int end = std::min(int(text.size()), start + data[2] % 32);
-    const QString edited = TextEditingValue(text).replaced({start, end}, inserted).text;
+    const TextEditingValue value = TextEditingValue(text).replaced({start, end}, inserted);
+    const QString& edited = value.text;
+    const std::optional<TextEdit> edit = value.editFrom(text);
 
     TextStyle style;
     style.fontFamily = QStringLiteral("OyunHaraTig");
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MongolTextPainter(TextSpan(text + edited, style)).layout(0, lineLength);
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, lineLength);
-    painter.setText(TextSpan(edited, style));
+    if (edit) painter.setEditedText(TextSpan(edited, style), edit->sharedEnds(edited.size()));
     painter.layout(0, lineLength);
     MongolTextPainter fresh(TextSpan(edited, style));
     fresh.layout(0, lineLength);

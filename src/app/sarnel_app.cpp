@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "app/build_config.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
@@ -77,9 +79,27 @@ SarnelApp::~SarnelApp() {
     m_editor->dispose();
 }
 
-void SarnelApp::show() { m_window->show(); }
+QString SarnelApp::version() { return QString::fromUtf8(buildconfig::version); }
+
+void SarnelApp::show() {
+    m_window->show();
+    // Typing at once lands in the text.
+    m_editor->requestFocus();
+}
 
 bool SarnelApp::openPath(const QString& path) { return m_commands->openPath(path); }
+
+void SarnelApp::openCommandLineFiles(const QStringList& paths,
+                                     const std::function<void(const QString&)>& startOther) {
+    if (paths.isEmpty()) return;
+    const QString& first = paths.first();
+    if (QFileInfo::exists(first)) {
+        openPath(first);
+    } else {
+        m_editor->newDocumentAt(first);
+    }
+    for (const QString& other : paths.mid(1)) startOther(other);
+}
 
 void SarnelApp::updateWindowTitle() {
     m_window->setWindowTitle(m_editor->displayTitle() + QStringLiteral(" — Sarnel"));
@@ -134,6 +154,7 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             // does on X11 after the user answered); it must not ask again.
             m_discardAgreed = true;
             saveWindowGeometry();
+            m_commands->rememberCaretPlace();
             return false;
         }
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {

@@ -39,11 +39,17 @@ public:
     Brightness brightness() const { return m_brightness; }
 
     void show();
+    // The version of this build.
+    static QString version();
 
     // Opens the file at `path` after the unsaved-changes guard agreed, and adds
     // it to the recent files on success. Used for a file named on the command
     // line and for files dropped on the window.
     bool openPath(const QString& path);
+    // Opens the files named on the command line: the first in this window (one
+    // that does not exist as a new document saved there), each of the others
+    // in a window of its own, started by `startOther`.
+    void openCommandLineFiles(const QStringList& paths, const std::function<void(const QString&)>& startOther);
     // Where the desktop's light or dark preference is read when the desktop
     // reports a change of theme; desktopBrightness() by default.
     void setDesktopBrightnessSource(std::function<Brightness()> source);

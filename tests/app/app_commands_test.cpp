@@ -110,8 +110,8 @@ TEST_F(CommandsFixture, TheWindowKeepsItsSizeAndPlaceAcrossRuns) {
 TEST_F(CommandsFixture, TheZoomButtonsMakeRoomForAMessage) {
     resizeTo(kNarrowWidth);
     QWidget* zoom = home().zoomButtons();
-    const QRect before = zoom->geometry();
     type("text");
+    const QRect before = zoom->geometry();
     choose(home().toolbar()->menu(), "save");  // the save dialog is cancelled
     QWidget* bar = home().snackbar();
     ASSERT_TRUE(bar->isVisible());

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
@@ -36,22 +37,29 @@ protected:
 
 }  // namespace
 
+// The shortcut labels name this keyboard's keys; the menu titles have mnemonics.
 TEST_F(DesktopMenuBarTest, MenusShowTheirItemsWithShortcutLabels) {
     EXPECT_EQ(bar().height(), 44);
     QStringList titles;
+    QStringList tooltips;
     for (QAction* action : bar().menuBar()->actions()) {
         titles << action->text();
-        EXPECT_EQ(action->toolTip(), action->text());
+        tooltips << action->toolTip();
     }
-    EXPECT_EQ(titles, (QStringList{"文件", "编辑", "视图", "帮助"}));
+    EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "视图(&V)", "帮助(&H)"}));
+    EXPECT_EQ(tooltips, (QStringList{"文件", "编辑", "视图", "帮助"}));
     EXPECT_EQ(labels(bar().fileMenu()),
-              (QStringList{"新建\t⌘N", "打开\t⌘O", "-", "保存\t⌘S", "另存为\t⇧⌘S", "以其他编码重新打开", "-", "分享",
-                           "导出图片…", "-"}));
-    EXPECT_EQ(labels(bar().editMenu()), (QStringList{"撤销\t⌘Z", "重做\t⇧⌘Z", "-", "查找\t⌘F", "替换\t⌘H", "-",
-                                                     "蒙科立 → 标准Unicode", "标准Unicode → 蒙科立"}));
+              (QStringList{"新建\tCtrl+N", "打开\tCtrl+O", "-", "保存\tCtrl+S", "另存为\tCtrl+Shift+S", "以其他编码重新打开", "-", "分享",
+                           "导出图片…", "-", "关闭\tCtrl+W", "退出\tCtrl+Q"}));
+    // Redo names the platform's own key (Ctrl+Shift+Z or Ctrl+Y).
+    const QString redo = "重做\t" + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+    EXPECT_EQ(labels(bar().editMenu()),
+              (QStringList{"撤销\tCtrl+Z", redo, "-", "剪切\tCtrl+X", "复制\tCtrl+C", "粘贴\tCtrl+V", "删除\tDel", "-",
+                           "全选\tCtrl+A", "-", "查找\tCtrl+F", "替换\tCtrl+H", "-", "蒙科立 → 标准Unicode",
+                           "标准Unicode → 蒙科立"}));
     EXPECT_EQ(labels(bar().viewMenu()),
-              (QStringList{"放大\t⌘+", "缩小\t⌘-", "-", "── 标准编码字体 ──", "OyunHaraTig", "OyunAgulaTig",
-                           "── 蒙科立编码字体 ──", "MenksoftHara", "-", "深色模式", "阅读模式"}));
+              (QStringList{"放大\tCtrl++", "缩小\tCtrl+-", "默认大小\tCtrl+0", "-", "── 标准编码字体 ──", "OyunHaraTig",
+                           "OyunAgulaTig", "── 蒙科立编码字体 ──", "MenksoftHara", "-", "深色模式", "阅读模式"}));
     EXPECT_EQ(labels(bar().helpMenu()),
               (QStringList{"感谢作者", "-", "蒙科立输入法官网", "奥云输入法官网", "其他工具", "-", "关于 Sarnel"}));
     // Every item but the headings has an icon.
@@ -147,7 +155,8 @@ TEST_F(DesktopMenuBarTest, RecentFileItems) {
     choose(bar().fileMenu(), "clear_recent");
     EXPECT_EQ(item(bar().fileMenu(), "clear_recent"), nullptr);
     bar().fileMenu()->hide();
-    EXPECT_EQ(labels(bar().fileMenu()).last(), "-");
+    const QStringList after = labels(bar().fileMenu());
+    EXPECT_EQ(after.mid(after.size() - 3), (QStringList{"-", "关闭\tCtrl+W", "退出\tCtrl+Q"}));
 }
 
 TEST_F(DesktopMenuBarTest, ARecentFileNameShowsAsItIsAndLongOnesAreShortened) {
@@ -165,22 +174,29 @@ TEST_F(DesktopMenuBarTest, ARecentFileNameShowsAsItIsAndLongOnesAreShortened) {
     bar().fileMenu()->hide();
 }
 
-TEST_F(DesktopMenuBarTest, EditMenuCommandsLeaveTheFocusAlone) {
+// Every Edit command gives the keyboard back to the text, but find and
+// replace, which hand it to the search panel.
+TEST_F(DesktopMenuBarTest, EditMenuCommandsGiveTheFocusBackButFindAndReplace) {
     type("a");
     type("ab");
     unfocusEditor();
     choose(bar().editMenu(), "undo");
     EXPECT_EQ(editor().text(), "a");
+    EXPECT_TRUE(editorFocused());
+    unfocusEditor();
     choose(bar().editMenu(), "redo");
     EXPECT_EQ(editor().text(), "ab");
+    EXPECT_TRUE(editorFocused());
 
     type(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D"));
     choose(bar().editMenu(), "to_menksoft");
     EXPECT_TRUE(editor().isMenksoftCode());
     EXPECT_EQ(editor().effectiveFont(), "MenksoftHara");
+    unfocusEditor();
     choose(bar().editMenu(), "to_unicode");
     EXPECT_FALSE(editor().isMenksoftCode());
     EXPECT_EQ(editor().text(), QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D"));
+    EXPECT_TRUE(editorFocused());
 
     SearchProvider& search = m_app->search();
     choose(bar().editMenu(), "find");
@@ -193,6 +209,42 @@ TEST_F(DesktopMenuBarTest, EditMenuCommandsLeaveTheFocusAlone) {
     EXPECT_FALSE(editorFocused());
 }
 
+// Cut, copy, paste, delete and select all do what their keys do, and apply
+// only where they can.
+TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
+    const auto enabled = [this](const char* id) {
+        QAction* action = item(bar().editMenu(), id);
+        const bool result = action && action->isEnabled();
+        bar().editMenu()->hide();
+        return result;
+    };
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(enabled("select_all"));
+    EXPECT_FALSE(enabled("paste"));
+    editor().controller()->setValue(TextEditingValue("abc xyz", TextSelection(0, 3)));
+    for (const char* id : {"cut", "copy", "delete", "select_all"}) EXPECT_TRUE(enabled(id)) << id;
+
+    choose(bar().editMenu(), "copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc");
+    choose(bar().editMenu(), "cut");
+    EXPECT_EQ(editor().text(), " xyz");
+    EXPECT_TRUE(editorFocused());
+    for (const char* id : {"cut", "copy", "delete"}) EXPECT_FALSE(enabled(id)) << id;
+    editor().controller()->setSelection(TextSelection::collapsed(4));
+    choose(bar().editMenu(), "paste");
+    EXPECT_EQ(editor().text(), " xyzabc");
+    choose(bar().editMenu(), "select_all");
+    EXPECT_EQ(editor().controller()->selection(), TextSelection(0, 7));
+    editor().controller()->setSelection(TextSelection(0, 1));
+    choose(bar().editMenu(), "delete");
+    EXPECT_EQ(editor().text(), "xyzabc");
+
+    // Read mode does not edit.
+    settings().toggleReadMode();
+    editor().controller()->setSelection(TextSelection(0, 3));
+    for (const char* id : {"cut", "paste", "delete"}) EXPECT_FALSE(enabled(id)) << id;
+}
+
 TEST_F(DesktopMenuBarTest, ViewMenuCommandsReturnTheFocusToTheEditor) {
     unfocusEditor();
     choose(bar().viewMenu(), "zoom_in");
@@ -201,11 +253,15 @@ TEST_F(DesktopMenuBarTest, ViewMenuCommandsReturnTheFocusToTheEditor) {
     choose(bar().viewMenu(), "zoom_out");
     choose(bar().viewMenu(), "zoom_out");
     EXPECT_EQ(settings().fontSize(), 20.0);
+    choose(bar().viewMenu(), "zoom_reset");
+    EXPECT_EQ(settings().fontSize(), 22.0);
 
     choose(bar().viewMenu(), "font:OyunAgulaTig");
     EXPECT_EQ(editor().effectiveFont(), "OyunAgulaTig");
-    // A font chosen here is not stored.
-    EXPECT_EQ(QSettings(m_dir.filePath("settings.ini"), QSettings::IniFormat).value("font_family").toString(), "");
+    // A font chosen here comes back at the next start.
+    EXPECT_EQ(QSettings(m_dir.filePath("settings.ini"), QSettings::IniFormat).value("font_family").toString(),
+              "OyunAgulaTig");
+    EXPECT_TRUE(editorFocused());
 
     choose(bar().viewMenu(), "toggle_theme");
     EXPECT_EQ(settings().themeMode(), ThemeMode::dark);

@@ -158,14 +158,37 @@ TEST(EditorProvider, HistoryOfAMillionUnitsStaysSmall) {
     EditorProvider editor;
     QString text(1'000'000, QChar(0x1820));
     editor.setText(text);
+    // Typed as the field types: each key an edit of the value before.
     for (int i = 0; i < 100; ++i) {
-        text.insert(500'000, QChar(0x1821));
-        type(editor, text);
+        editor.controller()->setValue(editor.controller()->value().replaced(TextRange::collapsed(500'000), QString(QChar(0x1821))));
     }
     EXPECT_EQ(editor.undoCount(), 100);
     EXPECT_LT(editor.historyPatchBytes(), std::size_t(1) << 20);
     for (int i = 0; i < 100; ++i) editor.undo();
     EXPECT_EQ(editor.text(), QString(1'000'000, QChar(0x1820)));
+}
+
+TEST(EditorProvider, EveryChangeOfTheTextIsAnnouncedAsTheEditItMakes) {
+    EditorProvider editor;
+    const QString line = QStringLiteral("one line of the document\n");
+    editor.setText(line.repeated(4));
+    std::vector<TextEdit> records;
+    QObject::connect(&editor, &EditorProvider::textEdited, [&](const TextEdit& edit) { records.push_back(edit); });
+    const auto edit = [&](TextRange range, const QString& replacement) {
+        editor.controller()->setValue(editor.controller()->value().replaced(range, replacement));
+    };
+    edit({30, 30}, "x");
+    edit({3, 8}, "");
+    editor.undo();
+    editor.undo();
+    editor.redo();
+    editor.replace({0, 3}, "ONE");
+    const std::vector<TextEdit> expected = {{30, "", "x"},   {3, " line", ""}, {3, "", " line"},
+                                            {30, "x", ""},   {30, "", "x"},    {0, "one", "ONE"}};
+    ASSERT_EQ(records.size(), expected.size());
+    for (std::size_t i = 0; i < records.size(); ++i) EXPECT_TRUE(records[i] == expected[i]) << i;
+    editor.undo();
+    EXPECT_EQ(editor.text(), QString(line.repeated(4)).insert(30, u'x'));
 }
 
 TEST(Document, FileNameAndTitle) {

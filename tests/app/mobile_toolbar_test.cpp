@@ -119,7 +119,7 @@ TEST_F(MobileToolbarTest, FontsOpensThePickerAndStoresTheChoice) {
     EXPECT_EQ(editor().effectiveFont(), "OyunAgulaTig");
     EXPECT_EQ(QSettings(m_dir.filePath("settings.ini"), QSettings::IniFormat).value("font_family").toString(),
               "OyunAgulaTig");
-    EXPECT_FALSE(editorFocused());  // the picker took the focus away first
+    EXPECT_TRUE(editorFocused());  // back in the text once the picker closed
 
     // Closed without a choice: nothing changes.
     m_dialogs->fontAnswer.reset();
@@ -127,23 +127,28 @@ TEST_F(MobileToolbarTest, FontsOpensThePickerAndStoresTheChoice) {
     EXPECT_EQ(editor().effectiveFont(), "OyunAgulaTig");
 }
 
-// Some commands first take the focus from the field; none gives it back.
+// After a command, its dialog or the menu closing, the keyboard is back in
+// the text, the caret where it was; find and replace hand it to the search panel.
 TEST_F(MobileToolbarTest, FocusRules) {
-    for (const char* id : {"new", "open", "find", "replace", "fonts", "donate", "about", "toggle_read"}) {
+    type("abc");
+    for (const char* id : {"save", "undo", "redo", "share", "to_unicode", "to_menksoft", "toggle_theme", "fonts",
+                           "donate", "about", "new"}) {
+        editor().focusNode()->unfocus();
+        choose(bar().menu(), id);
+        EXPECT_TRUE(editorFocused()) << id;
+    }
+    for (const char* id : {"find", "replace"}) {
         focusEditor();
         choose(bar().menu(), id);
         EXPECT_FALSE(editorFocused()) << id;
         m_app->search().hide();
-        if (settings().readMode()) settings().toggleReadMode();
-    }
-    for (const char* id : {"save", "undo", "redo", "share", "to_unicode", "to_menksoft", "toggle_theme"}) {
-        focusEditor();
-        choose(bar().menu(), id);
-        EXPECT_TRUE(editorFocused()) << id;
     }
     editor().focusNode()->unfocus();
-    choose(bar().menu(), "toggle_theme");
-    EXPECT_FALSE(editorFocused());
+    bar().openMenu();
+    QApplication::processEvents();
+    QTest::keyClick(bar().menu(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(editorFocused());
 }
 
 TEST_F(MobileToolbarTest, Buttons) {
@@ -170,8 +175,10 @@ TEST_F(MobileToolbarTest, Buttons) {
     EXPECT_EQ(button("toggle_read")->toolTip(), "阅读模式");
     QTest::mouseClick(button("toggle_read"), Qt::LeftButton);
     EXPECT_TRUE(settings().readMode());
-    EXPECT_FALSE(editorFocused());
     EXPECT_EQ(button("toggle_read")->toolTip(), "编辑模式");
+    QTest::mouseClick(button("toggle_read"), Qt::LeftButton);
+    EXPECT_FALSE(settings().readMode());
+    EXPECT_TRUE(editorFocused());
 }
 
 TEST_F(MobileToolbarTest, ALongTitleEndsInAnEllipsis) {

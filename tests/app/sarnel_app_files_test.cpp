@@ -104,6 +104,51 @@ TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedTextUnasked) {
     EXPECT_EQ(app->editor().text(), "dropped");
 }
 
+// A document opens at its beginning, or where the caret was when the file was
+// last left, also after the next start; a file that became shorter starts at
+// its beginning again.
+TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
+    const QString first = m_dir.write("first.txt", "0123456789");
+    const QString second = m_dir.write("second.txt", "abc");
+    {
+        auto app = loadedApp();
+        ASSERT_TRUE(app->openPath(first));
+        EXPECT_EQ(app->editor().controller()->selection(), TextSelection::collapsed(0));
+        app->editor().controller()->setSelection(TextSelection::collapsed(7));
+        ASSERT_TRUE(app->openPath(second));
+        EXPECT_EQ(app->editor().controller()->selection(), TextSelection::collapsed(0));
+        ASSERT_TRUE(app->openPath(first));
+        EXPECT_EQ(app->editor().controller()->selection(), TextSelection::collapsed(7));
+        app->editor().controller()->setSelection(TextSelection::collapsed(8));
+        app->show();
+        app->window()->close();  // leaving the window remembers the place too
+    }
+    auto again = loadedApp();
+    ASSERT_TRUE(again->openPath(first));
+    EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(8));
+    m_dir.write("first.txt", "01");
+    ASSERT_TRUE(again->openPath(second));
+    ASSERT_TRUE(again->openPath(first));
+    EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(0));
+}
+
+// The first file named on the command line opens here, one that does not
+// exist as a new document saved there; the others go to windows of their own.
+TEST_F(SarnelAppFilesTest, CommandLineFiles) {
+    auto app = loadedApp();
+    const QString missing = m_dir.filePath("new.txt");
+    const QString other = m_dir.write("other.txt", "x");
+    QStringList started;
+    app->openCommandLineFiles({missing, other}, [&](const QString& path) { started << path; });
+    EXPECT_EQ(started, QStringList{other});
+    EXPECT_EQ(app->editor().document().filePath, missing);
+    EXPECT_EQ(app->editor().displayTitle(), "new.txt");
+    EXPECT_EQ(app->editor().text(), "");
+    type(app->editor(), "typed");
+    ASSERT_TRUE(app->editor().save());
+    EXPECT_EQ(WorkFolder::read(missing), "typed");
+}
+
 // At the start, what saves killed in an earlier run left beside the recent
 // files is removed; other hidden files stay.
 TEST_F(SarnelAppFilesTest, TheStartRemovesTemporariesThatKilledSavesLeft) {

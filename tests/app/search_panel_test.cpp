@@ -275,13 +275,46 @@ TEST_F(SearchPanelTest, EscapeInEitherFieldClosesThePanel) {
     }
 }
 
-TEST_F(SearchPanelTest, EnterInTheKeywordIsALineFeed) {
+// Enter in the keyword steps to the next match, Shift+Enter to the previous;
+// Enter in the replacement replaces the current match and steps on. Neither
+// puts a line feed into its field.
+TEST_F(SearchPanelTest, EnterStepsThroughTheMatchesAndReplaces) {
+    searchFor(kWord);
+    QTest::keyClick(&keyword(), Qt::Key_Return);
+    EXPECT_EQ(search().keyword(), kWord);
+    EXPECT_EQ(panel().counter()->text(), "2 / 3");
+    QTest::keyClick(&keyword(), Qt::Key_Enter);
+    EXPECT_EQ(panel().counter()->text(), "3 / 3");
+    QTest::keyClick(&keyword(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(panel().counter()->text(), "2 / 3");
+    EXPECT_EQ(controller().selection(), TextSelection::collapsed(6));
+
+    search().toggleReplace();
+    QApplication::processEvents();
+    typeText(&replacement(), QStringLiteral(u"\u1830"));
+    QTest::keyClick(&replacement(), Qt::Key_Return);
+    EXPECT_EQ(search().replacement(), QStringLiteral(u"\u1830"));
+    EXPECT_EQ(editor().text(), kWord + QStringLiteral(u" \u1820 \u1830 \u1821 ") + kWord);
+    EXPECT_EQ(panel().counter()->text(), "2 / 2");
+    QTest::keyClick(&replacement(), Qt::Key_Return);
+    EXPECT_EQ(editor().text(), kWord + QStringLiteral(u" \u1820 \u1830 \u1821 \u1830"));
+}
+
+// Opening the panel with a selection looks for the selected text; a
+// selection over several lines is not a keyword.
+TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
+    controller().setSelection(TextSelection(4, 5));
     search().show();
     QApplication::processEvents();
-    typeText(&keyword(), "a");
-    QTest::keyClick(&keyword(), Qt::Key_Return);
-    EXPECT_EQ(search().keyword(), "a\n");
-    EXPECT_TRUE(search().isVisible());
+    EXPECT_EQ(search().keyword(), QStringLiteral(u"\u1820"));
+    EXPECT_EQ(panel().counter()->text(), "1 / 1");
+    panel().closePanel();
+
+    editor().setText("one\ntwo");
+    controller().setSelection(TextSelection(0, 5));
+    search().show();
+    QApplication::processEvents();
+    EXPECT_EQ(search().keyword(), "");
 }
 
 TEST_F(SearchPanelTest, ThemeChangeRepaintsTheMatchesWithoutANewSearch) {

@@ -108,28 +108,31 @@ TEST(SearchProvider, AChangedTextIsSearchedAgainFromTheCaret) {
     search.updateKeyword("ab", "ab ab ab");
     // A letter typed at the front moves every match; the caret sits after it,
     // so the first match is still the current one.
-    search.updateText("xab ab ab", 1);
+    search.updateText(TextEdit{0, "", "x"}, "xab ab ab", 1);
     EXPECT_EQ(search.matches(), (QList<SearchMatch>{{1, 3}, {4, 6}, {7, 9}}));
     EXPECT_EQ(search.currentIndex(), 0);
     // With the caret in the second match, that one is current; after the
     // last match the search wraps to the first.
-    search.updateText("xab ab abab", 5);
+    search.updateText(TextEdit{9, "", "ab"}, "xab ab abab", 5);
+    EXPECT_EQ(search.matches(), (QList<SearchMatch>{{1, 3}, {4, 6}, {7, 9}, {9, 11}}));
     EXPECT_EQ(search.currentIndex(), 1);
-    search.updateText("xab ab ab", 9);
+    search.updateText(TextEdit{9, "ab", ""}, "xab ab ab", 9);
     EXPECT_EQ(search.currentIndex(), 0);
-    search.updateText("x", 0);
+    search.updateText(TextEdit{1, "ab ab ab", ""}, "x", 0);
     EXPECT_EQ(search.currentIndex(), -1);
     EXPECT_EQ(search.matchInfo(), QStringLiteral("无结果"));
 }
 
-TEST(SearchProvider, TheSameTextIsNotSearchedAgain) {
+TEST(SearchProvider, AReplacementMadeHereIsNotSearchedAgain) {
     SearchProvider search;
-    const QString text = "ab ab";
-    search.updateKeyword("ab", text);
+    search.updateKeyword("ab", "ab ab ab");
     search.nextMatch();
+    const std::optional<QString> replaced = search.replaceCurrent("ab ab ab");
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(search.currentIndex(), 1);
+    // The editor takes the replacement over and announces its edit.
     QSignalSpy changed(&search, &SearchProvider::changed);
-    search.updateText(text, 0);
-    search.updateText(QString("ab ab"), 0);  // equal, not shared
+    search.updateText(TextEdit{0, "ab ab ab", *replaced}, *replaced, 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(search.currentIndex(), 1);
 }
@@ -137,7 +140,7 @@ TEST(SearchProvider, TheSameTextIsNotSearchedAgain) {
 TEST(SearchProvider, WithoutAKeywordAChangedTextSearchesNothing) {
     SearchProvider search;
     QSignalSpy changed(&search, &SearchProvider::changed);
-    search.updateText("ab", 0);
+    search.updateText(TextEdit{0, "", "ab"}, "ab", 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(search.hasMatches());
 }

@@ -1,6 +1,8 @@
 // Finding and replacing keywords in a text.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/services/search_service.h"
 
 namespace {
@@ -69,7 +71,8 @@ TEST(SearchService, SearchingAfterAnEditFindsWhatAFullSearchFinds) {
             const QList<SearchMatch> before = SearchService::findAll(text, keyword, caseSensitive);
             for (const Edit& edit : edits) {
                 const QString after = QString(text).replace(edit.at, edit.removed, edit.inserted);
-                EXPECT_EQ(SearchService::findAllAfterEdit(text, before, after, keyword, caseSensitive),
+                const TextEdit record{edit.at, text.mid(edit.at, edit.removed), edit.inserted};
+                EXPECT_EQ(SearchService::findAllAfterEdit(before, record, after, keyword, caseSensitive),
                           SearchService::findAll(after, keyword, caseSensitive))
                     << keyword.toStdString() << " " << caseSensitive << " at " << edit.at << " -" << edit.removed
                     << " +" << edit.inserted.toStdString();
@@ -78,16 +81,19 @@ TEST(SearchService, SearchingAfterAnEditFindsWhatAFullSearchFinds) {
     }
     // Half a pair that an edit completes: a match ending just before the edit
     // would now cut the character, and a match just after it as well.
-    const QString halves = QString::fromUtf16(u"a\xD801\xDC00");
-    for (const auto& [before, after] : {std::pair{QString::fromUtf16(u"a\xD801"), halves},
-                                           std::pair{QString::fromUtf16(u"a\xDC00"), halves}}) {
+    for (const auto& [before, at, inserted] :
+         {std::tuple{QString::fromUtf16(u"a\xD801"), 2, QString(QChar(0xDC00))},
+          std::tuple{QString::fromUtf16(u"a\xDC00"), 1, QString(QChar(0xD801))}}) {
         const QString keyword = before.right(1);
         const QList<SearchMatch> found = SearchService::findAll(before, keyword, true);
         ASSERT_EQ(found, (QList<SearchMatch>{{1, 2}}));
-        EXPECT_EQ(SearchService::findAllAfterEdit(before, found, after, keyword, true), QList<SearchMatch>{});
+        const QString after = QString(before).insert(at, inserted);
+        EXPECT_EQ(SearchService::findAllAfterEdit(found, TextEdit{at, QString(), inserted}, after, keyword, true),
+                  QList<SearchMatch>{});
     }
-    // With nothing searched before, the whole text is searched.
-    EXPECT_EQ(SearchService::findAllAfterEdit({}, {}, "abab", "ab", true), (QList<SearchMatch>{{0, 2}, {2, 4}}));
+    // A whole text replaced is searched whole.
+    EXPECT_EQ(SearchService::findAllAfterEdit({{0, 1}}, TextEdit{0, "a", "abab"}, "abab", "ab", true),
+              (QList<SearchMatch>{{0, 2}, {2, 4}}));
 }
 
 TEST(SearchService, ReplaceSingleReplacesTheRange) {

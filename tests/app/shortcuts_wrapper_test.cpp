@@ -53,21 +53,50 @@ TEST_P(ShortcutsWrapperTest, EveryBindingReachesItsCommand) {
     press(Qt::Key_S, command() | Qt::ShiftModifier);
     EXPECT_EQ(WorkFolder::read(m_dir.filePath("copy.txt")), "opened, edited");
     EXPECT_EQ(editor().document().filePath, m_dir.filePath("copy.txt"));
+    EXPECT_EQ(settings().recentFiles().value(0), m_dir.filePath("copy.txt"));  // Save As adds the file
 
     press(Qt::Key_N, command());
     EXPECT_EQ(editor().text(), "");
     EXPECT_EQ(m_dialogs->unsavedAsked, 0);
+
+    // Close asks about unsaved text, then leaves an empty new document.
+    type("unsaved");
+    m_dialogs->unsavedAnswer = false;
+    press(Qt::Key_W, command());
+    EXPECT_EQ(m_dialogs->unsavedAsked, 1);
+    EXPECT_EQ(editor().text(), "");
+    EXPECT_FALSE(editor().document().filePath);
+    EXPECT_TRUE(m_app->window()->isVisible());
+
+    // Quit asks too; cancelled, the window stays.
+    type("unsaved again");
+    m_dialogs->unsavedAnswer = std::nullopt;
+    press(Qt::Key_Q, command());
+    EXPECT_EQ(m_dialogs->unsavedAsked, 2);
+    EXPECT_TRUE(m_app->window()->isVisible());
+    m_dialogs->unsavedAnswer = false;
+    press(Qt::Key_Q, command());
+    EXPECT_FALSE(m_app->window()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlAndMeta, ShortcutsWrapperTest, ::testing::Values(Qt::ControlModifier, Qt::MetaModifier));
 
-TEST_F(CommandsFixture, ControlShiftEqualsAndTheUndoKeysAreNotApplicationShortcuts) {
-    EXPECT_EQ(home().shortcuts()->boundIds(), (QStringList{"new", "open", "save", "save_as", "find", "replace", "zoom_in", "zoom_out"}));
+// Control with "+" zooms in however it is typed, Control+0 goes back to the
+// default size; the undo keys are not application shortcuts.
+TEST_F(CommandsFixture, ZoomKeysAndTheUndoKeys) {
+    EXPECT_EQ(home().shortcuts()->boundIds(), (QStringList{"new", "open", "save", "save_as", "close", "quit", "find",
+                                                           "replace", "zoom_in", "zoom_out", "zoom_reset"}));
 
     editor().requestFocus();
     QApplication::processEvents();
+    press(Qt::Key_Plus, Qt::ControlModifier);
     press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     press(Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(settings().fontSize(), 30.0);
+    press(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(settings().fontSize(), 28.0);
+    press(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(settings().fontSize(), 22.0);
 
     // Control+Z reaches the field's own history, not the document's.

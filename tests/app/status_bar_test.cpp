@@ -74,6 +74,24 @@ TEST_F(StatusBarTest, CountsFollowAnEditInTheMiddle) {
     EXPECT_FALSE(m_bar.showsModified());
 }
 
+// The caret's hard line and column follow every move and every edit.
+TEST_F(StatusBarTest, ShowsWhereTheCaretIs) {
+    EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 1 行，第 1 列"));
+    HighlightTextEditingController& controller = *m_editor.controller();
+    controller.setValue(TextEditingValue("ab\ncd\n\nef", TextSelection::collapsed(4)));
+    EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 2 行，第 2 列"));
+    controller.setSelection(TextSelection::collapsed(9));
+    EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 4 行，第 3 列"));
+    // A selection shows where its moving end is.
+    controller.setSelection(TextSelection(9, 6));
+    EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 3 行，第 1 列"));
+    // A line feed typed before the caret moves it down a line.
+    controller.setValue(TextEditingValue("a\nb\ncd\n\nef", TextSelection::collapsed(10)));
+    EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 5 行，第 3 列"));
+    m_editor.newDocument();
+    EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 1 行，第 1 列"));
+}
+
 TEST_F(StatusBarTest, BadgeTurnsToMenksoftAtOnceAfterAConversion) {
     const ColorScheme& scheme = themeOf(&m_bar).colorScheme;
     // The badge is painted over the bar's own colour.

@@ -1,5 +1,5 @@
 // The status bar's counts: the single pass over a text, and the counter that
-// follows edits by counting only the stretch that changed.
+// follows edit records by counting only what they removed and inserted.
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -35,38 +35,43 @@ TEST(TextStatsTest, CountsCharactersWordsAndLines) {
 }
 
 TEST(TextStatsCounterTest, FollowsEditsAnywhereInTheText) {
-    // Each edit starts from `before`; the counter must agree with a full count of `after`.
+    // Each edit starts from `before`; the counter must agree with a full count of the text after it.
     const QString word = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F ");
     const QString book = word.repeated(300) + QStringLiteral("\n") + word.repeated(300);
     struct Edit {
         QString before;
-        QString after;
+        int at;
+        int removed;
+        QString inserted;
     };
     const Edit edits[] = {
-        {QStringLiteral("ab cd"), QStringLiteral("ab  cd")},    // a space beside a space
-        {QStringLiteral("ab cd"), QStringLiteral("abcd")},      // removing a space joins two words
-        {QStringLiteral("abcd"), QStringLiteral("ab cd")},      // a space splits a word
-        {QStringLiteral("abcd"), QStringLiteral("ab\ncd")},     // so does a line feed
-        {QStringLiteral("ab\r\ncd"), QStringLiteral("ab\rcd")}, // losing the line feed of CR LF
-        {QStringLiteral("ab cd"), QStringLiteral("xab cd")},    // at the start
-        {QStringLiteral("ab cd"), QStringLiteral("ab cdx")},    // at the end
-        {QStringLiteral(" ab"), QStringLiteral("ab")},
-        {QStringLiteral("ab "), QStringLiteral("ab")},
-        {QStringLiteral("aaaa"), QStringLiteral("aa")},         // which "a" went is ambiguous
-        {QStringLiteral("a a a"), QStringLiteral("a a")},
-        {QStringLiteral("ab cd"), QString()},                   // everything deleted
-        {QString(), QStringLiteral("ab\ncd ")},                 // typed into an empty text
-        {QStringLiteral("ab cd"), QStringLiteral("x y z")},     // everything replaced
-        {QStringLiteral("same text"), QStringLiteral("same text")},
-        {book, book.left(book.size() / 2) + QStringLiteral("q") + book.mid(book.size() / 2)},
-        {book, book.left(1000) + book.mid(1001)},
-        {book, QString(book).replace(QStringLiteral("\n"), QStringLiteral(" "))},
+        {QStringLiteral("ab cd"), 2, 0, QStringLiteral(" ")},     // a space beside a space
+        {QStringLiteral("ab cd"), 2, 1, QString()},               // removing a space joins two words
+        {QStringLiteral("abcd"), 2, 0, QStringLiteral(" ")},      // a space splits a word
+        {QStringLiteral("abcd"), 2, 0, QStringLiteral("\n")},     // so does a line feed
+        {QStringLiteral("ab\r\ncd"), 3, 1, QString()},            // losing the line feed of CR LF
+        {QStringLiteral("ab cd"), 0, 0, QStringLiteral("x")},     // at the start
+        {QStringLiteral("ab cd"), 5, 0, QStringLiteral("x")},     // at the end
+        {QStringLiteral(" ab"), 0, 1, QString()},
+        {QStringLiteral("ab "), 2, 1, QString()},
+        {QStringLiteral("aaaa"), 1, 2, QString()},
+        {QStringLiteral("a a a"), 3, 2, QString()},
+        {QStringLiteral("ab cd"), 0, 5, QString()},               // everything deleted
+        {QString(), 0, 0, QStringLiteral("ab\ncd ")},             // typed into an empty text
+        {QStringLiteral("ab cd"), 0, 5, QStringLiteral("x y z")}, // everything replaced
+        {QStringLiteral("ab cd"), 1, 3, QStringLiteral("b c")},   // a stretch replaced by itself
+        {QStringLiteral("ab cd"), 1, 3, QStringLiteral("bc")},    // more than the edit needs
+        {book, int(book.size() / 2), 0, QStringLiteral("q")},
+        {book, 1000, 1, QString()},
+        {book, int(book.indexOf(u'\n')), 1, QStringLiteral(" ")},
     };
     for (const Edit& edit : edits) {
         TextStatsCounter counter;
-        ASSERT_EQ(counter.update(edit.before), SearchService::getTextStats(edit.before));
-        EXPECT_EQ(counter.update(edit.after), SearchService::getTextStats(edit.after))
-            << edit.before.left(40).toStdString() << " -> " << edit.after.left(40).toStdString();
+        ASSERT_EQ(counter.reset(edit.before), SearchService::getTextStats(edit.before));
+        const QString after = QString(edit.before).replace(edit.at, edit.removed, edit.inserted);
+        const TextEdit record{edit.at, edit.before.mid(edit.at, edit.removed), edit.inserted};
+        EXPECT_EQ(counter.apply(record, after), SearchService::getTextStats(after))
+            << edit.before.left(40).toStdString() << " -> " << after.left(40).toStdString();
     }
 }
 
@@ -81,8 +86,9 @@ TEST(TextStatsCounterTest, AgreesWithAFullCountThroughManyRandomEdits) {
         const int removed = int(random.bounded(std::min(4, int(text.size()) - at) + 1));
         QString inserted;
         for (int i = int(random.bounded(4)); i > 0; --i) inserted += alphabet[int(random.bounded(int(alphabet.size())))];
+        const TextEdit record{at, text.mid(at, removed), inserted};
         text = text.left(at) + inserted + text.mid(at + removed);
-        ASSERT_EQ(counter.update(text), SearchService::getTextStats(text)) << "step " << step;
+        ASSERT_EQ(counter.apply(record, text), SearchService::getTextStats(text)) << "step " << step;
     }
 }
 

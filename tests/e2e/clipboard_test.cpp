@@ -13,7 +13,9 @@ TEST_F(Clipboard, ShiftArrowsSelectWhatControlCHandsToAnotherProgram) {
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("words.txt")));
 
-    // Up along the line from its end, one letter a key.
+    // The file opens at its beginning; Control+End goes to its end, then up
+    // along the line, one letter a key.
+    m_session.key(QStringLiteral("ctrl+End"));
     for (int i = 0; i < kBichig.size(); ++i) m_session.key(QStringLiteral("shift+Up"));
     m_session.screenshot(QStringLiteral("selected"));
     m_session.key(QStringLiteral("ctrl+c"));
@@ -30,6 +32,7 @@ TEST_F(Clipboard, ControlVPastesWhatAnotherProgramCopied) {
     ASSERT_TRUE(m_session.setClipboard(kMongol + QStringLiteral(" ") + kBichig));
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("paste.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
 
     m_session.key(QStringLiteral("ctrl+v"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("paste.txt"), true)));

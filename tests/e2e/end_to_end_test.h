@@ -44,7 +44,7 @@ protected:
 
     // Where the titles of the menu bar stand in the main window.
     static constexpr QPoint kFileMenu{36, 22};
-    static constexpr QPoint kEditMenu{94, 22};
+    static constexpr QPoint kEditMenu{120, 22};
 
     // Opens the menu whose title stands at `title`, keeps a screenshot of it,
     // presses `keys` in it and waits until it closed.

@@ -51,6 +51,7 @@ TEST_F(Files, ClosingWithUnsavedTextAsksAndEscapeKeepsTheWindowWhileEnterSaves) 
     const QString path = writeFile(QStringLiteral("draft.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("draft.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.type(QStringLiteral("d"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)));
 
@@ -75,6 +76,7 @@ TEST_F(Files, ClosingWithUnsavedTextAndAnsweringDoNotSaveLeavesTheFile) {
     const QString path = writeFile(QStringLiteral("draft.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("draft.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.type(QStringLiteral("xyz"));
     ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)));
 
@@ -98,8 +100,9 @@ TEST_F(Files, AFileOpenedBeforeIsInTheRecentFilesOfTheNextStart) {
 
     SarnelProcess second(m_session, {}, QStringLiteral("sarnel-second.log"));
     startAndFocus(second, SarnelProcess::titleFor(kUntitled));
-    // The recent file is the File menu's last item but one, above "清除最近文件".
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(second, kFileMenu, QStringLiteral("Up Up Return"), QStringLiteral("file-menu")));
+    // The recent file stands above "清除最近文件", "关闭" and "退出", the last items.
+    ASSERT_NO_FATAL_FAILURE(
+        chooseFromMenu(second, kFileMenu, QStringLiteral("Up Up Up Up Return"), QStringLiteral("file-menu")));
     EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt")))) << second.title().toStdString();
     m_session.screenshot(QStringLiteral("recent-file-opened"));
     closeAndExpectCleanExit(second);

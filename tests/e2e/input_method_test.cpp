@@ -46,6 +46,7 @@ TEST_F(InputMethod, LatinKeysComposeMongolianLettersUnderlinedInTheLineWithTheCa
     const QString path = writeFile(QStringLiteral("ime.txt"), "abc\n");
     SarnelProcess sarnel(m_session, {path}, QStringLiteral("sarnel.log"), ibus.clientEnvironment());
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("ime.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
 
     // The program makes its IBus input context after it starts; one made
     // after the window got the focus learns of it at the next focus change,

@@ -12,6 +12,7 @@ TEST_F(Typing, TextTypedIntoAFileOpenedFromTheCommandLineIsSavedWithControlS) {
     const QString path = writeFile(QStringLiteral("letter.txt"), (kMongol + QStringLiteral("\n")).toUtf8());
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("letter.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
     m_session.screenshot(QStringLiteral("opened"));
 
     // The caret stands at the end of the opened text.
@@ -30,6 +31,7 @@ TEST_F(Typing, UpAndDownMoveAlongTheVerticalLineLeftAndRightToTheNeighbouringLin
     const QString path = writeFile(QStringLiteral("digits.txt"), "1234\n5678");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("digits.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
 
     // From the end: two up the second line, over to the first line, type;
     // then over to the second line, one down, type.
@@ -56,10 +58,10 @@ TEST_F(Typing, TextTypedWhileALongDocumentIsStillLaidOutLandsAtTheCaretAndIsSave
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("book.txt")));
 
-    // At the end, where the caret stands, and at the start, far from it.
-    m_session.type(QStringLiteral("end"));
-    m_session.key(QStringLiteral("ctrl+Home"));
+    // At the start, where the file opens, and at the end, far from it.
     m_session.type(QStringLiteral("start"));
+    m_session.key(QStringLiteral("ctrl+End"));
+    m_session.type(QStringLiteral("end"));
     m_session.screenshot(QStringLiteral("typed-in-book"));
     m_session.key(QStringLiteral("ctrl+s"));
     EXPECT_TRUE(waitForFile(path, (QStringLiteral("start") + book + QStringLiteral("end")).toUtf8()))

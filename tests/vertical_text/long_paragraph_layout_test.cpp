@@ -9,6 +9,7 @@
 #include "paragraph_test_support.h"
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
+#include "vertical_text/base/mongol_text_painter.h"
 #include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/text_editing_value.h"
 
@@ -167,17 +168,31 @@ TEST(LongParagraphLayout, EditsOfALongTextInOneStyleLayItOutAsAFreshBuildDoes) {
          QString(), true},
         {"a line feed at the start", [](const QString&) { return TextRange::collapsed(0); }, QStringLiteral("\n")},
     };
+    // Laid out through a painter told each edit, as the field lays it out,
+    // with a second painter on the same cache laying out other text between
+    // (as the read mode does); some edits come two at a time.
     auto cache = std::make_shared<TextRunCache>();
-    auto paragraph = buildWith(text, cache);
+    MongolTextPainter painter(TextSpan(text, testStyle()));
+    painter.setRunCache(cache);
+    painter.layout(0, kHeight);
+    MongolTextPainter other(TextSpan(longHardLine(3000), testStyle()));
+    other.setRunCache(cache);
+    int count = 0;
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         const TextRange range = edit.range(text);
         const QString replacement = edit.byItself ? text.mid(range.start, range.end - range.start) : edit.replacement;
-        text = TextEditingValue(text).replaced(range, replacement).text;
-        paragraph = buildWith(text, cache);
-        ASSERT_EQ(paragraph->plainText(), text);
+        const TextEditingValue edited = TextEditingValue(text).replaced(range, replacement);
+        const std::optional<TextEdit> record = edited.editFrom(text);
+        text = edited.text;
+        if (record) painter.setEditedText(TextSpan(text, testStyle()), record->sharedEnds(text.size()));
+        if (++count % 3 == 0) continue;  // laid out with the next edit
+        other.setText(TextSpan(longHardLine(2000 + count * 100), testStyle()));
+        other.layout(0, kHeight);
+        painter.layout(0, kHeight);
+        ASSERT_EQ(painter.plainText(), text);
         auto fresh = std::make_shared<TextRunCache>();
-        expectSameLines(paragraph->lineSummaries(), buildWith(text, fresh)->lineSummaries());
+        expectSameLines(painter.lineSummaries(), buildWith(text, fresh)->lineSummaries());
     }
 }
 

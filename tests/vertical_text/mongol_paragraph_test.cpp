@@ -272,6 +272,39 @@ TEST(MongolParagraph, LineMetricsStackBaselinesAndAlignTops) {
     EXPECT_FALSE(layOut("ab", 200)->computeLineMetrics()[0].hardBreak);
 }
 
+// What a line's lookups give must agree with the whole list, for every
+// line: in a text of many hard lines, some wrapped, one long, a final line feed.
+TEST(MongolParagraph, EachLineLookedUpAloneAgreesWithTheWholeList) {
+    QString text;
+    for (int line = 0; line < 60; ++line) text += QString("ab cd ef ").repeated(1 + line % 5) + u'\n';
+    text += QString("gh ij ").repeated(300) + u'\n';
+    auto paragraph = layOut(text, 80);
+    const std::vector<MongolLineMetrics> metrics = paragraph->computeLineMetrics();
+    ASSERT_EQ(paragraph->lineCount(), int(metrics.size()));
+    for (int k = 0; k < paragraph->lineCount(); ++k) {
+        const MongolLineMetrics alone = paragraph->lineMetrics(k);
+        EXPECT_NEAR(alone.baseline, metrics[std::size_t(k)].baseline, 1e-6) << k;
+        EXPECT_EQ(alone.height, metrics[std::size_t(k)].height) << k;
+        EXPECT_EQ(alone.hardBreak, metrics[std::size_t(k)].hardBreak) << k;
+        // The first line whose baseline lies beyond a point just before this one's is this one.
+        EXPECT_EQ(paragraph->firstLineWithBaselineBeyond(alone.baseline - 1e-3), k);
+    }
+    EXPECT_EQ(paragraph->firstLineWithBaselineBeyond(metrics.back().baseline + 1), paragraph->lineCount());
+    // Hard lines by offset: the index and start of the text line holding it.
+    struct Case {
+        int offset;
+        int index;
+    };
+    const int last = int(text.lastIndexOf(u'\n', text.size() - 2)) + 1;
+    for (const Case c : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{last, 60}, Case{int(text.size()) - 1, 60},
+                         Case{int(text.size()), 61}}) {
+        const MongolHardLinePosition position = paragraph->hardLineAt(c.offset);
+        EXPECT_EQ(position.index, c.index) << c.offset;
+        const int start = c.offset == 0 ? 0 : int(text.lastIndexOf(u'\n', c.offset - 1)) + 1;
+        EXPECT_EQ(position.start, c.offset == int(text.size()) ? c.offset : start) << c.offset;
+    }
+}
+
 TEST(MongolParagraph, LayoutAtAnUnchangedHeightIsSkippedAndDisposeReleasesRuns) {
     auto paragraph = layOut("ab cd ef", 1);
     EXPECT_EQ(paragraph->lineSummaries().size(), 3u);

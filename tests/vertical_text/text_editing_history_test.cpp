@@ -59,16 +59,19 @@ TEST(UndoStackTest, KeepsSelectionAndComposingWithEachText) {
 TEST(UndoStackTest, MemoryFollowsWhatChangedNotTheDocumentSize) {
     const QString big(1'000'000, QChar(u'\u1820'));
     UndoStack stack;
+    stack.push(valueOf(big));
     QString text = big;
     for (int i = 0; i < 200; ++i) {
         text.insert(500'000 + i, QChar(u'a'));
-        stack.push(valueOf(text));
+        // The history is told what the new text shares with the one before.
+        stack.push(valueOf(text), SharedEnds{500'000 + i, 500'000});
     }
     EXPECT_LT(stack.patchBytes(), 100'000u);
     for (int i = 0; i < 100; ++i) stack.undo();
-    EXPECT_EQ(stack.currentValue()->text.size(), big.size() + 100);
-    // One text for the redo side, the rest as differences.
-    EXPECT_LT(stack.patchBytes(), 2 * big.size() * sizeof(QChar) + 100'000u);
+    EXPECT_EQ(stack.currentValue()->text, QString(big).insert(500'000, QString(100, u'a')));
+    EXPECT_LT(stack.patchBytes(), 100'000u);
+    for (int i = 0; i < 100; ++i) stack.redo();
+    EXPECT_EQ(stack.currentValue()->text, text);
 }
 
 class TextEditingHistoryTest : public ::testing::Test {

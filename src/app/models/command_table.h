@@ -30,10 +30,12 @@ struct Command {
     QString id;
     QString label;  // in the menu bar's menus
     QString icon;   // a Material icon name
-    // The application shortcuts, each bound with Control and with Meta (Command).
+    // The application shortcuts, each bound with Control and with Meta
+    // (Command); the menus show the first.
     QList<QKeySequence> keys = {};
-    // The shortcut label the menus show beside the label.
-    QString shortcutLabel = {};
+    // The keys the menus show for a command the focused text field answers
+    // itself (undo, copy, …), bound nowhere here.
+    QKeySequence fieldKey = {};
     std::function<void(const CommandContext&)> run = {};
     // When the command applies; always when empty.
     std::function<bool()> enabled = {};
@@ -44,6 +46,9 @@ struct Command {
     std::function<bool()> isOn = {};
     QString onLabel = {};
     QString onIcon = {};
+    // The command hands the keyboard to something else (the search panel);
+    // after any other the text takes it back.
+    bool movesFocus = false;
 };
 
 // The application's commands by id: the menus, the compact toolbar and the
@@ -67,10 +72,16 @@ public:
     // The label and icon for the current state, as shown at `origin`.
     QString label(const QString& id, CommandOrigin origin = CommandOrigin::menuBar) const;
     QString icon(const QString& id) const;
+    // The shortcut label in this keyboard's words ("Ctrl+S"; "⌘S" on macOS); empty for none.
+    QString shortcutLabel(const QString& id) const;
+
+    // What happens after every command that ran (the focus going back to the text).
+    void setAfterRun(std::function<void(const Command&)> afterRun) { m_afterRun = std::move(afterRun); }
 
     // Runs command `id` if it exists and applies.
     void run(const QString& id, CommandOrigin origin, const QWidget* bar = nullptr) const;
 
 private:
     std::vector<Command> m_commands;
+    std::function<void(const Command&)> m_afterRun;
 };

@@ -12,7 +12,6 @@
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
 #include "text_io/text_decoder.h"
-#include "vertical_text/base/text_affixes.h"
 #include "vertical_text/editing/focus_node.h"
 
 EditorProvider::EditorProvider(QObject* parent)
@@ -21,7 +20,7 @@ EditorProvider::EditorProvider(QObject* parent)
       m_focusNode(new FocusNode(this)),
       m_fileDialogs(std::make_unique<QtFileDialogService>()),
       m_share(std::make_unique<DesktopShareService>()) {
-    connect(m_controller, &TextEditingController::changed, this, &EditorProvider::onTextChanged);
+    connect(m_controller, &TextEditingController::edited, this, &EditorProvider::onEdited);
 }
 
 EditorProvider::~EditorProvider() = default;
@@ -33,81 +32,92 @@ qsizetype EditorProvider::menksoftCodeUnits(QStringView text) {
 }
 
 template <typename F>
-void EditorProvider::withoutChangeHandling(F&& change) {
-    m_listening = false;
+void EditorProvider::quietly(F&& change) {
+    const bool wasQuiet = std::exchange(m_quiet, true);
     change();
-    m_listening = true;
+    m_quiet = wasQuiet;
 }
 
-void EditorProvider::onTextChanged() {
-    if (!m_listening) return;
-    const QString& t = m_controller->text();
-    const QString& before = m_document.content;
-    if (t.constData() == before.constData() && t.size() == before.size()) return;  // selection or composing change only
-    // Only what lies between the common start and end changed: the Menksoft
-    // count follows it there instead of scanning a whole book on every key.
-    const auto [prefix, suffix] = commonAffixes(before, t);
-    if (prefix == t.size() && prefix == before.size()) return;  // the same text again
-    m_menksoftUnits += menksoftCodeUnits(QStringView(t).sliced(prefix, t.size() - prefix - suffix)) -
-                       menksoftCodeUnits(QStringView(before).sliced(prefix, before.size() - prefix - suffix));
-    pushUndo(before);
-    m_redoStack.clear();
-    m_document.content = t;
-    m_document.isModified = true;
-    emit changed();
-}
-
-void EditorProvider::pushUndo(const QString& text) {
-    m_undoStack.push(text);
-    if (m_undoStack.size() > std::size_t(maxUndoEntries)) m_undoStack.removeOldest();
-}
-
-void EditorProvider::undo() {
-    if (m_undoStack.isEmpty()) return;
-    m_redoStack.push(m_controller->text());
-    applyText(m_undoStack.pop());
-}
-
-void EditorProvider::redo() {
-    if (m_redoStack.isEmpty()) return;
-    m_undoStack.push(m_controller->text());
-    applyText(m_redoStack.pop());
-}
-
-void EditorProvider::applyText(const QString& text) {
-    withoutChangeHandling([&] {
-        m_controller->setText(text);
-        m_document.content = text;
+void EditorProvider::onEdited(const TextEdit& edit) {
+    const QString& text = m_controller->text();
+    // The Menksoft count follows the edit; a whole text replaced takes its count with it.
+    const bool whole = edit.start == 0 && edit.removedLength() == text.size() - edit.lengthChange();
+    m_menksoftUnits += menksoftCodeUnits(edit.inserted) - (whole ? m_menksoftUnits : menksoftCodeUnits(edit.removed));
+    m_document.content = text;
+    if (!m_quiet) {
+        pushUndo({edit.start, edit.insertedLength(), edit.removed});
+        m_redoStack.clear();
         m_document.isModified = true;
-        m_menksoftUnits = menksoftCodeUnits(text);
+    }
+    emit textEdited(edit);
+    if (!m_quiet) emit changed();
+}
+
+void EditorProvider::pushUndo(HistoryStep undo) {
+    m_undoStack.push_back(std::move(undo));
+    if (m_undoStack.size() > std::size_t(maxUndoEntries)) m_undoStack.pop_front();
+}
+
+std::size_t EditorProvider::historyPatchBytes() const {
+    std::size_t bytes = 0;
+    for (const auto* stack : {&m_undoStack, &m_redoStack}) {
+        for (const HistoryStep& step : *stack) bytes += sizeof(HistoryStep) + std::size_t(step.inserted.capacity()) * sizeof(QChar);
+    }
+    return bytes;
+}
+
+void EditorProvider::undo() { step(m_undoStack, m_redoStack); }
+
+void EditorProvider::redo() { step(m_redoStack, m_undoStack); }
+
+void EditorProvider::step(std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
+    if (from.empty()) return;
+    const HistoryStep step = std::move(from.back());
+    from.pop_back();
+    const TextRange range{step.start, step.start + step.removedLength};
+    to.push_back({step.start, int(step.inserted.size()), range.textInside(m_controller->text())});
+    quietly([&] {
+        // The selection is not carried over, as when a whole text is set.
+        TextEditingValue value = m_controller->value().replaced(range, step.inserted);
+        value.selection = TextSelection::collapsed(-1);
+        value.composing = TextRange::empty();
+        m_controller->setValue(value);
+        m_document.isModified = true;
     });
     emit changed();
+}
+
+void EditorProvider::replaceText(TextRange range, const QString& replacement, int caret) {
+    TextEditingValue value = m_controller->value().replaced(range, replacement);
+    value.selection = TextSelection::collapsed(std::clamp(caret, 0, int(value.text.size())));
+    value.composing = TextRange::empty();
+    // Recorded as one step by the change handling.
+    m_controller->setValue(value);
 }
 
 void EditorProvider::setText(const QString& text) {
-    withoutChangeHandling([&] {
-        pushUndo(m_controller->text());
-        m_redoStack.clear();
-        const int base = m_controller->selection().baseOffset;
-        m_controller->setText(text);
-        m_document.content = text;
-        m_document.isModified = true;
-        m_menksoftUnits = menksoftCodeUnits(text);
-        m_controller->setSelection(TextSelection::collapsed(std::clamp(base, 0, int(text.size()))));
-    });
-    emit changed();
+    replaceText({0, int(m_controller->text().size())}, text, m_controller->selection().baseOffset);
+}
+
+void EditorProvider::replace(TextRange range, const QString& replacement) {
+    replaceText(range, replacement, m_controller->selection().baseOffset);
 }
 
 void EditorProvider::newDocument() {
     m_fileNotice.clear();
     m_replacementsUnconfirmed = false;
-    withoutChangeHandling([&] {
+    quietly([&] {
         m_document = Document{};
         m_controller->setText(QString());
-        m_menksoftUnits = 0;
         m_undoStack.clear();
         m_redoStack.clear();
     });
+    emit changed();
+}
+
+void EditorProvider::newDocumentAt(const QString& path) {
+    newDocument();
+    m_document.filePath = path;
     emit changed();
 }
 
@@ -167,10 +177,11 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
     }
     m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
     m_replacementsUnconfirmed = result->hasReplacements;
-    withoutChangeHandling([&] {
+    quietly([&] {
         m_document = Document{result->content, result->filePath, result->encoding, false};
         m_controller->setText(result->content);
-        m_menksoftUnits = menksoftCodeUnits(result->content);
+        // An opened document starts at its beginning.
+        m_controller->setSelection(TextSelection::collapsed(0));
         m_undoStack.clear();
         m_redoStack.clear();
     });

@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <optional>
 
 #include "app/models/document.h"
 #include "page_export/vertical_page_writer.h"
-#include "vertical_text/editing/text_history_stack.h"
+#include "vertical_text/base/text_edit.h"
+#include "vertical_text/base/text_position.h"
 
 class FileDialogService;
 class FocusNode;
@@ -22,7 +24,11 @@ struct SaveResult;
 // Owns the open document and what the editor needs around it: the text
 // controller and focus handle of the editor field, the application-level undo
 // and redo history of whole texts, the Menksoft scan and the chosen font.
-// Every change is announced with changed().
+// Every change is announced with changed(); every change of the text first
+// with textEdited(), the record of what was replaced.
+// The history keeps each earlier text as the edit that brings it back from
+// the text after it, and the Menksoft count follows each edit, so a keystroke
+// in a book costs the keystroke.
 class EditorProvider : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +45,8 @@ public:
 
     const QString& text() const;
     QString displayTitle() const { return m_document.displayTitle(); }
-    bool canUndo() const { return !m_undoStack.isEmpty(); }
-    bool canRedo() const { return !m_redoStack.isEmpty(); }
+    bool canUndo() const { return !m_undoStack.empty(); }
+    bool canRedo() const { return !m_redoStack.empty(); }
     int undoCount() const { return int(m_undoStack.size()); }
     int redoCount() const { return int(m_redoStack.size()); }
     bool isMenksoftCode() const { return m_menksoftUnits > 0; }
@@ -52,15 +58,21 @@ public:
     // or that a file read in another encoding is now written as UTF-8.
     // Empty when there is nothing to say; a new document or another open replaces it.
     const QString& fileNotice() const { return m_fileNotice; }
-    // Bytes held by the history beyond the current and the newest earlier text.
-    std::size_t historyPatchBytes() const { return m_undoStack.patchBytes() + m_redoStack.patchBytes(); }
+    // Bytes held by the history.
+    std::size_t historyPatchBytes() const;
 
     void undo();
     void redo();
     // Replaces the whole text as one undo step, keeping the caret where it was
     // as far as the new text allows.
     void setText(const QString& text);
+    // Replaces `range` of the text by `replacement` as one undo step, keeping
+    // the caret where it was as far as the new text allows.
+    void replace(TextRange range, const QString& replacement);
     void newDocument();
+    // A new empty document that saves to `path` (a file named on the command
+    // line that does not exist yet).
+    void newDocumentAt(const QString& path);
     void setActiveFont(const QString& name);
     void requestFocus();
     // Detaches the change handling and releases the controller and focus handle.
@@ -113,30 +125,48 @@ public:
     void convertToUnicode();
 
 signals:
+    // The text changed by `edit` (typed, undone, replaced, opened: every
+    // change). The document holds the new text; changed() follows.
+    void textEdited(const TextEdit& edit);
     void changed();
 
 private:
-    // Runs `change` with the change handling detached.
+    // One step of the history: applied to the current text, the range from
+    // `start`, `removedLength` long, replaced by `inserted`, gives the text
+    // before (or after) it. The removed text is not kept: it is in the text.
+    struct HistoryStep {
+        int start = 0;
+        int removedLength = 0;
+        QString inserted;
+    };
+    // Runs `change` with the change handling quiet: the text's edits are
+    // followed, but neither recorded in the history nor announced as
+    // changes of their own; the caller announces once.
     template <typename F>
-    void withoutChangeHandling(F&& change);
+    void quietly(F&& change);
 
-    void onTextChanged();
-    void pushUndo(const QString& text);
-    void applyText(const QString& text);
+    void onEdited(const TextEdit& edit);
+    void pushUndo(HistoryStep undo);
+    // Makes the newest step of `from` and records its undoing in `to`.
+    void step(std::deque<HistoryStep>& from, std::deque<HistoryStep>& to);
+    // Replaces the text through the controller as one edit, the caret at
+    // `caret` clamped to the new text.
+    void replaceText(TextRange range, const QString& replacement, int caret);
     bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure);
     bool finishSave(const SaveResult& result, const QString& writtenText);
 
     HighlightTextEditingController* m_controller;
     FocusNode* m_focusNode;
     Document m_document;
-    TextHistoryStack m_undoStack;
-    TextHistoryStack m_redoStack;
+    // Newest last.
+    std::deque<HistoryStep> m_undoStack;
+    std::deque<HistoryStep> m_redoStack;
     // Menksoft code units in the document, kept up to date edit by edit.
     qsizetype m_menksoftUnits = 0;
     QString m_fileNotice;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
-    bool m_listening = true;
+    bool m_quiet = false;
     std::unique_ptr<FileDialogService> m_fileDialogs;
     std::unique_ptr<ShareService> m_share;
 };

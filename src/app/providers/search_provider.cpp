@@ -54,13 +54,11 @@ void SearchProvider::updateKeyword(const QString& keyword, const QString& text) 
     performSearch(text);
 }
 
-void SearchProvider::updateText(const QString& text, int caretOffset) {
+void SearchProvider::updateText(const TextEdit& edit, const QString& text, int caretOffset) {
     if (m_keyword.isEmpty()) return;
-    // A shared copy of the same data is the same text; skip the comparison then.
-    const bool same = text.size() == m_searchedText.size() &&
-                      (text.constData() == m_searchedText.constData() || text == m_searchedText);
-    if (same) return;
-    setMatches(text, SearchService::findAllAfterEdit(m_searchedText, m_matches, text, m_keyword, m_caseSensitive));
+    // A replacement made here was searched already.
+    if (isSameString(text, m_searchedText)) return;
+    setMatches(text, SearchService::findAllAfterEdit(m_matches, edit, text, m_keyword, m_caseSensitive));
     const auto after = std::find_if(m_matches.cbegin(), m_matches.cend(),
                                     [caretOffset](const SearchMatch& m) { return m.end > caretOffset; });
     m_currentIndex = m_matches.isEmpty() ? -1 : after == m_matches.cend() ? 0 : int(after - m_matches.cbegin());

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/models/search_match.h"
+#include "vertical_text/base/text_edit.h"
 
 // State of the search panel: visibility and mode, keyword and replacement,
 // case sensitivity, the matches of the last search and the current one.
@@ -35,13 +36,14 @@ public:
     void toggleReplace();
     void toggleCaseSensitive(const QString& text);
     void updateKeyword(const QString& keyword, const QString& text);
-    // The document text changed: searches `text` again when a keyword is set
-    // and `text` is not the text searched last, so that no match points at
-    // stale offsets. Only the part that differs from the text searched last
-    // is searched, so that a keystroke in a book stays cheap. The current
-    // match becomes the first one that ends after `caretOffset`, or the first
-    // of all when none does.
-    void updateText(const QString& text, int caretOffset);
+    // The document text changed by `edit` into `text`: while a keyword is
+    // set, the matches follow it, so that none points at stale offsets. Only
+    // around the edit is searched again, so that a keystroke in a book stays
+    // cheap. Every edit of the text must come here, in order; a text this
+    // provider made itself (replaceCurrent) is skipped. The current match
+    // becomes the first one that ends after `caretOffset`, or the first of
+    // all when none does.
+    void updateText(const TextEdit& edit, const QString& text, int caretOffset);
     void updateReplacement(const QString& replacement) { m_replacement = replacement; }
     void nextMatch();
     void previousMatch();
@@ -61,7 +63,8 @@ private:
     QString m_replacement;
     QList<SearchMatch> m_matches;
     int m_currentIndex = -1;
-    // The text the matches were found in (a shared copy), to tell a change.
+    // The text the matches were found in (a shared copy), to tell the text
+    // of a replacement made here from an edit to follow.
     QString m_searchedText;
     bool m_caseSensitive = false;
     bool m_isVisible = false;

@@ -19,6 +19,16 @@ const QString kLineHeight = QStringLiteral("line_height");
 const QString kFontFamily = QStringLiteral("font_family");
 const QString kThemeMode = QStringLiteral("theme_mode");
 const QString kRecentFiles = QStringLiteral("recent_files");
+const QString kCaretPlaces = QStringLiteral("caret_places");
+
+// The path of a caret place entry ("offset:path") and its offset; nothing for a malformed one.
+std::optional<std::pair<QString, int>> caretPlace(const QString& entry) {
+    const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    const int offset = entry.first(std::max<qsizetype>(colon, 0)).toInt(&ok);
+    if (colon <= 0 || !ok || offset < 0) return std::nullopt;
+    return std::pair(entry.mid(colon + 1), offset);
+}
 
 // A stored double within (0, limit]; anything else is treated as unusable.
 std::optional<double> positiveDouble(const QVariant& value, double limit) {
@@ -104,6 +114,25 @@ void SettingsProvider::readStore() {
          [this](const QString& v) { m_storedFontFamily = v; });
     read(kThemeMode, themeIndex, [this](int v) { m_themeMode = static_cast<ThemeMode>(v); });
     read(kRecentFiles, stringList, [this](const QStringList& v) { m_recentFiles = v; });
+    read(kCaretPlaces, stringList, [this](const QStringList& v) { m_caretPlaces = v; });
+}
+
+int SettingsProvider::caretPlaceOf(const QString& path) const {
+    for (const QString& entry : m_caretPlaces) {
+        const auto place = caretPlace(entry);
+        if (place && place->first == path) return place->second;
+    }
+    return 0;
+}
+
+void SettingsProvider::rememberCaretPlace(const QString& path, int offset) {
+    m_caretPlaces.removeIf([&](const QString& entry) {
+        const auto place = caretPlace(entry);
+        return !place || place->first == path;
+    });
+    m_caretPlaces.prepend(QString::number(offset) + QLatin1Char(':') + path);
+    if (m_caretPlaces.size() > maxCaretPlaces) m_caretPlaces.resize(maxCaretPlaces);
+    saveValue(kCaretPlaces, m_caretPlaces);
 }
 
 void SettingsProvider::zoomIn() { setFontSize(m_fontSize + zoomStep); }

@@ -23,6 +23,8 @@ public:
     static constexpr double maxFontSize = 48.0;
     static constexpr double zoomStep = 2.0;
     static constexpr int maxRecentFiles = 10;
+    // How many files' caret places are kept.
+    static constexpr int maxCaretPlaces = 300;
 
     // `settingsFile` is the INI file of the store; empty means the user's
     // configuration folder.
@@ -39,6 +41,8 @@ public:
     QString storedFontFamily() const { return m_storedFontFamily; }
     // Keys whose stored values were ignored at load because of a wrong type or range.
     QStringList rejectedKeys() const { return m_rejectedKeys; }
+    // Where the caret was when the file at `path` was last left; 0 when unknown.
+    int caretPlaceOf(const QString& path) const;
 
     void zoomIn();
     void zoomOut();
@@ -49,6 +53,9 @@ public:
     void setFontFamily(const QString& name);
     void addRecentFile(const QString& path);
     void clearRecentFiles();
+    // Remembers the caret place of the file at `path`, newest first, for the
+    // last maxCaretPlaces files.
+    void rememberCaretPlace(const QString& path, int offset);
 
     static QString defaultSettingsFile();
 
@@ -67,6 +74,8 @@ private:
     double m_fontSize = defaultFontSize;
     double m_lineHeight = defaultLineHeight;
     ThemeMode m_themeMode = ThemeMode::system;
+    // "offset:path", newest first.
+    QStringList m_caretPlaces;
     QStringList m_recentFiles;
     bool m_readMode = false;
     bool m_loaded = false;

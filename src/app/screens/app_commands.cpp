@@ -1,5 +1,7 @@
 #include "app/screens/app_commands.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QUrl>
 #include <QWidget>
@@ -12,7 +14,10 @@
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/services/url_opener.h"
+#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/dialogs/dialog_service.h"
+#include "vertical_text/editing/mongol_editable_text.h"
+#include "vertical_text/editing/text_editing_intents.h"
 
 WebLinks WebLinks::fromBuild() {
     return {QString::fromUtf8(buildconfig::menksoftImeUrl), QString::fromUtf8(buildconfig::oyunImeUrl),
@@ -34,13 +39,21 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_search(search),
       m_dialogs(std::make_unique<OverlayDialogService>(window)),
       m_urlOpener(std::make_unique<DesktopUrlOpener>()),
-      m_links(WebLinks::fromBuild()) {
+      m_links(WebLinks::fromBuild()),
+      m_window(window) {
     fillTable();
+    // After a command, a menu, a button or a dialog the keyboard is back in
+    // the text, the caret where it was.
+    m_table.setAfterRun([this](const Command& command) {
+        if (!command.movesFocus) m_editor.requestFocus();
+    });
 }
 
 AppCommands::~AppCommands() = default;
 
 void AppCommands::setDialogService(std::unique_ptr<DialogService> dialogs) { m_dialogs = std::move(dialogs); }
+
+void AppCommands::setTextField(MongolEditableText* field) { m_field = field; }
 
 void AppCommands::setUrlOpener(std::unique_ptr<UrlOpener> opener) { m_urlOpener = std::move(opener); }
 
@@ -64,23 +77,49 @@ bool AppCommands::checkAndHandle() {
 }
 
 bool AppCommands::openPath(const QString& path) {
-    if (!checkAndHandle() || !m_editor.openFilePath(path)) return false;
+    if (!checkAndHandle()) return false;
+    rememberCaretPlace();
+    if (!m_editor.openFilePath(path)) return false;
+    restoreCaretPlace();
     addRecentFile(path);
     return true;
 }
 
 void AppCommands::newDocument() {
-    if (checkAndHandle()) m_editor.newDocument();
+    if (!checkAndHandle()) return;
+    rememberCaretPlace();
+    m_editor.newDocument();
 }
 
 void AppCommands::openWithDialog() {
-    if (!checkAndHandle() || !m_editor.openFile()) return;
+    if (!checkAndHandle()) return;
+    rememberCaretPlace();
+    if (!m_editor.openFile()) return;
+    restoreCaretPlace();
     if (const std::optional<QString>& path = m_editor.document().filePath) addRecentFile(*path);
 }
 
 void AppCommands::openRecent(const QString& path) {
     // The list keeps its order; a file that vanished leaves the document as it is.
-    if (checkAndHandle()) m_editor.openFilePath(path);
+    if (!checkAndHandle()) return;
+    rememberCaretPlace();
+    if (m_editor.openFilePath(path)) restoreCaretPlace();
+}
+
+void AppCommands::rememberCaretPlace() {
+    if (const std::optional<QString>& path = m_editor.document().filePath) {
+        m_settings.rememberCaretPlace(*path, std::max(0, m_editor.controller()->selection().extentOffset));
+    }
+}
+
+void AppCommands::restoreCaretPlace() {
+    const std::optional<QString>& path = m_editor.document().filePath;
+    if (!path) return;
+    // A file that became shorter since starts at its beginning.
+    const int remembered = m_settings.caretPlaceOf(*path);
+    const int offset = remembered <= m_editor.text().size() ? remembered : 0;
+    m_editor.controller()->setSelection(TextSelection::collapsed(offset));
+    if (m_field) m_field->bringIntoView({offset, TextAffinity::downstream});
 }
 
 void AppCommands::reopenWithEncoding(const QString& encoding) {
@@ -107,6 +146,7 @@ void AppCommands::addRecentFile(const QString& path) {
 void AppCommands::save(bool saveAs, const CommandContext& context) {
     if (!mayWriteReplacements()) return;
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
+    if (saved && saveAs) addRecentFile(*m_editor.document().filePath);
     if (saved || !context.barOnScreen()) return;
     if (saveAs) {
         emit failed(saveAsFailedMessage);
@@ -122,9 +162,13 @@ void AppCommands::launchUrl(const QString& id) {
 
 void AppCommands::pickFont() {
     const std::optional<QString> family = m_dialogs->pickFont(m_editor.effectiveFont(), m_editor.isMenksoftCode());
-    if (!family) return;
-    m_editor.setActiveFont(*family);
-    m_settings.setFontFamily(*family);
+    if (family) chooseFont(*family);
+}
+
+void AppCommands::chooseFont(const QString& family) {
+    // Remembered for the next start, from the View menu as from the font picker.
+    m_editor.setActiveFont(family);
+    m_settings.setFontFamily(family);
 }
 
 void AppCommands::exportPages() {
@@ -157,14 +201,14 @@ void AppCommands::fillTable() {
     };
 
     // File
-    m_table.add({.id = "new", .label = "新建", .icon = "note_add", .keys = {ctrl(Qt::Key_N)}, .shortcutLabel = "⌘N",
+    m_table.add({.id = "new", .label = "新建", .icon = "note_add", .keys = {ctrl(Qt::Key_N)},
                  .run = does([this] { newDocument(); })});
-    m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)}, .shortcutLabel = "⌘O",
+    m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)},
                  .run = does([this] { openWithDialog(); })});
-    m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)}, .shortcutLabel = "⌘S",
+    m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)},
                  .run = [this](const CommandContext& context) { save(false, context); }});
     m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
-                 .shortcutLabel = "⇧⌘S", .run = [this](const CommandContext& context) { save(true, context); }});
+                 .run = [this](const CommandContext& context) { save(true, context); }});
     m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
@@ -175,28 +219,59 @@ void AppCommands::fillTable() {
                  .run = [this](const CommandContext& context) { openRecent(context.argument); }});
     m_table.add({.id = "clear_recent", .label = "清除最近文件", .icon = "delete_sweep",
                  .run = does([this] { m_settings.clearRecentFiles(); })});
+    m_table.add({.id = "close", .label = "关闭", .icon = "close", .keys = {ctrl(Qt::Key_W)},
+                 .run = does([this] { newDocument(); })});
+    m_table.add({.id = "quit", .label = "退出", .icon = "logout", .keys = {ctrl(Qt::Key_Q)},
+                 .run = does([this] {
+                     if (m_window) m_window->close();
+                 })});
 
-    // Edit
-    m_table.add({.id = "undo", .label = "撤销", .icon = "undo", .shortcutLabel = "⌘Z",
+    // Edit. The field answers the undo keys and the clipboard keys itself;
+    // these items do what the keys do, but undo and redo, which step through
+    // the document's history.
+    const auto hasSelection = [this] { return !m_editor.controller()->selection().isCollapsed(); };
+    const auto editable = [this] { return m_field && !m_settings.readMode(); };
+    m_table.add({.id = "undo", .label = "撤销", .icon = "undo", .fieldKey = QKeySequence::Undo,
                  .run = does([this] { m_editor.undo(); })});
-    m_table.add({.id = "redo", .label = "重做", .icon = "redo", .shortcutLabel = "⇧⌘Z",
+    m_table.add({.id = "redo", .label = "重做", .icon = "redo", .fieldKey = QKeySequence::Redo,
                  .run = does([this] { m_editor.redo(); })});
-    m_table.add({.id = "find", .label = "查找", .icon = "search", .keys = {ctrl(Qt::Key_F)}, .shortcutLabel = "⌘F",
-                 .run = does([this] { m_search.show(); })});
+    m_table.add({.id = "cut", .label = "剪切", .icon = "content_cut", .fieldKey = QKeySequence::Cut,
+                 .run = does([this] { m_field->cutSelection(SelectionChangedCause::toolbar); }),
+                 .enabled = [=] { return editable() && hasSelection(); }});
+    m_table.add({.id = "copy", .label = "复制", .icon = "content_copy", .fieldKey = QKeySequence::Copy,
+                 .run = does([this] { m_field->copySelection(SelectionChangedCause::toolbar); }),
+                 .enabled = [=] { return editable() && hasSelection(); }});
+    m_table.add({.id = "paste", .label = "粘贴", .icon = "content_paste", .fieldKey = QKeySequence::Paste,
+                 .run = does([this] { m_field->pasteText(SelectionChangedCause::toolbar); }),
+                 .enabled = [=] { return editable() && !QGuiApplication::clipboard()->text().isEmpty(); }});
+    m_table.add({.id = "delete", .label = "删除", .icon = "backspace", .fieldKey = QKeySequence::Delete,
+                 .run = does([this] { m_field->invokeIntent(DeleteCharacterIntent(true)); }),
+                 .enabled = [=] { return editable() && hasSelection(); }});
+    m_table.add({.id = "select_all", .label = "全选", .icon = "select_all", .fieldKey = QKeySequence::SelectAll,
+                 .run = does([this] { m_field->selectAll(SelectionChangedCause::toolbar); }),
+                 .enabled = [=] { return editable() && !m_editor.text().isEmpty(); }});
+    m_table.add({.id = "find", .label = "查找", .icon = "search", .keys = {ctrl(Qt::Key_F)},
+                 .run = does([this] { m_search.show(); }), .movesFocus = true});
     m_table.add({.id = "replace", .label = "替换", .icon = "find_replace", .keys = {ctrl(Qt::Key_H)},
-                 .shortcutLabel = "⌘H", .run = does([this] { m_search.showWithReplace(); })});
+                 .run = does([this] { m_search.showWithReplace(); }), .movesFocus = true});
     m_table.add({.id = "to_unicode", .label = "蒙科立 → 标准Unicode", .icon = "swap_horiz",
                  .run = does([this] { m_editor.convertToUnicode(); }), .compactLabel = "蒙科立→标准"});
     m_table.add({.id = "to_menksoft", .label = "标准Unicode → 蒙科立", .icon = "swap_horiz",
                  .run = does([this] { m_editor.convertToMenksoft(); }), .compactLabel = "标准→蒙科立"});
 
-    // View
-    m_table.add({.id = "zoom_in", .label = "放大", .icon = "zoom_in", .keys = {ctrl(Qt::Key_Equal)},
-                 .shortcutLabel = "⌘+", .run = does([this] { m_settings.zoomIn(); })});
-    m_table.add({.id = "zoom_out", .label = "缩小", .icon = "zoom_out", .keys = {ctrl(Qt::Key_Minus)},
-                 .shortcutLabel = "⌘-", .run = does([this] { m_settings.zoomOut(); })});
+    // View. Control with "+" zooms in whether it is typed with Shift, on the
+    // keypad or as "=", its key without Shift.
+    m_table.add({.id = "zoom_in", .label = "放大", .icon = "zoom_in",
+                 .keys = {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal), ctrl(Qt::ShiftModifier | Qt::Key_Plus),
+                          ctrl(Qt::ShiftModifier | Qt::Key_Equal), ctrl(Qt::KeypadModifier | Qt::Key_Plus)},
+                 .run = does([this] { m_settings.zoomIn(); })});
+    m_table.add({.id = "zoom_out", .label = "缩小", .icon = "zoom_out",
+                 .keys = {ctrl(Qt::Key_Minus), ctrl(Qt::KeypadModifier | Qt::Key_Minus)},
+                 .run = does([this] { m_settings.zoomOut(); })});
+    m_table.add({.id = "zoom_reset", .label = "默认大小", .icon = "text_fields", .keys = {ctrl(Qt::Key_0)},
+                 .run = does([this] { m_settings.setFontSize(SettingsProvider::defaultFontSize); })});
     m_table.add({.id = CommandTable::fontPrefix, .label = {}, .icon = {},
-                 .run = [this](const CommandContext& context) { m_editor.setActiveFont(context.argument); }});
+                 .run = [this](const CommandContext& context) { chooseFont(context.argument); }});
     m_table.add({.id = "fonts", .label = "切换字体", .icon = "font_download", .run = does([this] { pickFont(); })});
     m_table.add({.id = "toggle_theme", .label = "深色模式", .icon = "dark_mode",
                  .run = does([this] { m_settings.toggleTheme(); }),

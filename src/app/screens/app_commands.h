@@ -10,6 +10,7 @@
 
 class DialogService;
 class EditorProvider;
+class MongolEditableText;
 class SearchProvider;
 class SettingsProvider;
 class UrlOpener;
@@ -54,6 +55,8 @@ public:
     void setDialogService(std::unique_ptr<DialogService> dialogs);
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
     void setWebLinks(const WebLinks& links) { m_links = links; }
+    // The text field that cut, copy, paste, delete and select all work on.
+    void setTextField(MongolEditableText* field);
     // True when the link command `id` has an address the platform can open.
     bool canOpenLink(const QString& id) const;
 
@@ -72,6 +75,9 @@ public:
     // the command line) and adds it to the recent files; false when the guard
     // refused or the file could not be read.
     bool openPath(const QString& path);
+    // Remembers where the caret is in the open file, to come back there when
+    // the file is opened again.
+    void rememberCaretPlace();
 
 signals:
     // A failure to show the user.
@@ -84,6 +90,8 @@ private:
     void openWithDialog();
     void openRecent(const QString& path);
     void addRecentFile(const QString& path);
+    // Puts the caret where it was when the opened file was last left.
+    void restoreCaretPlace();
     void reopenWithEncoding(const QString& encoding);
     // Before a save: when the text holds replacement characters from an
     // undecodable file, asks whether to write them; false when the person
@@ -95,6 +103,8 @@ private:
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
     void pickFont();
+    // Shows the text in `family` and remembers it for the next start.
+    void chooseFont(const QString& family);
     void fillTable();
 
     EditorProvider& m_editor;
@@ -103,5 +113,7 @@ private:
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
     WebLinks m_links;
+    QPointer<QWidget> m_window;
+    QPointer<MongolEditableText> m_field;
     CommandTable m_table;
 };

@@ -122,6 +122,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
 
     // A long text laid out in the background shows how far it is, until it is done.
     MongolEditableText& field = m_editorView->textField()->editableText();
+    commands.setTextField(&field);
     auto* progressCheck = new QTimer(this);
     progressCheck->setInterval(kLayoutProgressCheckMs);
     const auto showLayoutProgress = [this, &field, progressCheck] {

@@ -3,7 +3,6 @@
 #include <QStringMatcher>
 #include <algorithm>
 
-#include "vertical_text/base/text_affixes.h"
 
 namespace {
 
@@ -38,17 +37,16 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
     return matches;
 }
 
-QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
-                                    const QString& text, const QString& keyword, bool caseSensitive) {
+QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const QString& text,
+                                    const QString& keyword, bool caseSensitive) {
     if (keyword.isEmpty() || text.isEmpty()) return {};
-    const TextAffixes common = commonAffixes(oldText, text);
     // The common head ends one unit early and the common tail starts one unit
     // late, so that the units on both sides of each kept match are unchanged
     // too (a low surrogate folds with the one before it, and a match never
     // cuts a surrogate pair).
-    const qsizetype prefix = std::max<qsizetype>(0, common.prefix - 1);
-    const qsizetype suffix = std::max<qsizetype>(0, common.suffix - 1);
-    const qsizetype oldTailStart = oldText.size() - suffix;
+    const qsizetype prefix = std::max<qsizetype>(0, edit.start - 1);
+    const qsizetype suffix = std::max<qsizetype>(0, text.size() - edit.insertedEnd() - 1);
+    const qsizetype oldTailStart = text.size() - edit.lengthChange() - suffix;
     const qsizetype tailStart = text.size() - suffix;
     const int shift = int(tailStart - oldTailStart);
     const int length = int(keyword.size());

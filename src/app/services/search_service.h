@@ -5,6 +5,7 @@
 
 #include "app/models/search_match.h"
 #include "app/models/text_stats.h"
+#include "vertical_text/base/text_edit.h"
 
 // Stateless text operations of the search and the status bar.
 namespace SearchService {
@@ -15,12 +16,12 @@ namespace SearchService {
 // inside a surrogate pair.
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
 // The matches of `keyword` in `text`, given the matches `oldMatches` that
-// findAll gave for `oldText` with the same keyword and case setting: only the
-// part of `text` that differs from `oldText` is searched again, and the
-// matches around it are kept, those after it moved by the change of length.
+// findAll gave with the same keyword and case setting for the text that
+// `edit` turned into `text`: only around the edit is searched again, and the
+// matches before it are kept, those after it moved by the change of length.
 // The result equals findAll(text, keyword, caseSensitive).
-QList<SearchMatch> findAllAfterEdit(const QString& oldText, const QList<SearchMatch>& oldMatches,
-                                    const QString& text, const QString& keyword, bool caseSensitive);
+QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const QString& text,
+                                    const QString& keyword, bool caseSensitive);
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement);
 // Replaces the matches from the left, skipping any that overlap a replaced
 // one; the count is the number of matches replaced.

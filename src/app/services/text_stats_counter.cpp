@@ -1,9 +1,6 @@
 #include "app/services/text_stats_counter.h"
 
-#include <algorithm>
-
 #include "app/services/search_service.h"
-#include "vertical_text/base/text_affixes.h"
 
 namespace {
 
@@ -16,31 +13,34 @@ int joins(QStringView before, QStringView after) {
                : 0;
 }
 
+// The words that run across the seams of head + middle + tail, where only
+// the first unit of `tail` is looked at.
+int seams(QStringView head, QStringView middle, QStringView tail) {
+    return joins(head, middle.isEmpty() ? tail : middle) + joins(middle, tail);
+}
+
 }  // namespace
 
-const TextStats& TextStatsCounter::update(const QString& text) {
-    if (text.constData() == m_text.constData() && text.size() == m_text.size()) return m_stats;  // the same data
-    // The text is start + oldMiddle + end before and start + newMiddle + end now.
-    const auto [start, end] = commonAffixes(text, m_text);
-    const QStringView before(m_text);
-    const QStringView now(text);
-    const QStringView head = now.first(start);
-    const QStringView tail = now.last(end);
-    const QStringView oldMiddle = before.sliced(start, before.size() - start - end);
-    const QStringView newMiddle = now.sliced(start, now.size() - start - end);
-    const TextStats removed = SearchService::getTextStats(oldMiddle);
-    const TextStats added = SearchService::getTextStats(newMiddle);
+const TextStats& TextStatsCounter::reset(QStringView text) {
+    m_stats = SearchService::getTextStats(text);
+    return m_stats;
+}
 
+const TextStats& TextStatsCounter::apply(const TextEdit& edit, QStringView textAfter) {
+    // A whole text replaced is counted on its own.
+    const qsizetype lengthBefore = textAfter.size() - edit.lengthChange();
+    if (edit.start == 0 && edit.removedLength() == lengthBefore) return reset(edit.inserted);
+    // The text is head + removed + tail before and head + inserted + tail now.
+    const QStringView head = textAfter.first(edit.start);
+    const QStringView tail = textAfter.sliced(edit.insertedEnd());
+    const TextStats removed = SearchService::getTextStats(edit.removed);
+    const TextStats added = SearchService::getTextStats(edit.inserted);
     // Words of a joined text: the words of its parts less one for every word
     // that runs across a seam.
-    const auto seams = [&](QStringView middle, QStringView middleAndTail) {
-        return joins(head, middleAndTail) + joins(middle, tail);
-    };
-    m_stats.totalLength = int(text.size());
+    m_stats.totalLength = int(textAfter.size());
     m_stats.characterCount += added.characterCount - removed.characterCount;
     m_stats.lineCount += added.lineCount - removed.lineCount;
-    m_stats.wordCount += added.wordCount - removed.wordCount + seams(oldMiddle, before.sliced(start)) -
-                         seams(newMiddle, now.sliced(start));
-    m_text = text;
+    m_stats.wordCount += added.wordCount - removed.wordCount + seams(head, edit.removed, tail) -
+                         seams(head, edit.inserted, tail);
     return m_stats;
 }

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
 #include "app/models/text_stats.h"
+#include "vertical_text/base/text_edit.h"
 
-// Keeps the statistics of a changing text up to date: each new text is
-// compared with the last one, and only the stretch between their common start
-// and common end is counted again, so a keystroke in a book costs the edit,
-// not a pass over the book.
+// Keeps the statistics of a changing text up to date edit by edit: only what
+// an edit removed and inserted is counted, with the words it joins or splits
+// at its two ends, so a keystroke in a book costs the keystroke, not a pass
+// over the book.
 class TextStatsCounter {
 public:
-    // The statistics of `text`.
-    const TextStats& update(const QString& text);
+    // Counts `text` afresh.
+    const TextStats& reset(QStringView text);
+    // Follows `edit`, which made `textAfter` out of the text counted so far.
+    const TextStats& apply(const TextEdit& edit, QStringView textAfter);
     const TextStats& stats() const { return m_stats; }
 
 private:
-    QString m_text;  // the last text counted, sharing its data with the caller's
     TextStats m_stats;
 };

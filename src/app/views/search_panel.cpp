@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,7 @@
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
 #include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_controller.h"
 
@@ -235,9 +237,16 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
     connect(m_escapeAction, &QAction::triggered, this, &SearchPanel::closePanel);
     addAction(m_escapeAction);
 
+    // Enter steps to the next match from the keyword (Shift+Enter to the
+    // previous) and replaces the current one from the replacement; neither
+    // field takes a line feed.
+    m_keywordField->editableText().installEventFilter(this);
+    m_replacementField->editableText().installEventFilter(this);
+
     connect(&m_search, &SearchProvider::changed, this, &SearchPanel::refresh);
     connect(&m_search, &SearchProvider::opened, this, &SearchPanel::onOpened);
-    connect(&m_editor, &EditorProvider::changed, this, &SearchPanel::onEditorChanged);
+    connect(&m_editor, &EditorProvider::changed, this, &SearchPanel::refreshStyle);
+    connect(&m_editor, &EditorProvider::textEdited, this, &SearchPanel::onTextEdited);
     refreshStyle();
     refresh();
 }
@@ -322,17 +331,47 @@ void SearchPanel::refreshStyle() {
     m_replaceAllButton->setStyleSheet(buttonStyle);
 }
 
-void SearchPanel::onEditorChanged() {
-    refreshStyle();
-    if (!m_search.isVisible()) return;
+void SearchPanel::onTextEdited(const TextEdit& edit) {
     const TextSelection& selection = m_editor.controller()->selection();
-    m_search.updateText(m_editor.text(), selection.isValid() ? selection.start() : 0);
+    m_search.updateText(edit, m_editor.text(), selection.isValid() ? selection.start() : 0);
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    const bool keyword = watched == &m_keywordField->editableText();
+    const bool replacement = watched == &m_replacementField->editableText();
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if ((keyword || replacement) && keyEvent) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                if (replacement) {
+                    replaceCurrent();
+                } else if (key->modifiers() & Qt::ShiftModifier) {
+                    previousMatch();
+                } else {
+                    nextMatch();
+                }
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SearchPanel::onOpened() {
     // Only when the panel opens (or Control+F asks again), not after every
     // change of the document, so that typing in the editor keeps its keyboard.
     m_keywordFocus->requestFocus();
+    // A selection of the text, within one line, is what to look for.
+    const TextSelection selection = m_editor.controller()->selection();
+    if (selection.isValid() && !selection.isCollapsed()) {
+        const QString selected = m_editor.text().mid(selection.start(), selection.end() - selection.start());
+        if (!selected.contains(u'\n')) {
+            m_keywordController->setText(selected);
+            m_search.updateKeyword(selected, m_editor.text());
+        }
+    }
     const int length = int(m_keywordController->text().size());
     if (length > 0) m_keywordController->setSelection(TextSelection{0, length});
 }

@@ -12,6 +12,7 @@ class QPushButton;
 class QToolButton;
 class SearchProvider;
 class TextEditingController;
+struct TextEdit;
 
 // The narrow vertical card at the left of the editor that drives the search:
 // the counter, the vertical keyword field and (in replace mode) replacement
@@ -57,11 +58,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
     void refreshStyle();
-    void onEditorChanged();
+    void onTextEdited(const TextEdit& edit);
     void onOpened();
     // Puts the editor's caret at the current match and asks to reveal it.
     void goToCurrentMatch();

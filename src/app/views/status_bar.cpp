@@ -10,6 +10,7 @@
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
 #include "app/views/flow_layout.h"
+#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
@@ -126,6 +127,7 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
       m_characters(new StatusItem(QStringLiteral("text_fields"), kItemTextSize, 400, this)),
       m_words(new StatusItem(QStringLiteral("abc"), kItemTextSize, 400, this)),
       m_lines(new StatusItem(QStringLiteral("format_list_numbered"), kItemTextSize, 400, this)),
+      m_caret(new StatusItem(QStringLiteral("location_on"), kItemTextSize, 400, this)),
       m_modified(new StatusItem(QStringLiteral("edit"), kItemTextSize, 400, this)),
       m_fileNotice(new StatusItem(QString(), kItemTextSize, 400, this)),
       m_layoutProgress(new StatusItem(QStringLiteral("hourglass_empty"), kItemTextSize, 400, this)),
@@ -133,7 +135,7 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     setObjectName(QStringLiteral("StatusBar"));
     m_layout->setContentsMargins(12, 4, 12, 4);
     for (StatusItem* item :
-         {m_encoding, m_badge, m_characters, m_words, m_lines, m_modified, m_fileNotice, m_layoutProgress}) {
+         {m_encoding, m_badge, m_characters, m_words, m_lines, m_caret, m_modified, m_fileNotice, m_layoutProgress}) {
         m_layout->addWidget(item);
     }
     m_layoutProgress->hide();
@@ -146,7 +148,15 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
         m_encodingMenu->popup(m_encoding->mapToGlobal(QPoint(0, 0)) - QPoint(0, m_encodingMenu->sizeHint().height()));
     });
     onCommandChosen(m_encodingMenu, this, [this](const QString& id) { emit commandChosen(id); });
+    m_counter.reset(m_editor.text());
+    m_lineStarts.reset(m_editor.text());
+    connect(&m_editor, &EditorProvider::textEdited, this, [this](const TextEdit& edit) {
+        m_counter.apply(edit, m_editor.text());
+        m_lineStarts.apply(edit);
+    });
     connect(&m_editor, &EditorProvider::changed, this, &StatusBar::refresh);
+    // A caret that moves without an edit moves the place too.
+    connect(m_editor.controller(), &TextEditingController::changed, this, &StatusBar::refreshCaretPlace);
     applyColors();
     refresh();
 }
@@ -176,7 +186,7 @@ QString StatusBar::layoutProgressText() const {
 }
 
 void StatusBar::refresh() {
-    const TextStats& stats = m_counter.update(m_editor.text());
+    const TextStats& stats = m_counter.stats();
     m_encoding->setText(m_editor.document().encoding);
     const QString badge = m_editor.isMenksoftCode() ? QStringLiteral("蒙科立编码") : QStringLiteral("标准编码");
     if (badge != m_badge->text()) {
@@ -186,14 +196,22 @@ void StatusBar::refresh() {
     m_characters->setText(QStringLiteral("字符: ") + QString::number(stats.characterCount));
     m_words->setText(QStringLiteral("词数: ") + QString::number(stats.wordCount));
     m_lines->setText(QStringLiteral("行: ") + QString::number(stats.lineCount));
+    refreshCaretPlace();
     m_modified->setVisible(m_editor.document().isModified);
     m_fileNotice->setText(m_editor.fileNotice());
     m_fileNotice->setVisible(!m_editor.fileNotice().isEmpty());
 }
 
+void StatusBar::refreshCaretPlace() {
+    const LineStarts::Place place = m_lineStarts.placeOf(m_editor.controller()->selection().extentOffset);
+    m_caret->setText(QStringLiteral("第 %1 行，第 %2 列").arg(place.line).arg(place.column));
+}
+
+QString StatusBar::caretPlaceText() const { return m_caret->text(); }
+
 void StatusBar::applyColors() {
     const ColorScheme& s = themeOf(this).colorScheme;
-    for (StatusItem* item : {m_encoding, m_characters, m_words, m_lines, m_layoutProgress}) {
+    for (StatusItem* item : {m_encoding, m_characters, m_words, m_lines, m_caret, m_layoutProgress}) {
         item->setColors(s.onSurfaceVariant, {});
     }
     m_modified->setColors(s.primary, {});

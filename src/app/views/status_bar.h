@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "app/services/line_starts.h"
 #include "app/services/text_stats_counter.h"
 
 class EditorProvider;
@@ -12,7 +13,8 @@ class StatusItem;
 
 // The strip at the bottom of the home screen: encoding label (a click on it
 // offers to read the file again in another encoding), code badge,
-// counts of characters, words and lines, the modified mark and the notice
+// counts of characters, words and lines, the caret's line and column, the
+// modified mark and the notice
 // about the last opened file, with a thin
 // divider between neighbours. The items wrap onto further rows when the
 // window is too narrow. The counts follow each edit without a pass over the
@@ -26,6 +28,8 @@ public:
     QString badgeText() const;
     // "字符: N 词数: N 行: N"
     QString statsText() const;
+    // "第 N 行，第 M 列": the caret's hard line and column.
+    QString caretPlaceText() const;
     bool showsModified() const;
     // The editor's notice about the last opened file; empty when none is shown.
     QString fileNoticeText() const;
@@ -50,16 +54,19 @@ protected:
 
 private:
     void refresh();
+    void refreshCaretPlace();
     void applyColors();
 
     EditorProvider& m_editor;
     TextStatsCounter m_counter;
+    LineStarts m_lineStarts;
     FlowLayout* m_layout;
     StatusItem* m_encoding;
     StatusItem* m_badge;
     StatusItem* m_characters;
     StatusItem* m_words;
     StatusItem* m_lines;
+    StatusItem* m_caret;
     StatusItem* m_modified;
     StatusItem* m_fileNotice;
     StatusItem* m_layoutProgress;

@@ -117,14 +117,12 @@ public:
         if (m_line.length + width > m_height && m_runs > m_line.runStart) {
             m_fill.minSoftLength = std::min(m_fill.minSoftLength, m_line.length + width);
             close();
-            m_line.length = width;
-            m_line.thickness = thickness;
-            m_line.longestRun = width;
-        } else {
-            m_line.length += width;
-            m_line.thickness = std::max(m_line.thickness, thickness);
-            m_line.longestRun = std::max(m_line.longestRun, width);
         }
+        m_line.length += width;
+        m_line.thickness = std::max(m_line.thickness, thickness);
+        m_line.longestRun = std::max(m_line.longestRun, width);
+        m_line.ascent = std::max(m_line.ascent, shape.ascent());
+        m_line.descent = std::max(m_line.descent, shape.descent());
         ++m_runs;
     }
 
@@ -140,7 +138,7 @@ private:
     void close() {
         m_line.runEnd = m_runs;
         m_fill.lines.push_back(m_line);
-        m_line = FilledLine{m_runs, m_runs, 0, 0, 0};
+        m_line = FilledLine{m_runs, m_runs};
     }
 
     double m_height;

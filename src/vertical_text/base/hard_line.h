@@ -45,6 +45,9 @@ struct FilledLine {
     double length = 0;     // sum of the run widths
     double thickness = 0;  // greatest run height
     double longestRun = 0; // greatest run width
+    // The greatest ascent and descent of its runs, which place its baseline.
+    double ascent = 0;
+    double descent = 0;
 };
 
 // The text between two line feeds (the first one included), cut into break

@@ -4,7 +4,6 @@
 
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
-#include "vertical_text/base/text_affixes.h"
 
 namespace {
 
@@ -26,33 +25,22 @@ StylePieces clippedPieces(std::span<const StylePiece> pieces, qsizetype from, qs
     return result;
 }
 
-// The hard lines of the `last` build that a text sharing `prefix` code units
-// with it at the start and `suffix` at the end has too: those before the first
-// returned index and from the second on. Only whole hard lines count, each
-// after a line feed in the shared text: a hard line in blocks is taken whole
-// or not at all, since its length decides its cuts.
-std::pair<std::size_t, std::size_t> wholeLinesKept(const TextRunCache::BuiltText& last, qsizetype prefix,
-                                                   qsizetype suffix) {
-    const std::vector<qsizetype>& starts = last.starts;
-    const qsizetype length = last.text.size();
-    const auto isLineStart = [&](qsizetype offset) { return offset == 0 || last.text.at(offset - 1) == u'\n'; };
-    const auto endOf = [&](std::size_t index) { return index + 1 < starts.size() ? starts[index + 1] : length; };
-    auto head = std::size_t(std::upper_bound(starts.begin(), starts.end(), prefix) - starts.begin());
-    while (head > 0 && (endOf(head - 1) > prefix || !isLineStart(endOf(head - 1)))) --head;
-    // One at the end starts after the line feed before it, which is shared too.
-    auto tail = std::size_t(std::upper_bound(starts.begin(), starts.end(), length - suffix) - starts.begin());
-    while (tail < starts.size() && !isLineStart(starts[tail])) ++tail;
-    return {head, std::max(head, tail)};
+// Where hard line `index` of `tree` starts; the text's end after the last.
+qsizetype startOf(const LineTree& tree, int index) {
+    const LineTree::Found found = tree.atIndex(index);
+    return found ? found.before.units : tree.sums().units;
 }
 
 }  // namespace
 
-HardLineCutter::HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus)
-    : m_cache(cache), m_last(cache.lastBuild()), m_text(text), m_focus(progressiveFocus) {
-    const TextAffixes common = commonAffixes(m_text, m_last.text);
-    m_prefix = common.prefix;
-    m_suffix = common.suffix;
-    m_shift = m_text.size() - m_last.text.size();
+HardLineCutter::HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+                               std::optional<Earlier> earlier)
+    : m_cache(cache), m_text(text), m_focus(progressiveFocus), m_earlier(std::move(earlier)) {
+    if (m_earlier) {
+        m_prefix = m_earlier->shared.prefix;
+        m_suffix = m_earlier->shared.suffix;
+        m_shift = m_text.size() - m_earlier->text.size();
+    }
 }
 
 bool HardLineCutter::keepsEstimate(const HardLine& line, qsizetype start, qsizetype length) const {
@@ -61,6 +49,7 @@ bool HardLineCutter::keepsEstimate(const HardLine& line, qsizetype start, qsizet
 
 std::shared_ptr<const HardLine> HardLineCutter::reusable(qsizetype start, qsizetype length,
                                                          const StylePieces& pieces) const {
+    if (!m_earlier) return nullptr;
     qsizetype wanted = -1;
     if (start + length <= m_prefix) {
         wanted = start;
@@ -68,27 +57,26 @@ std::shared_ptr<const HardLine> HardLineCutter::reusable(qsizetype start, qsizet
         wanted = start - m_shift;
     }
     if (wanted < 0) return nullptr;
-    const auto at = std::lower_bound(m_last.starts.begin(), m_last.starts.end(), wanted);
-    if (at == m_last.starts.end() || *at != wanted) return nullptr;
-    const auto index = std::size_t(at - m_last.starts.begin());
-    const std::shared_ptr<const HardLine>& line = m_last.hardLines[index];
-    if (line->length() != length || m_last.pieces[index] != pieces) return nullptr;
+    const LineTree::Found found = m_earlier->tree.atOffset(int(wanted));
+    if (!found) return nullptr;
+    const LineTreeLeaf& leaf = *found.leaf;
+    const std::size_t block = leaf.blockAt(int(wanted - found.before.units));
+    if (found.before.units + leaf.blockStart(block) != wanted) return nullptr;
+    const std::shared_ptr<const HardLine>& line = leaf.blocks()[block];
+    if (line->length() != length || leaf.pieces(block) != pieces) return nullptr;
     if (line->isEstimate() && !keepsEstimate(*line, start, length)) return nullptr;
     return line;
 }
 
 void HardLineCutter::addBlock(qsizetype start, qsizetype end, StylePieces pieces) {
-    std::shared_ptr<const HardLine> line = reusable(start, end - start, pieces);
-    const std::size_t index = m_result.lines.size();
-    if (!line) m_toLookUp.push_back(index);
-    m_mayBeEstimates.push_back(index);
-    m_result.lines.push_back(std::move(line));
-    m_result.pieces.push_back(std::move(pieces));
-    m_starts.push_back(start);
+    PendingLine& line = m_lines.back();
+    line.blocks.push_back(reusable(start, end - start, pieces));
+    line.pieces.push_back(std::move(pieces));
 }
 
 void HardLineCutter::finishHardLine() {
     if (m_linePieces.empty()) return;
+    m_lines.push_back({{}, {}, m_lineStart});
     const QStringView line = QStringView(m_text).mid(m_lineStart, m_lineEnd - m_lineStart);
     qsizetype from = 0;
     while (line.size() - from > 2 * kBlockLength) {
@@ -115,64 +103,108 @@ void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
     }
 }
 
-void HardLineCutter::takeOver(std::size_t from, std::size_t to, qsizetype shift) {
-    const std::size_t first = m_result.lines.size();
-    const auto begin = std::ptrdiff_t(from);
-    const auto end = std::ptrdiff_t(to);
-    m_result.lines.insert(m_result.lines.end(), m_last.hardLines.begin() + begin, m_last.hardLines.begin() + end);
-    m_result.pieces.insert(m_result.pieces.end(), m_last.pieces.begin() + begin, m_last.pieces.begin() + end);
-    for (std::size_t i = from; i < to; ++i) m_starts.push_back(m_last.starts[i] + shift);
-    const auto estimates = std::lower_bound(m_last.estimates.begin(), m_last.estimates.end(), from);
-    for (auto estimate = estimates; estimate != m_last.estimates.end() && *estimate < to; ++estimate) {
-        const std::size_t index = first + (*estimate - from);
-        const qsizetype start = m_starts[index];
-        if (!keepsEstimate(*m_result.lines[index], start, m_result.lines[index]->length())) m_toLookUp.push_back(index);
-        m_mayBeEstimates.push_back(index);
-    }
-}
-
-void HardLineCutter::lookUpMissing() {
-    const qsizetype textLength = m_text.size();
+std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
+    // Every block still missing, in order, looked up at once.
     std::vector<TextRunCache::HardLineSource> sources;
-    sources.reserve(m_toLookUp.size());
-    for (std::size_t index : m_toLookUp) {
-        const qsizetype start = m_starts[index];
-        const qsizetype end = index + 1 < m_starts.size() ? m_starts[index + 1] : textLength;
-        sources.push_back({QStringView(m_text).mid(start, end - start), m_result.pieces[index]});
+    std::vector<std::pair<std::size_t, qsizetype>> missing;  // (line, block) of each source
+    for (std::size_t l = 0; l < m_lines.size(); ++l) {
+        PendingLine& line = m_lines[l];
+        qsizetype start = line.start;
+        for (qsizetype b = 0; b < line.blocks.size(); ++b) {
+            int length = 0;
+            for (const StylePiece& piece : line.pieces[b]) length += piece.length;
+            if (!line.blocks[b]) {
+                sources.push_back({QStringView(m_text).mid(start, length), line.pieces[b]});
+                missing.emplace_back(l, b);
+            }
+            start += length;
+        }
     }
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
-    for (std::size_t i = 0; i < m_toLookUp.size(); ++i) m_result.lines[m_toLookUp[i]] = std::move(found[i]);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        m_lines[missing[i].first].blocks[missing[i].second] = std::move(found[i]);
+    }
+    std::vector<std::shared_ptr<const LineTreeLeaf>> leaves;
+    leaves.reserve(m_lines.size());
+    for (PendingLine& line : m_lines) {
+        leaves.push_back(std::make_shared<const LineTreeLeaf>(std::move(line.blocks), std::move(line.pieces)));
+    }
+    m_lines.clear();
+    return leaves;
 }
 
-HardLineCutter::HardLines HardLineCutter::cut(std::span<const Stretch> stretches) {
-    // Typing in a long text in one style: the whole hard lines before and
-    // after the edit are taken over as they were, without a look at their
-    // text, and only the text between them is cut again.
+LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
+    if (tree.sums().estimates == 0) return tree;
+    // The estimates to look up again, block by block.
+    struct Stale {
+        int index;
+        qsizetype start;
+        std::vector<qsizetype> blocks;
+    };
+    std::vector<Stale> stale;
+    std::vector<TextRunCache::HardLineSource> sources;
+    for (int index : tree.estimateIndices()) {
+        const LineTree::Found found = tree.atIndex(index);
+        const LineTreeLeaf& leaf = *found.leaf;
+        Stale entry{index, found.before.units, {}};
+        for (std::size_t b = 0; b < leaf.blocks().size(); ++b) {
+            const HardLine& block = *leaf.blocks()[b];
+            const qsizetype start = found.before.units + leaf.blockStart(b);
+            if (!block.isEstimate() || keepsEstimate(block, start, block.length())) continue;
+            entry.blocks.push_back(qsizetype(b));
+            sources.push_back({QStringView(m_text).mid(start, block.length()), leaf.pieces(b)});
+        }
+        if (!entry.blocks.empty()) stale.push_back(std::move(entry));
+    }
+    if (stale.empty()) return tree;
+    std::vector<std::shared_ptr<const HardLine>> found =
+        m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
+    auto next = found.begin();
+    for (const Stale& entry : stale) {
+        const LineTreeLeaf& leaf = *tree.atIndex(entry.index).leaf;
+        LineTreeLeaf::Blocks blocks(leaf.blocks().begin(), leaf.blocks().end());
+        LineTreeLeaf::BlockPieces pieces;
+        for (std::size_t b = 0; b < leaf.blocks().size(); ++b) pieces.push_back(leaf.pieces(b));
+        for (qsizetype b : entry.blocks) blocks[b] = std::move(*next++);
+        const auto replacement = std::make_shared<const LineTreeLeaf>(std::move(blocks), std::move(pieces));
+        tree = tree.replaced(entry.index, entry.index + 1, {&replacement, 1});
+    }
+    return tree;
+}
+
+HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
     const std::optional<int> plainStyleId =
         stretches.size() == 1 ? std::optional(stretches.front().styleId) : std::nullopt;
-    if (plainStyleId && m_last.plainStyleId == plainStyleId) {
-        const auto [head, tail] = wholeLinesKept(m_last, m_prefix, m_suffix);
-        const std::size_t lastCount = m_last.hardLines.size();
-        takeOver(0, head, 0);
-        m_lineStart = m_lineEnd = head < lastCount ? m_last.starts[head] : m_last.text.size();
-        cutText(m_lineStart, tail < lastCount ? m_last.starts[tail] + m_shift : m_text.size(), *plainStyleId);
-        finishHardLine();
-        takeOver(tail, lastCount, m_shift);
-    } else {
-        qsizetype from = 0;
-        for (const Stretch& stretch : stretches) {
-            cutText(from, from + stretch.length, stretch.styleId);
-            from += stretch.length;
+    if (m_earlier && plainStyleId && m_earlier->plainStyleId == plainStyleId) {
+        // Typing in a long text in one style: the whole hard lines before and
+        // after the edit are taken over as they were, without a look at their
+        // text, and only the text between them is cut again.
+        const LineTree& earlier = m_earlier->tree;
+        const QString& earlierText = m_earlier->text;
+        const qsizetype earlierLength = earlierText.size();
+        if (m_prefix == earlierLength && earlierLength == m_text.size()) {
+            return {refreshEstimates(earlier), plainStyleId};
         }
+        // Before the edit: those that end, line feed and all, within the shared start.
+        const LineTree::Found atPrefix = earlier.atOffset(int(m_prefix));
+        int head = atPrefix ? atPrefix.before.hardLines : earlier.size();
+        if (!atPrefix && head > 0 && !earlierText.endsWith(u'\n')) --head;
+        // After it: those that start after a line feed within the shared end.
+        const LineTree::Found atSuffix = earlier.atOffset(int(earlierLength - m_suffix));
+        const int tail = std::max(head, atSuffix ? atSuffix.before.hardLines + 1 : earlier.size());
+        m_lineStart = m_lineEnd = startOf(earlier, head);
+        cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), *plainStyleId);
         finishHardLine();
+        const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
+        return {refreshEstimates(earlier.replaced(head, tail, leaves)), plainStyleId};
     }
-    lookUpMissing();
-
-    std::vector<std::size_t> estimates;
-    for (std::size_t index : m_mayBeEstimates) {
-        if (m_result.lines[index]->isEstimate()) estimates.push_back(index);
+    qsizetype from = 0;
+    for (const Stretch& stretch : stretches) {
+        cutText(from, from + stretch.length, stretch.styleId);
+        from += stretch.length;
     }
-    m_last = {m_text, m_result.lines, m_result.pieces, std::move(m_starts), plainStyleId, std::move(estimates)};
-    return std::move(m_result);
+    finishHardLine();
+    const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
+    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), plainStyleId};
 }

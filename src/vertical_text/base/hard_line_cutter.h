@@ -6,17 +6,21 @@
 #include <span>
 #include <vector>
 
+#include "vertical_text/base/line_tree.h"
 #include "vertical_text/base/run_style.h"
+#include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_run_cache.h"
 
 class HardLine;
 
 // Cuts a paragraph's text into hard lines (each ending after its line feed),
-// and a very long one into blocks, and finds them measured through a cache.
-// Hard lines and blocks that the cache's last build shares with the text, at
-// its start or end and in the same styles, are taken from it by position;
-// the others are looked up by text and styles, and measured if new. The
-// build is remembered in the cache for the next one. One cutter cuts one text.
+// and a very long one into blocks, and finds them measured through a cache,
+// as the line tree of the paragraph. What an earlier paragraph's tree shares
+// with the text, at its start or end and in the same styles, is taken from
+// it by position: in a text of one style whole hard lines, without looking
+// at their text, so that a key typed in a book costs its own hard line. The
+// other hard lines are looked up by text and styles, and measured if new.
+// One cutter cuts one text.
 class HardLineCutter {
 public:
     // A stretch of the text in one style; the stretches cover the text in order.
@@ -24,48 +28,62 @@ public:
         qsizetype length = 0;
         int styleId = 0;
     };
-    struct HardLines {
-        std::vector<std::shared_ptr<const HardLine>> lines;
-        std::vector<StylePieces> pieces;  // each one's styles
+    // An earlier paragraph's text and tree, with the style of the whole text
+    // when it was in one, and the ends that text shares with the one cut now.
+    struct Earlier {
+        const QString& text;
+        const LineTree& tree;
+        std::optional<int> plainStyleId;
+        SharedEnds shared;
+    };
+    struct Result {
+        LineTree tree;  // filled at the earlier tree's line length, if any
+        std::optional<int> plainStyleId;
     };
 
     // `progressiveFocus`: see MongolParagraphBuilder::setProgressiveFocus.
-    HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus);
+    HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+                   std::optional<Earlier> earlier);
 
-    HardLines cut(std::span<const Stretch> stretches);
+    Result cut(std::span<const Stretch> stretches);
 
 private:
-    // Whether an estimate of the last build, now at `start` and `length`
-    // long, is kept as it is: while the background still has it and the
-    // focus is elsewhere. Near the focus it is measured at once.
+    // One hard line being cut: its blocks, those still to look up empty.
+    struct PendingLine {
+        LineTreeLeaf::Blocks blocks;
+        LineTreeLeaf::BlockPieces pieces;
+        qsizetype start = 0;
+    };
+
+    // Whether the estimated block `line`, now at `start` and `length` long,
+    // is kept as it is: while the background still has it and the focus is
+    // elsewhere. Near the focus it is measured at once.
     bool keepsEstimate(const HardLine& line, qsizetype start, qsizetype length) const;
-    // The hard line of the last build at `start` and `length` long in `pieces`, if any.
+    // The block of the earlier tree at `start` (of the text cut now) and
+    // `length` long in `pieces`, where the earlier text holds it unchanged.
     std::shared_ptr<const HardLine> reusable(qsizetype start, qsizetype length, const StylePieces& pieces) const;
     void addBlock(qsizetype start, qsizetype end, StylePieces pieces);
     // Ends the hard line collected so far, cut into blocks when very long.
     void finishHardLine();
     // Cuts [from, to) of the text, in the style `styleId`, at its line feeds.
     void cutText(qsizetype from, qsizetype to, int styleId);
-    // Takes the last build's hard lines [from, to) over as they are, `shift`
-    // code units later in the text; an estimate among them that is not kept
-    // is looked up again.
-    void takeOver(std::size_t from, std::size_t to, qsizetype shift);
-    // Looks up (or measures) the hard lines not taken from the last build.
-    void lookUpMissing();
+    // Looks up (or measures) the blocks not taken from the earlier tree, and
+    // makes the pending hard lines leaves.
+    std::vector<std::shared_ptr<const LineTreeLeaf>> finishLines();
+    // The earlier tree's leaves kept as they are, with their estimates that
+    // are not kept looked up again.
+    LineTree refreshEstimates(LineTree tree) const;
 
     TextRunCache& m_cache;
-    TextRunCache::BuiltText& m_last;
     const QString& m_text;
     std::optional<qsizetype> m_focus;
-    qsizetype m_prefix = 0;  // code units the text shares with the last build's at the start
+    std::optional<Earlier> m_earlier;
+    qsizetype m_prefix = 0;  // code units the text shares with the earlier text at the start
     qsizetype m_suffix = 0;  // and at the end
-    qsizetype m_shift = 0;   // how much longer the text is than the last build's
+    qsizetype m_shift = 0;   // how much longer the text is than the earlier one
 
-    HardLines m_result;
-    std::vector<qsizetype> m_starts;     // each hard line's offset in the text
-    std::vector<std::size_t> m_toLookUp; // indices of the hard lines not taken from the last build
-    std::vector<std::size_t> m_mayBeEstimates;  // indices of the hard lines that may be estimates, in order
-    StylePieces m_linePieces;            // of the hard line being collected
+    std::vector<PendingLine> m_lines;
+    StylePieces m_linePieces;  // of the hard line being collected
     qsizetype m_lineStart = 0;
     qsizetype m_lineEnd = 0;
 };

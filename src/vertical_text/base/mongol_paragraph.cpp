@@ -33,58 +33,66 @@ double finiteOrZero(double value) {
 
 }  // namespace
 
-MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
-                                 std::vector<std::shared_ptr<const HardLine>> hardLines,
-                                 std::vector<StylePieces> hardLinePieces,
-                                 std::shared_ptr<const RunShape> ellipsisShape,
+// A vertical line of the paragraph, found in the tree.
+struct MongolParagraph::LineRef {
+    LineTree::Found hardLine;           // none for the empty line after a final line feed
+    const FilledLine* filled = nullptr; // its runs and measures (none for the empty line)
+    int local = 0;                      // among its hard line's lines
+    int index = 0;                      // among the paragraph's
+    double left = 0;                    // x of its left edge
+    double baselinesBefore = 0;         // the ascents and descents of the lines before it
+    double thickness = 0;
+    double length = 0;
+};
+
+MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, LineTree tree,
+                                 std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
                                  std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines,
                                  MongolTextAlign textAlign)
     : m_text(std::move(text)),
       m_cache(std::move(cache)),
-      m_hardLines(std::move(hardLines)),
-      m_hardLinePieces(std::move(hardLinePieces)),
+      m_tree(std::move(tree)),
+      m_plainStyleId(plainStyleId),
       m_ellipsisShape(std::move(ellipsisShape)),
       m_ellipsisPieces(std::move(ellipsisPieces)),
       m_maxLines(maxLines),
       m_textAlign(textAlign) {
-    m_hardLineRunStart.reserve(m_hardLines.size());
-    m_hardLineTextStart.reserve(m_hardLines.size());
-    m_wholeLineStart.reserve(m_hardLines.size() + 1);
-    int textStart = 0;
-    for (std::size_t h = 0; h < m_hardLines.size(); ++h) {
-        // Only the last block of a hard line ends with its line feed.
-        if (h == 0 || m_text.at(textStart - 1) == u'\n') m_wholeLineStart.push_back(h);
-        m_hardLineRunStart.push_back(m_runCount);
-        m_hardLineTextStart.push_back(textStart);
-        m_runCount += int(m_hardLines[h]->runs().size());
-        m_isEstimated = m_isEstimated || m_hardLines[h]->isEstimate();
-        textStart += m_hardLines[h]->length();
-    }
-    m_wholeLineStart.push_back(m_hardLines.size());
     if (m_ellipsisShape) m_ellipsisRun = detail::TextRun{-1, -1, false, m_ellipsisShape.get()};
 }
 
 MongolParagraph::~MongolParagraph() = default;
 
-std::size_t MongolParagraph::hardLineOfRun(int runIndex) const {
-    return std::size_t(std::upper_bound(m_hardLineRunStart.begin(), m_hardLineRunStart.end(), runIndex) -
-                       m_hardLineRunStart.begin() - 1);
+detail::TextRun MongolParagraph::runOf(const LineTree::Found& hardLine, int index) {
+    const LineTreeLeaf& leaf = *hardLine.leaf;
+    const std::size_t block = leaf.blockOfRun(index);
+    const HardLine& blockLine = *leaf.blocks()[block];
+    const auto local = std::size_t(index - leaf.blockRunStart(block));
+    const HardLineRun& run = blockLine.runs()[local];
+    const int base = hardLine.before.units + leaf.blockStart(block);
+    return {base + blockLine.runStart(local), base + run.end, run.isRotated, run.shape.get()};
 }
 
-detail::TextRun MongolParagraph::run(int index) const {
-    const std::size_t h = hardLineOfRun(index);
-    const auto local = std::size_t(index - m_hardLineRunStart[h]);
-    const HardLineRun& run = m_hardLines[h]->runs()[local];
-    const int base = m_hardLineTextStart[h];
-    return {base + m_hardLines[h]->runStart(local), base + run.end, run.isRotated, run.shape.get()};
+detail::TextRun MongolParagraph::firstRun(const LineRef& line) const {
+    return runOf(line.hardLine, line.filled->runStart);
+}
+
+detail::TextRun MongolParagraph::lastRun(const LineRef& line) const {
+    return runOf(line.hardLine, line.filled->runEnd - 1);
+}
+
+detail::TextRun MongolParagraph::lastRunOfText() const {
+    const LineTree::Found last = m_tree.atIndex(m_tree.size() - 1);
+    return runOf(last, last.leaf->runCount() - 1);
 }
 
 double MongolParagraph::alphabeticBaseline() const {
-    return m_runCount == 0 ? 0.0 : run(0).shape->ascent();
+    return m_tree.isEmpty() ? 0.0 : runOf(m_tree.atIndex(0), 0).shape->ascent();
 }
 
 double MongolParagraph::ideographicBaseline() const {
-    return m_runCount == 0 ? 0.0 : run(0).shape->ascent() + run(0).shape->descent();
+    if (m_tree.isEmpty()) return 0.0;
+    const RunShape& shape = *runOf(m_tree.atIndex(0), 0).shape;
+    return shape.ascent() + shape.descent();
 }
 
 bool MongolParagraph::endsWithLineFeed(const detail::TextRun& run) const {
@@ -92,78 +100,136 @@ bool MongolParagraph::endsWithLineFeed(const detail::TextRun& run) const {
 }
 
 bool MongolParagraph::isEstimatedAt(int offset) const {
-    if (!m_isEstimated || m_hardLines.empty()) return false;
-    const auto after = std::upper_bound(m_hardLineTextStart.begin(), m_hardLineTextStart.end(), offset);
-    return m_hardLines[std::size_t(std::max<std::ptrdiff_t>(after - m_hardLineTextStart.begin() - 1, 0))]->isEstimate();
+    if (!isEstimated()) return false;
+    const LineTree::Found found = m_tree.atOffset(std::clamp(offset, 0, int(m_text.size()) - 1));
+    return found && found.leaf->isEstimate();
 }
+
+MongolHardLinePosition MongolParagraph::hardLineAt(int offset) const {
+    if (offset < m_text.size()) {
+        const LineTree::Found found = m_tree.atOffset(std::max(offset, 0));
+        return {found.before.hardLines, found.before.units};
+    }
+    if (m_text.isEmpty() || m_text.endsWith(u'\n')) return {m_tree.size(), int(m_text.size())};
+    const LineTree::Found last = m_tree.atIndex(m_tree.size() - 1);
+    return {last.before.hardLines, last.before.units};
+}
+
+// ---- Lines
+
+namespace {
+
+// The line `local` of a hard line, with what the lines before it in the paragraph sum up to.
+template <typename LineRef>
+LineRef lineOf(const LineTree::Found& hardLine, int local, double height) {
+    const std::vector<FilledLine>& lines = hardLine.leaf->fill(height).lines;
+    LineRef line;
+    line.hardLine = hardLine;
+    line.local = local;
+    line.index = hardLine.before.lines + local;
+    line.left = hardLine.before.thickness;
+    line.baselinesBefore = hardLine.before.baselines;
+    for (int j = 0; j < local; ++j) {
+        line.left += lines[std::size_t(j)].thickness;
+        line.baselinesBefore += lines[std::size_t(j)].ascent + lines[std::size_t(j)].descent;
+    }
+    line.filled = &lines[std::size_t(local)];
+    line.thickness = line.filled->thickness;
+    line.length = line.filled->length;
+    return line;
+}
+
+}  // namespace
+
+MongolParagraph::LineRef MongolParagraph::lineAt(int index) const {
+    const LineTreeSums& sums = m_tree.sums();
+    if (index < sums.lines) {
+        const LineTree::Found hardLine = m_tree.atLine(index);
+        return lineOf<LineRef>(hardLine, index - hardLine.before.lines, *m_height);
+    }
+    // The empty line after a final line feed, as thick as the line before it.
+    LineRef empty;
+    empty.index = sums.lines;
+    empty.left = sums.thickness;
+    empty.baselinesBefore = sums.baselines;
+    empty.thickness = sums.lines > 0 ? lineAt(sums.lines - 1).thickness : 0;
+    return empty;
+}
+
+MongolParagraph::LineRef MongolParagraph::nextLine(const LineRef& line) const {
+    if (!line.hardLine) return LineRef{{}, nullptr, 0, std::numeric_limits<int>::max()};
+    const std::vector<FilledLine>& lines = line.hardLine.leaf->fill(*m_height).lines;
+    if (std::size_t(line.local + 1) < lines.size()) {
+        LineRef next = line;
+        ++next.local;
+        ++next.index;
+        next.left += line.thickness;
+        next.baselinesBefore += line.filled->ascent + line.filled->descent;
+        next.filled = &lines[std::size_t(next.local)];
+        next.thickness = next.filled->thickness;
+        next.length = next.filled->length;
+        return next;
+    }
+    const LineTree::Found hardLine = m_tree.atIndex(line.hardLine.before.hardLines + 1);
+    if (hardLine) return lineOf<LineRef>(hardLine, 0, *m_height);
+    LineRef empty;
+    empty.index = line.index + 1;
+    empty.left = line.left + line.thickness;
+    empty.baselinesBefore = line.baselinesBefore + line.filled->ascent + line.filled->descent;
+    empty.thickness = line.thickness;
+    return empty;
+}
+
+std::optional<MongolParagraph::LineRef> MongolParagraph::lineReaching(double x) const {
+    if (m_lineCount == 0) return std::nullopt;
+    const LineTree::Found hardLine = m_tree.atX(x);
+    std::optional<LineRef> found;
+    if (hardLine) {
+        const std::vector<FilledLine>& lines = hardLine.leaf->fill(*m_height).lines;
+        double right = hardLine.before.thickness;
+        int local = 0;
+        while (local + 1 < int(lines.size()) && (right += lines[std::size_t(local)].thickness) < x) ++local;
+        found = lineOf<LineRef>(hardLine, local, *m_height);
+    } else if (m_hasEmptyLastLine) {
+        const LineRef empty = lineAt(m_tree.sums().lines);
+        if (empty.left + empty.thickness >= x) found = empty;
+    }
+    if (found && found->index >= m_lineCount) return std::nullopt;
+    return found;
+}
+
+std::optional<MongolParagraph::LineRef> MongolParagraph::lineHolding(int offset) const {
+    if (offset >= m_text.size()) {
+        if (m_hasEmptyLastLine) return lineAt(m_tree.sums().lines);
+        return std::nullopt;
+    }
+    const LineTree::Found hardLine = m_tree.atOffset(std::max(offset, 0));
+    if (!hardLine) return std::nullopt;
+    const std::vector<FilledLine>& lines = hardLine.leaf->fill(*m_height).lines;
+    int local = 0;
+    while (local + 1 < int(lines.size()) && runOf(hardLine, lines[std::size_t(local)].runEnd - 1).end <= offset) ++local;
+    return lineOf<LineRef>(hardLine, local, *m_height);
+}
+
+// ---- Layout
 
 void MongolParagraph::layout(MongolParagraphConstraints constraints) {
     const double height = constraints.height;
     if (m_height && *m_height == height) return;
-    calculateLineBreaks(height);
-    m_width = 0;
-    m_lineLefts.clear();
-    m_lineLefts.reserve(m_lines.size());
-    for (const LineInfo& line : m_lines) {
-        m_lineLefts.push_back(m_width);
-        m_width += line.thickness;
-    }
+    m_tree = m_tree.filledAt(height);
     m_height = height;
+    const LineTreeSums& sums = m_tree.sums();
+    m_hasEmptyLastLine = sums.lines > 0 && m_text.endsWith(u'\n');
+    const int total = sums.lines + (m_hasEmptyLastLine ? 1 : 0);
+    m_lineCount = m_maxLines ? std::min(total, *m_maxLines) : total;
+    m_didExceedMaxLines = m_maxLines && total > *m_maxLines;
+    if (m_lineCount == 0) {
+        m_width = 0;
+    } else {
+        const LineRef last = lineAt(m_lineCount - 1);
+        m_width = last.left + last.thickness;
+    }
     calculateIntrinsicHeight();
-}
-
-bool MongolParagraph::addLine(const LineInfo& line) {
-    if (m_maxLines && int(m_lines.size()) >= *m_maxLines) {
-        m_didExceedMaxLines = true;
-        return false;
-    }
-    m_didExceedMaxLines = false;
-    m_lines.push_back(line);
-    return true;
-}
-
-void MongolParagraph::calculateLineBreaks(double height) {
-    if (m_runCount == 0) return;
-    m_lines.clear();
-    m_didExceedMaxLines = false;
-    m_fillLongestRun = 0;
-    m_fillLastLineLength = 0;
-    m_fillMinSoftLength = kInfinity;
-    // Line feeds always end a line, so each hard line fills its own lines;
-    // the blocks of a long one are filled together.
-    // The fills first, to make room for all their lines at once: a book has
-    // a great many. A hard line keeps its own fill; joined blocks are kept here.
-    std::vector<HardLine::Fill> joined;
-    std::size_t lineCount = 1;
-    for (std::size_t w = 0; w + 1 < m_wholeLineStart.size(); ++w) {
-        const std::size_t first = m_wholeLineStart[w];
-        const std::size_t end = m_wholeLineStart[w + 1];
-        if (end - first > 1) {
-            joined.push_back(HardLine::fillBlocks(std::span(m_hardLines).subspan(first, end - first), height));
-            lineCount += joined.back().lines.size();
-        } else {
-            lineCount += m_hardLines[first]->fill(height).lines.size();
-        }
-    }
-    m_lines.reserve(m_maxLines ? std::min(lineCount, std::size_t(*m_maxLines)) : lineCount);
-    auto nextJoined = joined.cbegin();
-    for (std::size_t w = 0; w + 1 < m_wholeLineStart.size(); ++w) {
-        const std::size_t first = m_wholeLineStart[w];
-        const std::size_t end = m_wholeLineStart[w + 1];
-        const HardLine::Fill& fill = end - first > 1 ? *nextJoined++ : m_hardLines[first]->fill(height);
-        m_fillLongestRun = std::max(m_fillLongestRun, fill.longestRun);
-        m_fillLastLineLength = std::max(m_fillLastLineLength, fill.lastLineLength);
-        m_fillMinSoftLength = std::min(m_fillMinSoftLength, fill.minSoftLength);
-        const int runBase = m_hardLineRunStart[first];
-        for (const FilledLine& filled : fill.lines) {
-            const LineInfo line{runBase + filled.runStart, runBase + filled.runEnd, filled.length, filled.thickness,
-                                filled.longestRun};
-            if (!addLine(line)) return;
-        }
-    }
-    if (endsWithLineFeed(run(m_runCount - 1)) && !m_lines.empty()) {
-        addLine(LineInfo{-1, -1, 0, m_lines.back().thickness, 0});
-    }
 }
 
 void MongolParagraph::calculateIntrinsicHeight() {
@@ -172,20 +238,21 @@ void MongolParagraph::calculateIntrinsicHeight() {
     double minSoftLength = kInfinity;
     if (!m_maxLines) {
         // Every line is its hard line's: take what the hard lines' fills found.
-        longestRun = m_fillLongestRun;
-        maxHardLength = m_fillLastLineLength;
-        minSoftLength = m_fillMinSoftLength;
+        const LineTreeSums& sums = m_tree.sums();
+        longestRun = sums.longestRun;
+        maxHardLength = sums.longestLastLine;
+        minSoftLength = sums.minSoftLength;
     } else {
         // Lines may have been cut short: the last one kept ends the text.
-        for (std::size_t k = 0; k < m_lines.size(); ++k) {
-            const LineInfo& line = m_lines[k];
-            longestRun = std::max(longestRun, line.longestRun);
-            const bool isLast = k + 1 == m_lines.size();
-            const bool hardEnd = line.textRunEnd > 0 && endsWithLineFeed(run(line.textRunEnd - 1));
-            if (isLast || hardEnd || line.textRunEnd < 0 || line.textRunEnd >= m_runCount) {
+        for (LineRef line = m_lineCount > 0 ? lineAt(0) : LineRef{}; line.index < m_lineCount; line = nextLine(line)) {
+            if (!line.hardLine) continue;  // the empty last line adds nothing
+            longestRun = std::max(longestRun, line.filled->longestRun);
+            const bool isLast = line.index + 1 == m_lineCount;
+            const bool endsHardLine = line.filled->runEnd >= line.hardLine.leaf->runCount();
+            if (isLast || endsHardLine) {
                 maxHardLength = std::max(maxHardLength, line.length);
             } else {
-                minSoftLength = std::min(minSoftLength, line.length + run(line.textRunEnd).width());
+                minSoftLength = std::min(minSoftLength, line.length + runOf(line.hardLine, line.filled->runEnd).width());
             }
         }
     }
@@ -193,8 +260,8 @@ void MongolParagraph::calculateIntrinsicHeight() {
     m_maxIntrinsicHeight = std::max(maxHardLength, std::isinf(minSoftLength) ? 0.0 : minSoftLength);
 }
 
-double MongolParagraph::alignmentShift(const LineInfo& line) const {
-    const double free = m_height.value_or(0) - line.length;
+double MongolParagraph::alignmentShift(double lineLength) const {
+    const double free = m_height.value_or(0) - lineLength;
     switch (m_textAlign) {
         case MongolTextAlign::bottom: return free;
         case MongolTextAlign::center: return free / 2;
@@ -204,118 +271,106 @@ double MongolParagraph::alignmentShift(const LineInfo& line) const {
     return 0;
 }
 
+// ---- Drawing
+
 void MongolParagraph::draw(QPainter& painter, QPointF offset) const {
-    if (m_lines.empty()) return;
+    if (m_lineCount == 0) return;
     const bool drawEllipsis = m_didExceedMaxLines && m_ellipsisRun;
     const QRectF area = visibleArea(painter).translated(-offset);
-    // The first line whose right edge reaches the visible area.
-    const auto first = std::upper_bound(m_lineLefts.begin(), m_lineLefts.end(), area.left()) - m_lineLefts.begin();
-    int k = std::max(0, int(first) - 1);
-    if (m_lineLefts[std::size_t(k)] + m_lines[std::size_t(k)].thickness < area.left()) ++k;
-
+    const std::optional<LineRef> first = lineReaching(area.left());
+    if (!first) return;
     painter.save();
     painter.translate(offset);
     painter.rotate(90);
-    if (k < int(m_lines.size())) painter.translate(0, -m_lineLefts[std::size_t(k)]);
-    for (; k < int(m_lines.size()) && m_lineLefts[std::size_t(k)] <= area.right(); ++k) {
-        painter.translate(0, -m_lines[std::size_t(k)].thickness);
-        drawLine(painter, k, drawEllipsis, area.top(), area.bottom());
+    painter.translate(0, -first->left);
+    for (LineRef line = *first; line.index < m_lineCount && line.left <= area.right(); line = nextLine(line)) {
+        painter.translate(0, -line.thickness);
+        drawLine(painter, line, drawEllipsis, area.top(), area.bottom());
     }
     painter.restore();
 }
 
-void MongolParagraph::drawLine(QPainter& painter, int lineIndex, bool drawEllipsis, double visibleTop,
+void MongolParagraph::drawLine(QPainter& painter, const LineRef& line, bool drawEllipsis, double visibleTop,
                                double visibleBottom) const {
-    const LineInfo& line = m_lines[std::size_t(lineIndex)];
-    if (line.textRunStart < 0) return;
-    const bool isLastLine = lineIndex + 1 == int(m_lines.size());
-    const int runCount = line.textRunEnd - line.textRunStart;
+    if (!line.hardLine) return;
+    const bool isLastLine = line.index + 1 == m_lineCount;
+    const int runStart = line.filled->runStart;
+    const int runEnd = line.filled->runEnd;
     double gap = 0;
-    if (m_textAlign == MongolTextAlign::justify && runCount > 1 && !isLastLine) {
-        gap = finiteOrZero((m_height.value_or(0) - line.length) / (runCount - 1));
+    if (m_textAlign == MongolTextAlign::justify && runEnd - runStart > 1 && !isLastLine) {
+        gap = finiteOrZero((m_height.value_or(0) - line.length) / (runEnd - runStart - 1));
     }
-    double position = finiteOrZero(alignmentShift(line));
-    // The hard line (or block) of each run gives the styles it is drawn in;
-    // a line may run on across blocks.
-    std::size_t hardLine = hardLineOfRun(line.textRunStart);
+    double position = finiteOrZero(alignmentShift(line.length));
+    const LineTreeLeaf& leaf = *line.hardLine.leaf;
     // Upright runs reach up to a line thickness beyond their advance.
     const double margin = line.thickness;
     const auto visible = [&](double from, double length) {
         return from + length + margin >= visibleTop && from - margin <= visibleBottom;
     };
-    const auto drawRun = [&](const detail::TextRun& run) {
+    const auto drawRun = [&](const detail::TextRun& run, std::size_t block) {
         if (visible(position, run.width())) {
             QPointF runOffset(position, 0);
             // Upright glyphs are centred across the line.
             if (run.isRotated) runOffset.ry() += (line.thickness - run.shape->uprightAdvance()) / 2;
-            const int start = run.start - m_hardLineTextStart[hardLine];
+            // The block of each run gives the styles it is drawn in; a line
+            // may run on across blocks.
+            const int start = run.start - line.hardLine.before.units - leaf.blockStart(block);
             const std::vector<StylePiece> pieces =
-                piecesBetween(m_hardLinePieces[hardLine], start, start + int(run.shape->text().size()));
+                piecesBetween(leaf.pieces(block), start, start + int(run.shape->text().size()));
             run.draw(painter, runOffset, pieces, *m_cache);
         }
         position += run.width();
     };
-    for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-        const detail::TextRun run = this->run(i);
-        while (hardLine + 1 < m_hardLines.size() && i >= m_hardLineRunStart[hardLine + 1]) ++hardLine;
-        if (drawEllipsis && isLastLine && i == line.textRunEnd - 1) {
-            if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run);
-            if (visible(position, m_ellipsisRun->width())) m_ellipsisRun->draw(painter, QPointF(position, 0), m_ellipsisPieces, *m_cache);
+    for (int i = runStart; i < runEnd; ++i) {
+        const detail::TextRun run = runOf(line.hardLine, i);
+        const std::size_t block = leaf.blockOfRun(i);
+        if (drawEllipsis && isLastLine && i == runEnd - 1) {
+            if (m_maxIntrinsicHeight + m_ellipsisRun->height() < m_height.value_or(kInfinity)) drawRun(run, block);
+            if (visible(position, m_ellipsisRun->width())) {
+                m_ellipsisRun->draw(painter, QPointF(position, 0), m_ellipsisPieces, *m_cache);
+            }
         } else {
-            drawRun(run);
+            drawRun(run, block);
         }
         position += gap;
         if (position - margin > visibleBottom) break;
     }
 }
 
+// ---- Geometry
+
 QList<QRectF> MongolParagraph::getBoxesForRange(int start, int end) const {
     QList<QRectF> boxes;
     const int length = int(m_text.size());
-    if (start < 0 || start > length) return boxes;
+    if (start < 0 || start > length || m_lineCount == 0) return boxes;
     const int clampedEnd = std::min(end, length);
-    // Lines ending before `start` give nothing; skip them by binary search.
-    std::size_t k = 0;
-    {
-        std::size_t lo = 0;
-        std::size_t hi = m_lines.size();
-        while (lo < hi) {
-            const std::size_t mid = (lo + hi) / 2;
-            const LineInfo& line = m_lines[mid];
-            if (line.textRunStart >= 0 && run(line.textRunEnd - 1).end - 1 < start) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
-            }
+    // Lines ending before `start` give nothing: begin at the one holding it.
+    for (std::optional<LineRef> line = lineHolding(start); line && line->index < m_lineCount;
+         line = nextLine(*line)) {
+        const double x = line->left;
+        if (!line->hardLine) {
+            if (end > length) boxes << QRectF(QPointF(x, 0), QPointF(x + line->thickness, 0));
+            break;
         }
-        k = lo;
-    }
-    for (; k < m_lines.size(); ++k) {
-        const LineInfo& line = m_lines[k];
-        const double x = m_lineLefts[k];
-        if (line.textRunStart < 0) {
-            if (end > length) boxes << QRectF(QPointF(x, 0), QPointF(x + line.thickness, 0));
-            continue;
-        }
-        const int lastUnit = run(line.textRunEnd - 1).end - 1;
+        const int lastUnit = lastRun(*line).end - 1;
         if (lastUnit < start) continue;
-        if (run(line.textRunStart).start >= start && lastUnit < clampedEnd) {
-            boxes << QRectF(QPointF(x, 0), QPointF(x + line.thickness, line.length));
+        if (firstRun(*line).start >= start && lastUnit < clampedEnd) {
+            boxes << QRectF(QPointF(x, 0), QPointF(x + line->thickness, line->length));
             continue;
         }
-        const QRectF box = boxFromLine(line, x, start, clampedEnd);
+        const QRectF box = boxFromLine(*line, start, clampedEnd);
         if (!box.isNull()) boxes << box;
         if (lastUnit >= clampedEnd - 1) break;
     }
     return boxes;
 }
 
-QRectF MongolParagraph::boxFromLine(const LineInfo& line, double x, int start, int end) const {
+QRectF MongolParagraph::boxFromLine(const LineRef& line, int start, int end) const {
     double position = 0;
     double length = 0;
     double thickness = 0;
-    for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-        const detail::TextRun run = this->run(i);
+    for (int i = line.filled->runStart; i < line.filled->runEnd; ++i) {
+        const detail::TextRun run = runOf(line.hardLine, i);
         if (run.start >= end) break;
         if (run.end <= start) {
             position += run.width();
@@ -342,33 +397,23 @@ QRectF MongolParagraph::boxFromLine(const LineInfo& line, double x, int start, i
         if (end <= run.end) break;
     }
     if (thickness == 0 || length == 0) return QRectF();
+    const double x = line.left;
     return QRectF(QPointF(x, position), QPointF(x + thickness, position + length));
 }
 
 TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
-    if (m_lines.empty()) return {0, TextAffinity::downstream};
+    if (m_lineCount == 0) return {0, TextAffinity::downstream};
     // The first line whose right edge is at or beyond the point, else the last.
-    std::size_t k = 0;
-    if (m_lines.size() > 1) {
-        const auto right = [&](std::size_t i) { return m_lineLefts[i] + m_lines[i].thickness; };
-        std::size_t lo = 0;
-        std::size_t hi = m_lines.size() - 1;
-        while (lo < hi) {
-            const std::size_t mid = (lo + hi) / 2;
-            if (right(mid) >= offset.x()) hi = mid; else lo = mid + 1;
-        }
-        k = lo;
-    }
-    const LineInfo& line = m_lines[k];
+    const LineRef line = lineReaching(offset.x()).value_or(lineAt(m_lineCount - 1));
     detail::TextRun found;
     double runStart = 0;
-    if (line.textRunStart < 0) {
-        found = run(m_runCount - 1);
+    if (!line.hardLine) {
+        found = lastRunOfText();
     } else {
         double along = 0;
-        for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-            const detail::TextRun candidate = run(i);
-            if (along + candidate.width() >= offset.y() || i == line.textRunEnd - 1) {
+        for (int i = line.filled->runStart; i < line.filled->runEnd; ++i) {
+            const detail::TextRun candidate = runOf(line.hardLine, i);
+            if (along + candidate.width() >= offset.y() || i == line.filled->runEnd - 1) {
                 found = candidate;
                 runStart = along;
                 break;
@@ -380,26 +425,23 @@ TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
     return {textOffset, textOffset == found.end ? TextAffinity::upstream : TextAffinity::downstream};
 }
 
-int MongolParagraph::runIndexAt(int offset) const {
-    if (offset < 0 || m_runCount == 0) return -1;
-    // The hard line holding `offset`, then its run.
-    const auto h = std::size_t(std::upper_bound(m_hardLineTextStart.begin(), m_hardLineTextStart.end(), offset) -
-                               m_hardLineTextStart.begin() - 1);
-    const std::vector<HardLineRun>& runs = m_hardLines[h]->runs();
-    const int local = offset - m_hardLineTextStart[h];
-    // The runs cover the hard line one after another: the first that ends after it.
-    const auto holder = std::upper_bound(runs.begin(), runs.end(), local,
-                                         [](int value, const HardLineRun& run) { return value < run.end; });
-    return holder == runs.end() ? -1 : m_hardLineRunStart[h] + int(holder - runs.begin());
-}
-
 TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
     const int offset = position.offset;
     const int length = int(m_text.size());
     if (offset >= length) return {length, offset};
-    const int index = runIndexAt(offset);
-    if (index < 0) return TextRange::empty();
-    const detail::TextRun run = this->run(index);
+    if (offset < 0) return TextRange::empty();
+    // The hard line holding `offset`, its block, then the run: the first that ends after it.
+    const LineTree::Found hardLine = m_tree.atOffset(offset);
+    if (!hardLine) return TextRange::empty();
+    const LineTreeLeaf& leaf = *hardLine.leaf;
+    const int local = offset - hardLine.before.units;
+    const std::size_t block = leaf.blockAt(local);
+    const std::vector<HardLineRun>& runs = leaf.blocks()[block]->runs();
+    const int inBlock = local - leaf.blockStart(block);
+    const auto holder = std::upper_bound(runs.begin(), runs.end(), inBlock,
+                                         [](int value, const HardLineRun& run) { return value < run.end; });
+    if (holder == runs.end()) return TextRange::empty();
+    const detail::TextRun run = runOf(hardLine, leaf.blockRunStart(block) + int(holder - runs.begin()));
     // A final space or line break is a word of its own.
     const int breakLength = m_text[run.end - 1] == u' '
                                 ? 1
@@ -413,96 +455,116 @@ TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
 TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
     const int offset = position.offset;
     const int length = int(m_text.size());
-    if (offset > length || m_lines.empty()) return TextRange::empty();
-    const auto span = [&](const LineInfo& line) -> TextRange {
-        if (line.textRunStart < 0) return {length, length};
-        return {run(line.textRunStart).start, run(line.textRunEnd - 1).end};
-    };
-    int lo = 0;
-    int hi = int(m_lines.size()) - 1;
-    int examined = 0;
-    while (lo <= hi) {
-        examined = (lo + hi) / 2;
-        const TextRange candidate = span(m_lines[std::size_t(examined)]);
-        if (offset < candidate.start) {
-            hi = examined - 1;
-        } else if (offset >= candidate.end) {
-            lo = examined + 1;
-        } else {
-            break;
-        }
-    }
-    TextRange result = span(m_lines[std::size_t(examined)]);
+    if (offset > length || m_lineCount == 0) return TextRange::empty();
+    // The line holding the offset; at the end, or beyond the lines shown, the last one shown.
+    std::optional<LineRef> line = offset < length ? lineHolding(offset) : std::nullopt;
+    if (!line || line->index >= m_lineCount) line = lineAt(m_lineCount - 1);
+    if (!line->hardLine) return {length, length};
+    TextRange result{firstRun(*line).start, lastRun(*line).end};
     result.end -= trailingLineBreakLength(QStringView(m_text).mid(result.start, result.end - result.start));
     return result;
 }
 
+MongolLineMetrics MongolParagraph::metricsOf(const LineRef& line, double baselineBefore) const {
+    MongolLineMetrics metrics;
+    metrics.lineNumber = line.index;
+    for (int i = line.filled->runStart; i < line.filled->runEnd; ++i) {
+        const RunShape& shape = *runOf(line.hardLine, i).shape;
+        metrics.ascent = std::max(metrics.ascent, shape.ascent());
+        metrics.descent = std::max(metrics.descent, shape.descent());
+        metrics.unscaledAscent = std::max(metrics.unscaledAscent, shape.unscaledAscent());
+        metrics.width = std::max(metrics.width, shape.height());
+        metrics.height += shape.width();
+    }
+    metrics.hardBreak = endsWithLineFeed(lastRun(line));
+    metrics.baseline = baselineBefore + metrics.descent;
+    return metrics;
+}
+
+namespace {
+
+// The along-line start of a line of `length` in a paragraph laid out at `available`.
+double topOf(MongolTextAlign align, double available, double length) {
+    switch (align) {
+        case MongolTextAlign::center: return (available - length) / 2;
+        case MongolTextAlign::bottom: return available - length;
+        default: return 0.0;
+    }
+}
+
+// The metrics of the empty line after a final line feed, which follows `previous`.
+MongolLineMetrics emptyLineAfter(const MongolLineMetrics& previous) {
+    MongolLineMetrics metrics = previous;
+    metrics.lineNumber = previous.lineNumber + 1;
+    metrics.hardBreak = true;
+    metrics.baseline = previous.baseline + previous.ascent + previous.descent;
+    return metrics;
+}
+
+}  // namespace
+
+MongolLineMetrics MongolParagraph::lineMetrics(int index) const {
+    if (index < 0 || index >= m_lineCount) return {};
+    const LineRef line = lineAt(index);
+    MongolLineMetrics metrics = line.hardLine ? metricsOf(line, line.baselinesBefore) : emptyLineAfter(lineMetrics(index - 1));
+    metrics.top = topOf(m_textAlign, m_height.value_or(0), metrics.height);
+    return metrics;
+}
+
 std::vector<MongolLineMetrics> MongolParagraph::computeLineMetrics() const {
     std::vector<MongolLineMetrics> result;
-    result.reserve(m_lines.size());
-    const double available = m_height.value_or(0);
-    const auto top = [&](double lineLength) {
-        switch (m_textAlign) {
-            case MongolTextAlign::center: return (available - lineLength) / 2;
-            case MongolTextAlign::bottom: return available - lineLength;
-            default: return 0.0;
-        }
-    };
-    for (std::size_t k = 0; k < m_lines.size(); ++k) {
-        const LineInfo& line = m_lines[k];
-        MongolLineMetrics metrics;
-        metrics.lineNumber = int(k);
-        if (line.textRunStart < 0) {
-            const MongolLineMetrics& previous = result.back();
-            metrics.ascent = previous.ascent;
-            metrics.descent = previous.descent;
-            metrics.unscaledAscent = previous.unscaledAscent;
-            metrics.width = previous.width;
-            metrics.height = previous.height;
-            metrics.hardBreak = true;
-            metrics.baseline = previous.baseline + previous.ascent + previous.descent;
-        } else {
-            for (int i = line.textRunStart; i < line.textRunEnd; ++i) {
-                const RunShape& shape = *run(i).shape;
-                metrics.ascent = std::max(metrics.ascent, shape.ascent());
-                metrics.descent = std::max(metrics.descent, shape.descent());
-                metrics.unscaledAscent = std::max(metrics.unscaledAscent, shape.unscaledAscent());
-                metrics.width = std::max(metrics.width, shape.height());
-                metrics.height += shape.width();
-            }
-            metrics.hardBreak = endsWithLineFeed(run(line.textRunEnd - 1));
-            metrics.baseline = k == 0 ? metrics.descent
-                                      : result.back().baseline + result.back().ascent + metrics.descent;
-        }
-        metrics.top = top(metrics.height);
+    result.reserve(std::size_t(m_lineCount));
+    for (LineRef line = m_lineCount > 0 ? lineAt(0) : LineRef{}; line.index < m_lineCount; line = nextLine(line)) {
+        // Each baseline follows the one before, as a sum of the lines' own.
+        MongolLineMetrics metrics =
+            line.hardLine ? metricsOf(line, result.empty() ? 0.0 : result.back().baseline + result.back().ascent)
+                          : emptyLineAfter(result.back());
+        metrics.top = topOf(m_textAlign, m_height.value_or(0), metrics.height);
         result.push_back(metrics);
     }
     return result;
 }
 
+int MongolParagraph::firstLineWithBaselineBeyond(double x) const {
+    if (m_lineCount == 0) return 0;
+    // Baselines grow line by line: the hard line where the ascents and
+    // descents summed up pass `x` holds the first beyond it, or the next one does.
+    const LineTree::Found hardLine = m_tree.atBaselines(x);
+    int index = m_tree.sums().lines;
+    if (hardLine) {
+        const std::vector<FilledLine>& lines = hardLine.leaf->fill(*m_height).lines;
+        double before = hardLine.before.baselines;
+        index = hardLine.before.lines + int(lines.size());
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (before + lines[j].descent > x) {
+                index = hardLine.before.lines + int(j);
+                break;
+            }
+            before += lines[j].ascent + lines[j].descent;
+        }
+    } else if (m_hasEmptyLastLine && lineMetrics(index).baseline <= x) {
+        index = m_lineCount;
+    }
+    return std::min(index, m_lineCount);
+}
+
 std::vector<MongolLineSummary> MongolParagraph::lineSummaries() const {
     std::vector<MongolLineSummary> result;
-    result.reserve(m_lines.size());
-    for (const LineInfo& line : m_lines) {
-        if (line.textRunStart < 0) {
-            result.push_back({-1, -1, line.thickness, line.length});
+    result.reserve(std::size_t(m_lineCount));
+    for (LineRef line = m_lineCount > 0 ? lineAt(0) : LineRef{}; line.index < m_lineCount; line = nextLine(line)) {
+        if (!line.hardLine) {
+            result.push_back({-1, -1, line.thickness, 0});
         } else {
-            result.push_back({run(line.textRunStart).start, run(line.textRunEnd - 1).end, line.thickness,
-                              line.length});
+            result.push_back({firstRun(line).start, lastRun(line).end, line.thickness, line.length});
         }
     }
     return result;
 }
 
 void MongolParagraph::dispose() {
-    m_runCount = 0;
-    m_hardLineRunStart.clear();
-    m_hardLineTextStart.clear();
-    m_wholeLineStart.clear();
-    m_hardLines.clear();
-    m_hardLinePieces.clear();
+    m_tree = {};
+    m_lineCount = 0;
+    m_hasEmptyLastLine = false;
     m_ellipsisRun.reset();
     m_ellipsisShape.reset();
-    m_lines.clear();
-    m_lineLefts.clear();
 }

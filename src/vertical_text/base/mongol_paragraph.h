@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "vertical_text/base/hard_line_cutter.h"
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_text_align.h"
 #include "vertical_text/base/text_position.h"
@@ -25,10 +26,20 @@ struct MongolLineSummary {
     double length = 0;
 };
 
+// Which hard line (text between line feeds, the line feed with it) holds
+// an offset: its index from 0 and where it starts.
+struct MongolHardLinePosition {
+    int index = 0;
+    int start = 0;
+};
+
 // A vertical paragraph: measured runs stacked top to bottom into vertical
 // lines of a given length, the lines following one another left to right.
 // x grows to the right across lines, y downward along a line.
 // Built by MongolParagraphBuilder; lay it out before drawing or asking.
+// Its hard lines sit in a LineTree that sums up their lines, so that an
+// edit makes anew only the hard lines it touched, and finding the line of an
+// offset or a point, and drawing what is on screen, cost the lines found.
 class MongolParagraph {
 public:
     MongolParagraph(const MongolParagraph&) = delete;
@@ -47,8 +58,8 @@ public:
     const QString& plainText() const { return m_text; }
     // Whether some of the text is only estimated, not measured yet (see
     // MongolParagraphBuilder::setProgressiveFocus); its runs draw nothing.
-    bool isEstimated() const { return m_isEstimated; }
-    // Whether the hard line (block) holding `offset` is only estimated.
+    bool isEstimated() const { return m_tree.sums().estimates > 0; }
+    // Whether the hard line holding `offset` is only estimated.
     bool isEstimatedAt(int offset) const;
 
     // Draws the lines that meet the painter's visible area, top-left corner at `offset`.
@@ -58,73 +69,67 @@ public:
     TextPosition getPositionForOffset(QPointF offset) const;
     TextRange getWordBoundary(TextPosition position) const;
     TextRange getLineBoundary(TextPosition position) const;
+    // Every line's metrics; lineCount() and lineMetrics() give one line's.
     std::vector<MongolLineMetrics> computeLineMetrics() const;
     std::vector<MongolLineSummary> lineSummaries() const;
+    // The vertical lines after layout, the empty one after a final line feed included.
+    int lineCount() const { return m_lineCount; }
+    MongolLineMetrics lineMetrics(int line) const;
+    // The first line whose baseline lies beyond `x`; lineCount() when none does.
+    int firstLineWithBaselineBeyond(double x) const;
+    // The hard line holding `offset` (the one after a final line feed for the text's end).
+    MongolHardLinePosition hardLineAt(int offset) const;
 
     // Releases the runs and their layouts.
     void dispose();
 
 private:
     friend class MongolParagraphBuilder;
+    struct LineRef;
 
-    // One vertical line; textRunStart = textRunEnd = -1 for the empty line after a final line feed.
-    struct LineInfo {
-        int textRunStart = -1;
-        int textRunEnd = -1;
-        double length = 0;
-        double thickness = 0;
-        double longestRun = 0;
-    };
+    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, LineTree tree,
+                    std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
+                    std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines, MongolTextAlign textAlign);
 
-    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache,
-                    std::vector<std::shared_ptr<const HardLine>> hardLines,
-                    std::vector<StylePieces> hardLinePieces,
-                    std::shared_ptr<const RunShape> ellipsisShape, std::vector<StylePiece> ellipsisPieces,
-                    std::optional<int> maxLines, MongolTextAlign textAlign);
-
-    bool addLine(const LineInfo& line);
-    void calculateLineBreaks(double height);
-    void calculateIntrinsicHeight();
+    // The vertical line `index` (below lineCount()), and the one after `line`.
+    LineRef lineAt(int index) const;
+    LineRef nextLine(const LineRef& line) const;
+    // The first visible line whose right edge reaches `x`; none beyond the last.
+    std::optional<LineRef> lineReaching(double x) const;
+    // The line holding the code unit `offset`, or the empty last line at the text's end.
+    std::optional<LineRef> lineHolding(int offset) const;
+    // The run `index` of a hard line (counted across its blocks), with offsets into the text.
+    static detail::TextRun runOf(const LineTree::Found& hardLine, int index);
+    // The first and the last run of a line.
+    detail::TextRun firstRun(const LineRef& line) const;
+    detail::TextRun lastRun(const LineRef& line) const;
+    detail::TextRun lastRunOfText() const;
     bool endsWithLineFeed(const detail::TextRun& run) const;
-    std::size_t hardLineOfRun(int runIndex) const;
-    double alignmentShift(const LineInfo& line) const;
-    void drawLine(QPainter& painter, int lineIndex, bool drawEllipsis, double visibleTop, double visibleBottom) const;
-    QRectF boxFromLine(const LineInfo& line, double x, int start, int end) const;
-    int runIndexAt(int offset) const;
-    // The run `index` of the whole paragraph, counted across hard lines, with
-    // offsets into the paragraph's text.
-    detail::TextRun run(int index) const;
-    int runCount() const { return m_runCount; }
+    double alignmentShift(double lineLength) const;
+    void calculateIntrinsicHeight();
+    void drawLine(QPainter& painter, const LineRef& line, bool drawEllipsis, double visibleTop, double visibleBottom) const;
+    QRectF boxFromLine(const LineRef& line, int start, int end) const;
+    MongolLineMetrics metricsOf(const LineRef& line, double baselineBefore) const;
 
     QString m_text;
     std::shared_ptr<TextRunCache> m_cache;
     // The runs live in the hard lines, shared with earlier paragraphs, so a
-    // paragraph costs its hard lines rather than its runs. A very long hard
-    // line comes as several entries, its blocks; the other vectors here go by
-    // these entries too.
-    std::vector<std::shared_ptr<const HardLine>> m_hardLines;
-    std::vector<StylePieces> m_hardLinePieces;  // the styles each hard line is drawn in
-    std::vector<int> m_hardLineRunStart;                    // index of each hard line's first run
-    std::vector<int> m_hardLineTextStart;                   // offset of each hard line in the text
-    // The entry of each whole hard line's first block, then the entry count.
-    std::vector<std::size_t> m_wholeLineStart;
-    int m_runCount = 0;
-    bool m_isEstimated = false;
+    // paragraph costs its hard lines rather than its runs; the tree itself
+    // is shared too, but for the hard lines an edit made anew.
+    LineTree m_tree;
+    // The style of the whole text, when it was in one (for the next build).
+    std::optional<int> m_plainStyleId;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
     std::vector<StylePiece> m_ellipsisPieces;
     std::optional<int> m_maxLines;
     MongolTextAlign m_textAlign;
 
-    std::vector<LineInfo> m_lines;
-    std::vector<double> m_lineLefts;  // x of each line's left edge
+    int m_lineCount = 0;  // the lines shown, at most maxLines
+    bool m_hasEmptyLastLine = false;
     double m_width = 0;
     std::optional<double> m_height;
     double m_minIntrinsicHeight = 0;
     double m_maxIntrinsicHeight = 0;
     bool m_didExceedMaxLines = false;
-    // What the fills of the whole hard lines found, for the intrinsic heights.
-    double m_fillLongestRun = 0;
-    double m_fillLastLineLength = 0;
-    double m_fillMinSoftLength = 0;
 };

@@ -52,7 +52,12 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     std::vector<HardLineCutter::Stretch> stretches;
     stretches.reserve(m_pieces.size());
     for (const Piece& piece : m_pieces) stretches.push_back({piece.text.size(), styleIdFor(piece.style)});
-    HardLineCutter::HardLines hardLines = HardLineCutter(*m_cache, m_plainText, m_progressiveFocus).cut(stretches);
+    std::optional<HardLineCutter::Earlier> earlier;
+    if (m_previous && m_previous->m_cache == m_cache) {
+        earlier.emplace(HardLineCutter::Earlier{m_previous->m_text, m_previous->m_tree, m_previous->m_plainStyleId,
+                                                m_sharedWithPrevious});
+    }
+    HardLineCutter::Result cut = HardLineCutter(*m_cache, m_plainText, m_progressiveFocus, earlier).cut(stretches);
 
     std::shared_ptr<const RunShape> ellipsisShape;
     std::vector<StylePiece> ellipsisPieces;
@@ -65,9 +70,9 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
         ellipsisPieces.push_back(piece);
     }
 
-    auto paragraph = std::unique_ptr<MongolParagraph>(new MongolParagraph(
-        m_plainText, m_cache, std::move(hardLines.lines), std::move(hardLines.pieces), std::move(ellipsisShape),
-        std::move(ellipsisPieces), m_maxLines, m_textAlign));
-    m_cache->prune();
+    auto paragraph = std::unique_ptr<MongolParagraph>(
+        new MongolParagraph(m_plainText, m_cache, std::move(cut.tree), cut.plainStyleId, std::move(ellipsisShape),
+                            std::move(ellipsisPieces), m_maxLines, m_textAlign));
+    m_cache->prune(m_plainText.size());
     return paragraph;
 }

@@ -7,6 +7,7 @@
 
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_style.h"
 
 class TextRunCache;
@@ -30,6 +31,13 @@ public:
     // `focus` (an offset in the text) is measured now and the rest is
     // estimated until the cache has measured it in the background.
     void setProgressiveFocus(std::optional<qsizetype> focus) { m_progressiveFocus = focus; }
+    // Builds from `previous`, a paragraph built through the same cache whose
+    // text shares `shared` with the text added here: what lies outside the
+    // edit is taken from it by position. It must live until build() returns.
+    void setPrevious(const MongolParagraph& previous, SharedEnds shared) {
+        m_previous = &previous;
+        m_sharedWithPrevious = shared;
+    }
 
     // Builds the runs (each distinct one measured once) and returns the
     // paragraph, not laid out yet.
@@ -53,4 +61,6 @@ private:
     std::vector<Piece> m_pieces;
     QString m_plainText;
     std::optional<qsizetype> m_progressiveFocus;
+    const MongolParagraph* m_previous = nullptr;
+    SharedEnds m_sharedWithPrevious;
 };

@@ -63,10 +63,21 @@ void MongolTextPainter::setText(std::optional<TextSpan> text) {
     const std::optional<TextStyle> newRoot = text ? text->style : std::nullopt;
     if (compareStyles(oldRoot, newRoot) != RenderComparison::identical) dropLayoutTemplate();
     if (comparison == RenderComparison::layout) {
+        // Without a record of what changed, nothing is taken from the last build by position.
+        m_editsSinceBuild.lose();
         markNeedsLayout();
     } else if (comparison == RenderComparison::paint) {
         m_rebuildParagraphForPaint = true;
     }
+    m_text = std::move(text);
+    m_plainText.reset();
+}
+
+void MongolTextPainter::setEditedText(TextSpan text, SharedEnds sharedWithCurrent) {
+    const std::optional<TextStyle> oldRoot = m_text ? m_text->style : std::nullopt;
+    if (compareStyles(oldRoot, text.style) != RenderComparison::identical) dropLayoutTemplate();
+    m_editsSinceBuild.follow(sharedWithCurrent);
+    markNeedsLayout();
     m_text = std::move(text);
     m_plainText.reset();
 }
@@ -119,13 +130,17 @@ TextStyle MongolTextPainter::createParagraphStyle() const {
     return style;
 }
 
-std::unique_ptr<MongolParagraph> MongolTextPainter::createParagraph() {
+std::unique_ptr<MongolParagraph> MongolTextPainter::createParagraph(const MongolParagraph* previous) {
     MongolParagraphBuilder builder(createParagraphStyle(), m_textAlign, m_textScaleFactor, m_maxLines, m_ellipsis,
                                    m_runCache);
     if (m_text) addToBuilder(*m_text, builder);
     builder.setProgressiveFocus(m_progressiveFocus);
+    const std::optional<SharedEnds> shared = m_editsSinceBuild.ends(plainText().size());
+    if (previous && shared) builder.setPrevious(*previous, *shared);
     m_rebuildParagraphForPaint = false;
-    return builder.build();
+    std::unique_ptr<MongolParagraph> paragraph = builder.build();
+    m_editsSinceBuild.restart();
+    return paragraph;
 }
 
 double MongolTextPainter::contentHeightFor(double minHeight, double maxHeight) const {
@@ -169,12 +184,19 @@ void MongolTextPainter::layout(double minHeight, double maxHeight) {
             secondPassDue = true;
         }
     }
-    std::unique_ptr<MongolParagraph> paragraph =
-        m_layoutCache ? std::move(m_layoutCache->paragraph) : createParagraph();
+    std::unique_ptr<MongolParagraph> paragraph;
+    if (m_layoutCache) {
+        paragraph = std::move(m_layoutCache->paragraph);
+    } else {
+        paragraph = createParagraph(m_previous.get());
+        if (m_previous) m_previous->dispose();
+        m_previous.reset();
+    }
     paragraph->layout({inputHeight});
     LayoutCache cache;
     cache.paragraph = std::move(paragraph);
     cache.paintOffsetAlignment = alignment;
+    cache.serial = ++m_layoutSerial;
     m_layoutCache = std::move(cache);
     m_layoutCache->contentHeight = contentHeightFor(minHeight, maxHeight);
     if (secondPassDue && std::isfinite(minHeight)) {
@@ -241,6 +263,31 @@ std::shared_ptr<const std::vector<MongolLineMetrics>> MongolTextPainter::compute
     return shifted;
 }
 
+int MongolTextPainter::lineCount() const {
+    if (!m_layoutCache) return 0;
+    const QPointF shift = paintOffset();
+    if (!std::isfinite(shift.x()) || !std::isfinite(shift.y())) return 0;
+    return m_layoutCache->paragraph->lineCount();
+}
+
+MongolLineMetrics MongolTextPainter::lineMetrics(int line) const {
+    if (line < 0 || line >= lineCount()) return {};
+    const QPointF shift = paintOffset();
+    MongolLineMetrics metrics = m_layoutCache->paragraph->lineMetrics(line);
+    metrics.top += shift.y();
+    metrics.baseline += shift.x();
+    return metrics;
+}
+
+int MongolTextPainter::firstLineWithBaselineBeyond(double x) const {
+    if (lineCount() == 0) return 0;
+    return m_layoutCache->paragraph->firstLineWithBaselineBeyond(x - paintOffset().x());
+}
+
+MongolHardLinePosition MongolTextPainter::hardLineAt(int offset) const {
+    return m_layoutCache ? m_layoutCache->paragraph->hardLineAt(offset) : MongolHardLinePosition{};
+}
+
 std::vector<MongolLineSummary> MongolTextPainter::lineSummaries() const {
     return m_layoutCache ? m_layoutCache->paragraph->lineSummaries() : std::vector<MongolLineSummary>{};
 }
@@ -273,7 +320,7 @@ void MongolTextPainter::paint(QPainter& painter, QPointF offset) {
     const QPointF shift = paintOffset();
     if (!std::isfinite(shift.x()) || !std::isfinite(shift.y())) return;
     if (m_rebuildParagraphForPaint) {
-        std::unique_ptr<MongolParagraph> paragraph = createParagraph();
+        std::unique_ptr<MongolParagraph> paragraph = createParagraph(m_layoutCache->paragraph.get());
         paragraph->layout({m_inputHeight});
         std::unique_ptr<MongolParagraph> old = std::move(m_layoutCache->paragraph);
         m_layoutCache->paragraph = std::move(paragraph);
@@ -391,10 +438,13 @@ std::optional<int> MongolTextPainter::getOffsetBefore(int offset) const {
 }
 
 void MongolTextPainter::markNeedsLayout() {
-    if (m_layoutCache) {
-        if (m_layoutCache->paragraph) m_layoutCache->paragraph->dispose();
-        m_layoutCache.reset();
+    if (!m_layoutCache) return;
+    // Kept for the next build, which takes from it what did not change.
+    if (m_layoutCache->paragraph) {
+        if (m_previous) m_previous->dispose();
+        m_previous = std::move(m_layoutCache->paragraph);
     }
+    m_layoutCache.reset();
 }
 
 void MongolTextPainter::dropLayoutTemplate() {
@@ -405,6 +455,9 @@ void MongolTextPainter::dropLayoutTemplate() {
 void MongolTextPainter::dispose() {
     dropLayoutTemplate();
     markNeedsLayout();
+    if (m_previous) m_previous->dispose();
+    m_previous.reset();
+    m_editsSinceBuild.lose();
     m_text.reset();
     m_plainText.reset();
 }

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
 
@@ -41,6 +43,10 @@ public:
 
     const std::optional<TextSpan>& text() const { return m_text; }
     void setText(std::optional<TextSpan> text);
+    // Sets a text whose plain text is the current one edited: the two share
+    // `sharedWithCurrent`. The next layout then makes anew only what the
+    // edits touched.
+    void setEditedText(TextSpan text, SharedEnds sharedWithCurrent);
     MongolTextAlign textAlign() const { return m_textAlign; }
     void setTextAlign(MongolTextAlign textAlign);
     double textScaleFactor() const { return m_textScaleFactor; }
@@ -79,6 +85,16 @@ public:
     // The same list object until the layout changes, as long as the paint offset is (0, 0).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
     std::vector<MongolLineSummary> lineSummaries() const;
+    // The lines one at a time, each found without the others: how many,
+    // one line's metrics (as computeLineMetrics gives them), and the first
+    // line whose baseline lies beyond `x` (lineCount() when none does).
+    int lineCount() const;
+    MongolLineMetrics lineMetrics(int line) const;
+    int firstLineWithBaselineBeyond(double x) const;
+    // Changes whenever a layout may have moved the lines.
+    std::uint64_t layoutSerial() const { return m_layoutCache ? m_layoutCache->serial : 0; }
+    // The hard line (text between line feeds) holding `offset`; needs a layout.
+    MongolHardLinePosition hardLineAt(int offset) const;
 
     // The thickness of one line of the root style; needs no layout.
     double preferredLineWidth();
@@ -118,10 +134,13 @@ private:
         std::shared_ptr<const std::vector<MongolLineMetrics>> lineMetrics;
         std::optional<TextPosition> caretPosition;
         CaretMetrics caretMetrics = EmptyLineCaretMetrics{};
+        std::uint64_t serial = 0;
     };
 
     TextStyle createParagraphStyle() const;
-    std::unique_ptr<MongolParagraph> createParagraph();
+    // A paragraph of the current text, made from `previous` (the last one
+    // built) where the text has not changed since.
+    std::unique_ptr<MongolParagraph> createParagraph(const MongolParagraph* previous);
     bool resizeToFit(double minHeight, double maxHeight);
     double contentHeightFor(double minHeight, double maxHeight) const;
     QPointF paintOffset() const;
@@ -137,9 +156,14 @@ private:
     std::optional<QString> m_ellipsis;
     std::shared_ptr<TextRunCache> m_runCache;
     std::optional<LayoutCache> m_layoutCache;
+    // The last paragraph built, kept after its layout was dropped for the
+    // next build to take from, and how the text has changed since it was built.
+    std::unique_ptr<MongolParagraph> m_previous;
+    EditTrail m_editsSinceBuild;
     double m_inputHeight = std::numeric_limits<double>::quiet_NaN();
     bool m_rebuildParagraphForPaint = true;
     mutable std::optional<QString> m_plainText;
     std::optional<qsizetype> m_progressiveFocus;
     std::unique_ptr<MongolParagraph> m_layoutTemplate;
+    std::uint64_t m_layoutSerial = 0;  // the last one given to a layout cache
 };

@@ -386,10 +386,10 @@ const QStaticText* TextRunCache::staticTextFor(const RunShape& shape, int styleI
     return &**found;
 }
 
-void TextRunCache::prune() {
+void TextRunCache::prune(qsizetype builtLength) {
     // Shapes are held by hard lines, so there is garbage to sweep only once
     // hard lines have been replaced by new ones.
-    if (m_textMadeSinceSweep <= m_lastBuild.text.size() / 4 + kSweepSlack) return;
+    if (m_textMadeSinceSweep <= builtLength / 4 + kSweepSlack) return;
     m_textMadeSinceSweep = 0;
     // Hard lines first: they hold the shapes of their runs.
     std::erase_if(m_hardLines, [](const auto& entry) { return entry.second.use_count() == 1; });

@@ -190,26 +190,12 @@ public:
     // costs less than keeping it. Only recently drawn ones are kept.
     const QStaticText* staticTextFor(const RunShape& shape, int styleId);
 
-    // Forgets shapes and hard lines no paragraph uses any more. Cheap on
-    // average: it sweeps only once the hard lines made since the last sweep
-    // hold a good part of the last paragraph's text, so typing in one long
-    // paragraph, which makes a new version of it on every key, keeps only a
-    // few versions that nothing draws.
-    void prune();
-
-    // The text and hard lines of the last paragraph built through this cache;
-    // the next build takes the hard lines outside an edit from here by position.
-    struct BuiltText {
-        QString text;
-        std::vector<std::shared_ptr<const HardLine>> hardLines;
-        std::vector<StylePieces> pieces;  // each hard line's styles
-        std::vector<qsizetype> starts;    // each hard line's offset in the text
-        // The style of the whole text, when it was in one: the next build in
-        // that style may take whole lines over without looking at them.
-        std::optional<int> plainStyleId;
-        std::vector<std::size_t> estimates;  // indices of the hard lines that are estimates
-    };
-    BuiltText& lastBuild() { return m_lastBuild; }
+    // Forgets shapes and hard lines no paragraph uses any more, after a build
+    // of a text `builtLength` long. Cheap on average: it sweeps only once the
+    // hard lines made since the last sweep hold a good part of that text, so
+    // typing in one long paragraph, which makes a new version of it on every
+    // key, keeps only a few versions that nothing draws.
+    void prune(qsizetype builtLength);
 
     std::size_t shapeCount() const { return std::size_t(m_shapes.size()); }
     std::size_t hardLineCount() const { return m_hardLines.size(); }
@@ -277,7 +263,6 @@ private:
     RecentCache<DrawnKey, std::optional<QStaticText>, DrawnKeyHash> m_drawn{kLayoutBudget};  // empty: drawn once
     std::size_t m_measuredShapes = 0;
     qsizetype m_textMadeSinceSweep = 0;  // code units of the hard lines made since the last sweep
-    BuiltText m_lastBuild;
     // Hard lines handed to the background and not yet back, with the
     // estimates that stand in for them meanwhile.
     std::unordered_map<Key, std::shared_ptr<const HardLine>, KeyHash> m_pending;

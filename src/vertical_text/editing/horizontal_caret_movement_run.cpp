@@ -2,24 +2,24 @@
 
 #include "vertical_text/editing/mongol_render_editable.h"
 
-HorizontalCaretMovementRun::HorizontalCaretMovementRun(
-    MongolRenderEditable& editable, std::shared_ptr<const std::vector<MongolLineMetrics>> lineMetrics,
-    int currentLine, QPointF currentOffset, TextPosition current)
+HorizontalCaretMovementRun::HorizontalCaretMovementRun(MongolRenderEditable& editable, std::uint64_t layoutSerial,
+                                                       int lineCount, int currentLine, QPointF currentOffset,
+                                                       TextPosition current)
     : m_editable(&editable),
-      m_lineMetrics(std::move(lineMetrics)),
+      m_layoutSerial(layoutSerial),
+      m_lineCount(lineCount),
       m_currentLine(currentLine),
       m_currentOffset(currentOffset),
       m_current(current) {}
 
 bool HorizontalCaretMovementRun::isValid() {
     if (!m_isValid) return false;
-    // A new layout comes with a new list of line metrics.
-    if (m_editable->computeLineMetrics() != m_lineMetrics) m_isValid = false;
+    if (m_editable->layoutSerial() != m_layoutSerial) m_isValid = false;
     return m_isValid;
 }
 
 bool HorizontalCaretMovementRun::moveNext() {
-    if (m_currentLine + 1 >= int(m_lineMetrics->size())) return false;
+    if (m_currentLine + 1 >= m_lineCount) return false;
     return moveTo(m_currentLine + 1);
 }
 
@@ -39,7 +39,7 @@ bool HorizontalCaretMovementRun::moveTo(int line) {
 std::pair<QPointF, TextPosition> HorizontalCaretMovementRun::getTextPositionForLine(int line) {
     if (const auto cached = m_positionCache.find(line); cached != m_positionCache.end()) return cached->second;
     // Same along-line coordinate as where the run started, on that line's baseline.
-    const QPointF point((*m_lineMetrics)[std::size_t(line)].baseline, m_currentOffset.y());
+    const QPointF point(m_editable->textPainter().lineMetrics(line).baseline, m_currentOffset.y());
     const auto entry = std::make_pair(point, m_editable->textPainter().getPositionForOffset(point));
     m_positionCache.emplace(line, entry);
     return entry;

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QPointF>
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <utility>
-#include <vector>
 
-#include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/editing/text_editing_value.h"
 
 class MongolRenderEditable;
@@ -17,9 +15,9 @@ class MongolRenderEditable;
 // render object keeps the layout it was started on.
 class HorizontalCaretMovementRun {
 public:
-    // Use MongolRenderEditable::startHorizontalCaretMovement.
-    HorizontalCaretMovementRun(MongolRenderEditable& editable,
-                               std::shared_ptr<const std::vector<MongolLineMetrics>> lineMetrics,
+    // Use MongolRenderEditable::startHorizontalCaretMovement. `layoutSerial`
+    // and `lineCount` are those of the layout the run starts on.
+    HorizontalCaretMovementRun(MongolRenderEditable& editable, std::uint64_t layoutSerial, int lineCount,
                                int currentLine, QPointF currentOffset, TextPosition current);
 
     TextPosition current() const { return m_current; }
@@ -36,7 +34,8 @@ private:
     std::pair<QPointF, TextPosition> getTextPositionForLine(int line);
 
     MongolRenderEditable* m_editable;
-    std::shared_ptr<const std::vector<MongolLineMetrics>> m_lineMetrics;
+    std::uint64_t m_layoutSerial;
+    int m_lineCount;
     int m_currentLine;
     QPointF m_currentOffset;
     TextPosition m_current;

@@ -51,6 +51,10 @@ const char* causeName(SelectionChangedCause cause) {
 // The text a key press types: printable characters, and Return as a line break.
 QString typedText(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+#ifndef Q_OS_MACOS
+    // Alt with a letter opens a menu; on macOS Option types letters of its own.
+    if (event.modifiers() & Qt::AltModifier) return {};
+#endif
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\n");
     QString text = event.text();
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar(0x7F); });
@@ -136,6 +140,7 @@ MongolEditableText::~MongolEditableText() {
     m_selectionOverlay.reset();
     if (m_watchingOutsideTaps) qApp->removeEventFilter(this);
     disconnect(m_controllerConnection);
+    disconnect(m_controllerEditConnection);
     for (const auto& connection : m_focusNodeConnections) disconnect(connection);
     if (m_focusNode) m_focusNode->setHasFocus(false);
     // The render object calls back into this widget; drop it first.
@@ -158,9 +163,14 @@ void MongolEditableText::setController(TextEditingController* controller) {
     if (m_controller == controller && m_controllerConnection) return;
     const TextSelection oldSelection = m_controller ? m_controller->selection() : TextSelection::invalid();
     disconnect(m_controllerConnection);
+    disconnect(m_controllerEditConnection);
     m_controller = controller;
     m_history->setController(controller);
+    m_editsSinceRender.lose();
     if (m_controller) {
+        m_controllerEditConnection = connect(m_controller, &TextEditingController::edited, this, [this](const TextEdit& edit) {
+            m_editsSinceRender.follow(edit.sharedEnds(m_controller->text().size()));
+        });
         m_controllerConnection = connect(m_controller, &TextEditingController::changed, this,
                                          &MongolEditableText::didChangeTextEditingValue);
     }
@@ -427,7 +437,13 @@ void MongolEditableText::didChangeTextEditingValue() {
 void MongolEditableText::updateRenderObject() {
     MongolRenderEditable& editable = *m_renderEditable;
     m_layoutValue = currentTextEditingValue();
-    editable.setText(buildTextSpan());
+    const std::optional<SharedEnds> shared = m_editsSinceRender.ends(m_layoutValue.text.size());
+    if (shared && !m_editsSinceRender.isUnchanged()) {
+        editable.setEditedText(buildTextSpan(), *shared);
+    } else {
+        editable.setText(buildTextSpan());
+    }
+    m_editsSinceRender.restart();
     editable.setSelection(m_layoutValue.selection);
     editable.setReadOnly(m_readOnly);
     editable.setHasFocus(hasFocus());

@@ -221,9 +221,12 @@ private:
     std::unique_ptr<TextEditingActions> m_actions;
     TextInputConnection m_inputConnection;
     QMetaObject::Connection m_controllerConnection;
+    QMetaObject::Connection m_controllerEditConnection;
     std::vector<QMetaObject::Connection> m_focusNodeConnections;
 
     TextEditingValue m_layoutValue;
+    // How the controller's text changed since the render object was last given it.
+    EditTrail m_editsSinceRender;
     ClipboardStatusNotifier* m_clipboardStatus;
     TapRegionGroup m_tapRegion;
     std::unique_ptr<MongolTextSelectionOverlay> m_selectionOverlay;

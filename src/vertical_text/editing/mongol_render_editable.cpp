@@ -62,6 +62,19 @@ void MongolRenderEditable::setText(std::optional<TextSpan> text) {
     requestSemanticsUpdate();
 }
 
+void MongolRenderEditable::setEditedText(TextSpan text, SharedEnds sharedWithCurrent) {
+    if (!m_text) {
+        setText(std::move(text));
+        return;
+    }
+    m_cachedHardLineBreaks.reset();
+    m_text = text;
+    m_textPainter->setEditedText(std::move(text), sharedWithCurrent);
+    m_viewFocus.reset();
+    markNeedsTextLayout();
+    requestSemanticsUpdate();
+}
+
 std::optional<QColor> MongolRenderEditable::cursorColor() const {
     return m_caretPainter->caretColor();
 }
@@ -656,17 +669,29 @@ void MongolRenderEditable::setSelectionFromUser(TextSelection selection, Selecti
 // ---- Caret movement across lines
 
 HorizontalCaretMovementRun MongolRenderEditable::startHorizontalCaretMovement(TextPosition position) {
-    const std::shared_ptr<const std::vector<MongolLineMetrics>> metrics = computeLineMetrics();
+    computeTextMetricsIfNeeded();
+    const MongolTextPainter& painter = *m_textPainter;
+    const std::uint64_t serial = painter.layoutSerial();
+    const int count = painter.lineCount();
     const QPointF caret = m_textPainter->getOffsetForCaret(position);
-    for (std::size_t i = 0; i < metrics->size(); ++i) {
-        // A caret sits at the left edge of its line, the baseline lies to its right.
-        if ((*metrics)[i].baseline > caret.x()) {
-            return HorizontalCaretMovementRun(*this, metrics, int(i), QPointF((*metrics)[i].baseline, caret.y()),
-                                              position);
-        }
+    if (count == 0) return HorizontalCaretMovementRun(*this, serial, 0, 0, QPointF(0, caret.y()), position);
+    // A caret sits at the left edge of its line, the baseline lies to its right.
+    const int line = painter.firstLineWithBaselineBeyond(caret.x());
+    if (line < count) {
+        return HorizontalCaretMovementRun(*this, serial, count, line,
+                                          QPointF(painter.lineMetrics(line).baseline, caret.y()), position);
     }
-    if (metrics->empty()) return HorizontalCaretMovementRun(*this, metrics, 0, QPointF(0, caret.y()), position);
-    const MongolLineMetrics& last = metrics->back();
-    return HorizontalCaretMovementRun(*this, metrics, int(metrics->size()) - 1,
-                                      QPointF(last.baseline + last.ascent, caret.y()), position);
+    const MongolLineMetrics last = painter.lineMetrics(count - 1);
+    return HorizontalCaretMovementRun(*this, serial, count, count - 1, QPointF(last.baseline + last.ascent, caret.y()),
+                                      position);
+}
+
+std::uint64_t MongolRenderEditable::layoutSerial() {
+    computeTextMetricsIfNeeded();
+    return m_textPainter->layoutSerial();
+}
+
+MongolHardLinePosition MongolRenderEditable::hardLineAt(int offset) {
+    computeTextMetricsIfNeeded();
+    return m_textPainter->hardLineAt(offset);
 }

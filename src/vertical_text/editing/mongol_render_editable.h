@@ -62,6 +62,9 @@ public:
     // ---- Properties. Each setter ignores a value equal to the current one.
     const std::optional<TextSpan>& text() const;
     void setText(std::optional<TextSpan> text);
+    // Sets a text whose plain text is the current one edited, sharing
+    // `sharedWithCurrent` with it: laid out again where the edits touched it.
+    void setEditedText(TextSpan text, SharedEnds sharedWithCurrent);
     std::optional<QColor> cursorColor() const;
     void setCursorColor(std::optional<QColor> color);
     // Whether the caret is painted (the cursor visibility of the blink).
@@ -194,6 +197,10 @@ public:
 
     // The painter's line metrics after text layout (the same list while the layout holds).
     std::shared_ptr<const std::vector<MongolLineMetrics>> computeLineMetrics();
+    // The painter's layout serial after text layout: it changes when the lines may have moved.
+    std::uint64_t layoutSerial();
+    // The hard line (text between line feeds) holding `offset`, after text layout.
+    MongolHardLinePosition hardLineAt(int offset);
     MongolTextPainter& textPainter() { return *m_textPainter; }
 
 private:

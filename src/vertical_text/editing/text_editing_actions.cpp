@@ -330,10 +330,9 @@ bool transposeCharacters(TextEditingActionDelegate& state) {
     const TextRange after = atEnd ? graphemeClusterAt(text, caret - 1) : graphemeClusterAt(text, caret);
     const TextRange before = graphemeClusterAt(text, after.start - 1);
     const QString swapped = after.textInside(text) + before.textInside(text);
-    QString newText = text;
-    newText.replace(before.start, after.end - before.start, swapped);
-    state.userUpdateTextEditingValue(TextEditingValue(newText, TextSelection::collapsed(after.end)),
-                                     SelectionChangedCause::keyboard);
+    TextEditingValue next = value.replaced({before.start, after.end}, swapped);
+    next.selection = TextSelection::collapsed(after.end);
+    state.userUpdateTextEditingValue(next, SelectionChangedCause::keyboard);
     return true;
 }
 

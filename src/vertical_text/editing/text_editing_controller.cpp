@@ -6,8 +6,19 @@ TextEditingController::TextEditingController(QString text, QObject* parent)
     : QObject(parent), m_value(std::move(text)) {}
 
 void TextEditingController::setValue(const TextEditingValue& value) {
-    if (value == m_value) return;
-    m_value = value;
+    std::optional<TextEdit> edit = value.editFrom(m_value.text);
+    if (!edit && !isSameString(value.text, m_value.text) && value.text != m_value.text) {
+        edit = TextEdit::wholeText(m_value.text, value.text);
+    }
+    if (edit) {
+        m_value = value.withoutOrigin();
+    } else {
+        // The same text: only the marks may change, and the string kept is the one others share.
+        if (value.selection == m_value.selection && value.composing == m_value.composing) return;
+        m_value.selection = value.selection;
+        m_value.composing = value.composing;
+    }
+    if (edit) emit edited(*edit);
     emit changed();
 }
 

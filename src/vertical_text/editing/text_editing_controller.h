@@ -6,6 +6,9 @@
 #include "vertical_text/editing/text_editing_value.h"
 
 // Owns one editing value and announces every change of it with changed().
+// A change of the text is announced first with edited(), as the record of
+// what was replaced: the edit a value made by TextEditingValue::replaced()
+// remembers, or the whole text replaced for a value that comes without one.
 class TextEditingController : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,8 @@ public:
     virtual TextSpan buildTextSpan(const std::optional<TextStyle>& style, bool withComposing) const;
 
 signals:
+    // The text changed by `edit`; the new value is in place. changed() follows.
+    void edited(const TextEdit& edit);
     void changed();
 
 private:

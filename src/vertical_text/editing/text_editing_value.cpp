@@ -1,7 +1,5 @@
 #include "vertical_text/editing/text_editing_value.h"
 
-#include "vertical_text/base/text_affixes.h"
-
 namespace {
 
 // Moves one offset across the replacement of `range` by `length` code units:
@@ -20,21 +18,44 @@ int adjust(int offset, TextRange range, int length) {
 }  // namespace
 
 TextEditingValue TextEditingValue::replaced(TextRange range, const QString& replacement) const {
-    if (!range.isValid() || range.end > text.size()) return *this;
-    // Built at its exact size: a replace on the shared text would copy it
-    // into a buffer grown for more edits, half as large again for a book.
-    QString newText;
-    newText.reserve(text.size() - (range.end - range.start) + replacement.size());
-    newText.append(QStringView(text).first(range.start)).append(replacement).append(QStringView(text).sliced(range.end));
-    // Whoever compares the two texts later (layout, history, statistics) is
-    // spared comparing a whole book.
-    rememberEdit(text, newText, {range.start, text.size() - range.end});
+    if (!range.isValid() || !range.isNormalized() || range.end > text.size()) return *this;
+    TextEdit edit{range.start, range.textInside(text), replacement};
+    if (edit.removed == edit.inserted) return *this;
+    // The whole text replaced is the replacement itself, shared.
+    const bool whole = range.start == 0 && range.end == text.size();
+    TextEditingValue result(whole ? replacement : edit.applied(text), selection, composing);
     const int length = int(replacement.size());
-    if (length == range.end - range.start) return TextEditingValue(std::move(newText), selection, composing);
-    TextSelection sel = selection;
-    sel.baseOffset = adjust(selection.baseOffset, range, length);
-    sel.extentOffset = adjust(selection.extentOffset, range, length);
-    TextRange comp = composing;
-    if (composing.isValid()) comp = {adjust(composing.start, range, length), adjust(composing.end, range, length)};
-    return TextEditingValue(std::move(newText), sel, comp);
+    if (length != range.end - range.start) {
+        result.selection.baseOffset = adjust(selection.baseOffset, range, length);
+        result.selection.extentOffset = adjust(selection.extentOffset, range, length);
+        if (composing.isValid()) result.composing = {adjust(composing.start, range, length), adjust(composing.end, range, length)};
+    }
+    if (!m_origin) {
+        result.m_origin = std::make_shared<const Origin>(Origin{text, std::move(edit)});
+        return result;
+    }
+    // Several edits in a row make one, from the text before the first: what
+    // the first left alone at both ends and the second too.
+    const SharedEnds ends =
+        m_origin->edit.sharedEnds(text.size()).then(edit.sharedEnds(result.text.size()));
+    TextEdit combined = TextEdit::between(m_origin->text, result.text, ends);
+    if (combined.removed != combined.inserted) {
+        result.m_origin = std::make_shared<const Origin>(Origin{m_origin->text, std::move(combined)});
+    }
+    return result;
+}
+
+std::optional<TextEdit> TextEditingValue::editFrom(const QString& before) const {
+    if (!m_origin || !isSameString(m_origin->text, before)) return std::nullopt;
+    return m_origin->edit;
+}
+
+bool TextEditingValue::operator==(const TextEditingValue& other) const {
+    if (selection != other.selection || composing != other.composing) return false;
+    // A recorded edit always changes the text it was made on.
+    if ((m_origin && isSameString(m_origin->text, other.text)) ||
+        (other.m_origin && isSameString(other.m_origin->text, text))) {
+        return false;
+    }
+    return text == other.text;
 }

@@ -102,20 +102,26 @@ void TextInputConnection::handleInputMethodEvent(const QInputMethodEvent& event)
 
     const QString& commit = event.commitString();
     const QString& preedit = event.preeditString();
+    // Each step below edits the value made by the one before, so that the
+    // value handed over knows them as one edit of the current text.
+    const auto removeRange = [&value](TextRange range) {
+        value.selection = TextSelection::collapsed(range.start);
+        value.composing = TextRange::empty();
+        value = value.replaced(range, QString());
+    };
     // The composition so far is replaced by what the event brings.
     if (value.composing.isValid() && !value.composing.isCollapsed() && value.isComposingRangeValid()) {
-        value = TextEditingValue(value.text, TextSelection::collapsed(value.composing.start))
-                    .replaced(value.composing, QString());
+        removeRange(value.composing);
     } else if (!value.selection.isCollapsed() && (!commit.isEmpty() || !preedit.isEmpty())) {
-        value = TextEditingValue(value.text, TextSelection::collapsed(value.selection.start()))
-                    .replaced(value.selection.range(), QString());
+        removeRange(value.selection.range());
     }
     const int size = int(value.text.size());
     const int caret = std::clamp(value.selection.extentOffset, 0, size);
     const qint64 replaceFrom = std::clamp<qint64>(qint64(caret) + event.replacementStart(), 0, size);
     const qint64 replaceTo = std::clamp<qint64>(replaceFrom + std::max(0, event.replacementLength()), 0, size);
-    value = TextEditingValue(value.text, TextSelection::collapsed(caret))
-                .replaced({int(replaceFrom), int(replaceTo)}, commit);
+    value.selection = TextSelection::collapsed(caret);
+    value.composing = TextRange::empty();
+    value = value.replaced({int(replaceFrom), int(replaceTo)}, commit);
     int insertAt = int(replaceFrom + commit.size());
     value.selection = TextSelection::collapsed(insertAt);
     value.composing = TextRange::empty();
@@ -145,7 +151,10 @@ void TextInputConnection::insertTypedText(const QString& text) {
     const TextRange range = current.selection.isValid()
                                 ? current.selection.range()
                                 : TextRange::collapsed(int(current.text.size()));
-    TextEditingValue value = TextEditingValue(current.text, TextSelection::collapsed(range.start)).replaced(range, text);
+    TextEditingValue value = current;
+    value.selection = TextSelection::collapsed(range.start);
+    value.composing = TextRange::empty();
+    value = value.replaced(range, text);
     value.selection = TextSelection::collapsed(range.start + int(text.size()));
     m_client.updateEditingValue(value);
 }

@@ -21,7 +21,7 @@ QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
 QAction* addCommandItem(QMenu* menu, const CommandTable& table, const QString& id, CommandOrigin origin) {
     const Command* command = table.find(id);
     if (!command) return nullptr;
-    const QString shortcut = origin == CommandOrigin::menuBar ? command->shortcutLabel : QString();
+    const QString shortcut = origin == CommandOrigin::menuBar ? table.shortcutLabel(id) : QString();
     QAction* action = addCommandItem(menu, {id, table.icon(id), table.label(id, origin), shortcut});
     action->setEnabled(table.isEnabled(id));
     return action;

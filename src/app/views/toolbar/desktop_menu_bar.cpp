@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,10 +37,11 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     m_menuBar->setNativeMenuBar(false);  // the bar is part of the window's own layout
     m_menuBar->setFixedHeight(barHeight);  // menus open 44 pixels below the bar's top
     m_menuBar->installEventFilter(this);
-    m_fileMenu = addMenu(QStringLiteral("文件"), &DesktopMenuBar::buildFileMenu, true);
-    m_editMenu = addMenu(QStringLiteral("编辑"), &DesktopMenuBar::buildEditMenu, false);
-    m_viewMenu = addMenu(QStringLiteral("视图"), &DesktopMenuBar::buildViewMenu, true);
-    m_helpMenu = addMenu(QStringLiteral("帮助"), &DesktopMenuBar::buildHelpMenu, false);
+    // Alt with the letter in brackets opens a menu, as F10 opens the first.
+    m_fileMenu = addMenu(QStringLiteral("文件"), QLatin1Char('F'), &DesktopMenuBar::buildFileMenu);
+    m_editMenu = addMenu(QStringLiteral("编辑"), QLatin1Char('E'), &DesktopMenuBar::buildEditMenu);
+    m_viewMenu = addMenu(QStringLiteral("视图"), QLatin1Char('V'), &DesktopMenuBar::buildViewMenu);
+    m_helpMenu = addMenu(QStringLiteral("帮助"), QLatin1Char('H'), &DesktopMenuBar::buildHelpMenu);
     // Its items reach the file menu's dispatch as the file menu's own.
     m_encodingMenu = new QMenu(this);
 
@@ -47,6 +49,13 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     m_redo = addIconButton(QStringLiteral("redo"), QStringLiteral("重做"));
     m_theme = addIconButton(QStringLiteral("toggle_theme"), QStringLiteral("切换主题"));
     m_mode = addIconButton(QStringLiteral("toggle_read"), QString());
+    // F10 opens the first menu; the arrows go on from there.
+    auto* openFirstMenu = new QAction(this);
+    openFirstMenu->setShortcut(Qt::Key_F10);
+    openFirstMenu->setShortcutContext(Qt::WindowShortcut);
+    connect(openFirstMenu, &QAction::triggered, this, [this] { m_menuBar->setActiveAction(m_fileMenu->menuAction()); });
+    addAction(openFirstMenu);
+
     for (QToolButton* button : {m_undo, m_redo, m_theme, m_mode}) {
         const QString id = button->objectName();
         connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id, CommandOrigin::menuBar); });
@@ -57,17 +66,24 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     refresh();
 }
 
-QMenu* DesktopMenuBar::addMenu(const QString& title, void (DesktopMenuBar::*build)(), bool focusAfter) {
+QMenu* DesktopMenuBar::addMenu(const QString& title, QChar mnemonic, void (DesktopMenuBar::*build)()) {
     // Parented to the bar, not to the QMenuBar, so that the menu bar's style
     // sheet does not reach the menus.
-    auto* menu = new QMenu(title, this);
+    auto* menu = new QMenu(title + QStringLiteral("(&") + mnemonic + QLatin1Char(')'), this);
     menu->menuAction()->setToolTip(title);
     m_menuBar->addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, build);
     menu->installEventFilter(this);
-    onCommandChosen(menu, this, [this, focusAfter](const QString& id) {
-        m_commands.run(id, CommandOrigin::menuBar, this);
-        if (focusAfter) m_editor.requestFocus();
+    onCommandChosen(menu, this, [this](const QString& id) { m_commands.run(id, CommandOrigin::menuBar, this); });
+    // A menu closed without a command (Escape, a click outside) gives the
+    // keyboard back to the text too, and the menu bar leaves its keyboard
+    // mode; not while the arrows went on to the next menu.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (!QApplication::activePopupWidget()) m_editor.requestFocus();
+            },
+            Qt::QueuedConnection);
     });
     return menu;
 }
@@ -95,13 +111,17 @@ void DesktopMenuBar::buildFileMenu() {
     if (!recent.isEmpty()) {
         menu->addSeparator();
         addCommandItem(menu, m_commands, "clear_recent", CommandOrigin::menuBar);
+        menu->addSeparator();
     }
+    addCommandItems(menu, m_commands, {"close", "quit"}, CommandOrigin::menuBar);
 }
 
 void DesktopMenuBar::buildEditMenu() {
     QMenu* menu = m_editMenu;
     resetMenu(menu);
-    addCommandItems(menu, m_commands, {"undo", "redo", "-", "find", "replace", "-", "to_unicode", "to_menksoft"},
+    addCommandItems(menu, m_commands,
+                    {"undo", "redo", "-", "cut", "copy", "paste", "delete", "-", "select_all", "-", "find", "replace",
+                     "-", "to_unicode", "to_menksoft"},
                     CommandOrigin::menuBar);
 }
 
@@ -109,7 +129,7 @@ void DesktopMenuBar::buildViewMenu() {
     QMenu* menu = m_viewMenu;
     resetMenu(menu);
     const ColorScheme& s = themeOf(this).colorScheme;
-    addCommandItems(menu, m_commands, {"zoom_in", "zoom_out", "-"}, CommandOrigin::menuBar);
+    addCommandItems(menu, m_commands, {"zoom_in", "zoom_out", "zoom_reset", "-"}, CommandOrigin::menuBar);
 
     // The font items: a radio mark, filled for the editor's font; the group
     // that does not apply to the text is greyed and disabled.

@@ -30,9 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A menu titled `title`, built by `build` when it opens; after its
-    // command the editor takes the focus back when `focusAfter` is set.
-    QMenu* addMenu(const QString& title, void (DesktopMenuBar::*build)(), bool focusAfter);
+    // A menu titled `title`, opened with Alt and `mnemonic`, built by `build` when it opens.
+    QMenu* addMenu(const QString& title, QChar mnemonic, void (DesktopMenuBar::*build)());
     // The menu titles in the theme's colours.
     void styleMenuTitles();
     void buildFileMenu();

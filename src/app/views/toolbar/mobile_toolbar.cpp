@@ -1,7 +1,6 @@
 #include "app/views/toolbar/mobile_toolbar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 
@@ -26,24 +25,17 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
         const QString id = button->objectName();
         connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id, CommandOrigin::toolbar); });
     }
-    // The mode button, like the menu item, first takes the focus away.
-    connect(m_mode, &QToolButton::clicked, this, [this] { runFromMenu(QStringLiteral("toggle_read")); });
+    connect(m_mode, &QToolButton::clicked, this,
+            [this] { m_commands.run(QStringLiteral("toggle_read"), CommandOrigin::toolbar, this); });
 
     connect(m_menu, &QMenu::aboutToShow, this, &MobileToolbar::buildMenu);
-    onCommandChosen(m_menu, this, [this](const QString& id) { runFromMenu(id); });
+    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.run(id, CommandOrigin::toolbar, this); });
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(&m_editor, &EditorProvider::requestFocus, Qt::QueuedConnection);
+    });
 
     layOutRow(m_menuButton, {m_undo, m_save, m_search, m_mode});
     refresh();
-}
-
-void MobileToolbar::runFromMenu(const QString& id) {
-    // These first take the keyboard focus from the field that has it, which
-    // hides an on-screen keyboard.
-    static const QStringList unfocusedFirst = {"new", "open", "find", "replace", "fonts", "donate", "about", "toggle_read"};
-    if (unfocusedFirst.contains(id)) {
-        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    }
-    m_commands.run(id, CommandOrigin::toolbar, this);
 }
 
 void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->x(), height()))); }

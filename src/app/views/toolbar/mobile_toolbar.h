@@ -24,8 +24,6 @@ protected:
 
 private:
     void buildMenu();
-    // Runs command `id` chosen in the menu or by the mode button.
-    void runFromMenu(const QString& id);
 
     QMenu* m_menu;
     QToolButton* m_menuButton;

@@ -1,0 +1,69 @@
+#include "e2e/end_to_end_test.h"
+
+namespace {
+
+using DesktopHabits = EndToEndTest;
+
+// The keyboard reaches the menus with Alt and a letter or F10, and after a
+// command or a menu closed with Escape it is back in the text, the caret
+// where it was: at the start of a file just opened.
+TEST_F(DesktopHabits, MenusFromTheKeyboardGiveTheKeyboardBackToTheText) {
+    const QString path = writeFile(QStringLiteral("habits.txt"), "abc");
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("habits.txt")));
+    const quint32 window = sarnel.waitForWindow();
+
+    // Alt+V opens the View menu; Return runs its first item, "放大".
+    m_session.key(QStringLiteral("alt+v"));
+    const quint32 viewMenu = sarnel.waitForOtherWindow();
+    ASSERT_NE(viewMenu, 0u) << "Alt+V opened no menu";
+    m_session.screenshot(QStringLiteral("alt-v-view-menu"));
+    m_session.key(QStringLiteral("Return"));
+    ASSERT_TRUE(sarnel.waitForWindowGone(viewMenu));
+    m_session.type(QStringLiteral("1"));
+
+    // F10 opens the File menu; Escape closes it and the text has the keys.
+    m_session.key(QStringLiteral("F10"));
+    const quint32 fileMenu = sarnel.waitForOtherWindow();
+    ASSERT_NE(fileMenu, 0u) << "F10 opened no menu";
+    m_session.screenshot(QStringLiteral("f10-file-menu"));
+    m_session.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(sarnel.waitForWindowGone(fileMenu));
+    m_session.type(QStringLiteral("2"));
+
+    // A menu opened with the mouse and closed with Escape too.
+    m_session.click(window, kEditMenu);
+    const quint32 editMenu = sarnel.waitForOtherWindow();
+    ASSERT_NE(editMenu, 0u);
+    m_session.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(sarnel.waitForWindowGone(editMenu));
+    m_session.type(QStringLiteral("3"));
+
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(waitForFile(path, "123abc")) << readFile(path).toStdString();
+    m_session.screenshot(QStringLiteral("typed-after-menus"));
+
+    // Ctrl+Q quits; nothing is unsaved.
+    m_session.key(QStringLiteral("ctrl+q"));
+    EXPECT_EQ(sarnel.waitForExit(), 0) << sarnel.log().toStdString();
+}
+
+// Ctrl+Q with unsaved text asks first; "取消" keeps the window and the text.
+TEST_F(DesktopHabits, QuitAsksAboutUnsavedText) {
+    const QString path = writeFile(QStringLiteral("unsaved.txt"), "abc");
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("unsaved.txt")));
+    m_session.type(QStringLiteral("x"));
+    ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("unsaved.txt"), true)));
+    m_session.key(QStringLiteral("ctrl+q"));
+    m_session.screenshot(QStringLiteral("quit-asks"));
+    // The dialog's first button, "取消", has the keyboard.
+    m_session.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(sarnel.isRunning());
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(waitForFile(path, "xabc")) << readFile(path).toStdString();
+    m_session.key(QStringLiteral("ctrl+q"));
+    EXPECT_EQ(sarnel.waitForExit(), 0) << sarnel.log().toStdString();
+}
+
+}  // namespace
