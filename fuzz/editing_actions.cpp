@@ -156,9 +156,11 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 
     if (!intent) {
         // Typed text, without control characters; Return types a line feed.
-        QString typed = modifiers & (Qt::ControlModifier | Qt::MetaModifier) ? QString() : text;
+        // With Control, Meta or Alt (which opens menus) a key types nothing.
+        const bool typing = !(modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
+        QString typed = typing ? text : QString();
         typed.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar(0x7F); });
-        if (key == Qt::Key_Return && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier))) typed = QStringLiteral("\n");
+        if (key == Qt::Key_Return && typing) typed = QStringLiteral("\n");
         if (typed.isEmpty()) {
             check(after.text == before.text, "a key that types nothing leaves the text");
         } else {

@@ -6,7 +6,7 @@
 
 #include "app/services/search_service.h"
 #include "fuzz_input.h"
-#include "vertical_text/editing/text_editing_value.h"
+#include "vertical_text/base/text_edit.h"
 
 namespace {
 
@@ -69,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // replacement, inserted text and text, from a small alphabet of letters
     // whose cases fold in interesting ways.
     const bool caseSensitive = data[0] & 1;
-    const bool remembered = data[0] & 2;
     const QString units = paletteText(data + 6, size - 6);
     qsizetype at = 0;
     const auto take = [&](qsizetype n) {
@@ -91,10 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const int start = int(data[3] * text.size() / 255);
     const int end = std::min(int(text.size()), start + data[4] % 8);
-    // An edit the field makes tells what it changed; another text is compared whole.
-    const QString edited = remembered ? TextEditingValue(text).replaced({start, end}, inserted).text
-                                      : text.left(start) + inserted + text.mid(end);
-    require(SearchService::findAllAfterEdit(text, matches, edited, keyword, caseSensitive) ==
+    const TextEdit edit{start, text.mid(start, end - start), inserted};
+    const QString edited = edit.applied(text);
+    require(SearchService::findAllAfterEdit(matches, edit, edited, keyword, caseSensitive) ==
                 SearchService::findAll(edited, keyword, caseSensitive),
             "searching again after an edit finds what a fresh search finds");
     return 0;

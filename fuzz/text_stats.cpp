@@ -5,7 +5,7 @@
 
 #include "app/services/text_stats_counter.h"
 #include "fuzz_input.h"
-#include "vertical_text/editing/text_editing_value.h"
+#include "vertical_text/base/text_edit.h"
 
 namespace {
 
@@ -26,30 +26,23 @@ TextStats naiveStats(QString text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Edits of four bytes each: how it is made, where it starts, how much it
-    // removes and how many units it inserts, which follow it.
+    // Edits of four bytes each: how it is followed, where it starts, how much
+    // it removes and how many units it inserts, which follow it.
     TextStatsCounter counter;
     QString text;
+    counter.reset(text);
     size_t at = 0;
     while (at + 4 <= size) {
         const uint8_t how = data[at];
         const int start = int(data[at + 1] * text.size() / 255);
         const int end = std::min(int(text.size()), start + data[at + 2] % 16);
         const size_t insertedLength = std::min<size_t>(data[at + 3] % 16, size - at - 4);
-        const QString inserted = paletteText(data + at + 4, insertedLength);
+        const TextEdit edit{start, text.mid(start, end - start), paletteText(data + at + 4, insertedLength)};
         at += 4 + insertedLength;
-        switch (how % 3) {
-            case 0:  // an edit of the field, which tells what it changed
-                text = TextEditingValue(text).replaced({start, end}, inserted).text;
-                break;
-            case 1:  // another text, compared whole
-                text = text.left(start) + inserted + text.mid(end);
-                break;
-            case 2:  // the same text again, in new memory
-                text = QString(text.constData(), text.size());
-                break;
-        }
-        require(counter.update(text) == naiveStats(text), "the statistics after an edit are those of the whole text");
+        text = edit.applied(text);
+        // Edit by edit, or now and then a text counted afresh.
+        const TextStats& stats = how % 8 == 0 ? counter.reset(text) : counter.apply(edit, text);
+        require(stats == naiveStats(text), "the statistics after an edit are those of the whole text");
     }
     return 0;
 }
