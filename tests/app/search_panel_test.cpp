@@ -303,7 +303,7 @@ TEST_F(SearchPanelTest, EnterStepsThroughTheMatchesAndReplaces) {
 // Opening the panel with a selection looks for the selected text; a
 // selection over several lines is not a keyword.
 TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
-    controller().setSelection(TextSelection(4, 5));
+    controller().setSelection(TextSelection{4, 5});
     search().show();
     QApplication::processEvents();
     EXPECT_EQ(search().keyword(), QStringLiteral(u"\u1820"));
@@ -311,7 +311,7 @@ TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
     panel().closePanel();
 
     editor().setText("one\ntwo");
-    controller().setSelection(TextSelection(0, 5));
+    controller().setSelection(TextSelection{0, 5});
     search().show();
     QApplication::processEvents();
     EXPECT_EQ(search().keyword(), "");
