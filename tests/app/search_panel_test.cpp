@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -273,6 +274,52 @@ TEST_F(SearchPanelTest, EscapeInEitherFieldClosesThePanel) {
         EXPECT_FALSE(search().isVisible()) << inReplacement;
         EXPECT_TRUE(search().keyword().isEmpty());
     }
+}
+
+TEST_F(SearchPanelTest, FindInTheTextsContextMenuSearchesForTheSelection) {
+    struct Case {
+        const char* name;
+        TextSelection selection;
+        QString expectedKeyword;
+    };
+    const Case cases[] = {
+        {"a selected word is the keyword", TextSelection{0, int(kWord.size())}, kWord},
+        {"no selection opens the panel empty", TextSelection::collapsed(2), QString()},
+    };
+    MongolTextField& field = *m_app->homeScreen()->editorView()->textField();
+    for (const Case& c : cases) {
+        search().hide();
+        controller().setSelection(c.selection);
+        field.showContextMenu(field.mapToGlobal(QPoint(20, 20)));
+        QMenu* menu = field.contextMenu();
+        ASSERT_NE(menu, nullptr) << c.name;
+        QAction* find = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("查找"))) find = action;
+        }
+        ASSERT_NE(find, nullptr) << c.name;
+        EXPECT_EQ(menu->actions().last(), find) << c.name;
+        find->trigger();
+        menu->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(search().isVisible()) << c.name;
+        EXPECT_EQ(search().keyword(), c.expectedKeyword) << c.name;
+        EXPECT_EQ(keyword().textEditingValue().text, c.expectedKeyword) << c.name;
+        EXPECT_EQ(search().matches().size(), c.expectedKeyword.isEmpty() ? 0 : 3) << c.name;
+        // The window's keyboard goes to the keyword (the offscreen platform
+        // leaves no window active once a menu has closed).
+        EXPECT_EQ(keyword().window()->focusWidget(), &keyword()) << c.name;
+    }
+}
+
+TEST_F(SearchPanelTest, TabGoesFromTheKeywordToTheReplacement) {
+    search().showWithReplace();
+    QApplication::processEvents();
+    typeText(&keyword(), "a");
+    ASSERT_TRUE(keyword().hasFocus());
+    QTest::keyClick(&keyword(), Qt::Key_Tab);
+    EXPECT_TRUE(replacement().hasFocus());
+    EXPECT_EQ(search().keyword(), "a");
 }
 
 // Enter in the keyword steps to the next match, Shift+Enter to the previous;

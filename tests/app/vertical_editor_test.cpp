@@ -1,6 +1,8 @@
 // The editor view hosts the editable vertical text on the editor state.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -309,6 +311,60 @@ TEST_F(ReadModeTest, TheWheelScrollsSidewaysInBothModesAndCtrlWheelZooms) {
         EXPECT_EQ(m_app->settings().fontSize(), size);
         EXPECT_EQ(bar->value(), scrolled);
     }
+}
+
+// As in a viewer: the mouse selects (by words after a double click),
+// Ctrl+C copies, Ctrl+A selects everything, the context menu offers what
+// applies, and nothing edits the text.
+TEST_F(ReadModeTest, TheTextCanBeSelectedAndCopiedButNotChanged) {
+    const QString text = QStringLiteral("alpha beta\ngamma delta");
+    m_app->editor().setText(text);
+    toggleReadMode();
+    MongolRichText& shown = *readView().textView();
+    // A point just after the boundary before `offset`, inside its character.
+    const auto pointAt = [&](int offset) {
+        const QRectF box = shown.renderParagraph().textPainter().getBoxesForSelection({offset, offset + 1}).first();
+        return QPoint(int(box.center().x()), int(box.top()) + 2);
+    };
+
+    QTest::mousePress(&shown, Qt::LeftButton, {}, pointAt(0));
+    QTest::mouseMove(&shown, pointAt(3));
+    QTest::mouseMove(&shown, pointAt(5));
+    QTest::mouseRelease(&shown, Qt::LeftButton, {}, pointAt(5));
+    EXPECT_EQ(readView().selection(), (TextRange{0, 5}));
+    EXPECT_EQ(shown.selection(), (TextRange{0, 5}));  // painted
+    EXPECT_TRUE(readView().hasFocus());
+    QTest::keyClick(&readView(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("alpha"));
+
+    QTest::mouseDClick(&shown, Qt::LeftButton, {}, pointAt(19));
+    EXPECT_EQ(readView().selection(), (TextRange{17, 22}));
+    QTest::mouseClick(&shown, Qt::LeftButton, Qt::ShiftModifier, pointAt(13));
+    EXPECT_EQ(readView().selection(), (TextRange{13, 17}));
+
+    QTest::keyClick(&readView(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(readView().selection(), (TextRange{0, int(text.size())}));
+    QTest::keyClicks(&readView(), QStringLiteral("x"));
+    QTest::keyClick(&readView(), Qt::Key_Backspace);
+    QTest::keyClick(&readView(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m_app->editor().text(), text);
+    EXPECT_EQ(readView().selection(), (TextRange{0, int(text.size())}));
+
+    // The context menu: copy, select all (all is selected) and find, nothing that edits.
+    QTest::mouseClick(&shown, Qt::LeftButton, {}, pointAt(7));
+    QTest::mouseDClick(&shown, Qt::LeftButton, {}, pointAt(7));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pointAt(7), shown.mapToGlobal(pointAt(7)));
+    QApplication::sendEvent(&shown, &menuEvent);
+    QMenu* menu = readView().contextMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList labels;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) labels << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    EXPECT_EQ(labels, (QStringList{"复制", "全选", "查找"}));
+    menu->actions().first()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("beta"));
+    menu->close();
 }
 
 TEST_F(ReadModeTest, KeysScrollReadMode) {

@@ -112,12 +112,12 @@ void DesktopSession::key(const QString& keys) {
     EXPECT_TRUE(pressed.succeeded()) << pressed.errors.toStdString();
 }
 
-void DesktopSession::click(quint32 window, QPoint at, int count) {
+void DesktopSession::click(quint32 window, QPoint at, int count, int button) {
     const CommandResult clicked = run(
         QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QString::number(at.x()),
          QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
-         QStringLiteral("--delay"), QString::number(kClickDelayMs), QStringLiteral("1")});
+         QStringLiteral("--delay"), QString::number(kClickDelayMs), QString::number(button)});
     EXPECT_TRUE(clicked.succeeded()) << clicked.errors.toStdString();
 }
 
@@ -137,19 +137,27 @@ QRect DesktopSession::windowGeometry(quint32 window) {
     return rect;
 }
 
-bool DesktopSession::setClipboard(const QString& text) {
-    // xclip keeps offering the text in the foreground until the session ends.
-    ChildProcess& owner = start(QStringLiteral("xclip"),
-                                {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                 QStringLiteral("-in")},
-                                QStringLiteral("xclip.log"));
-    owner.write(text.toUtf8());
-    owner.closeInput();
-    return waitUntil([&] { return clipboard() == text; });
+namespace {
+
+QString selectionName(DesktopSession::Selection selection) {
+    return selection == DesktopSession::Selection::primary ? QStringLiteral("primary") : QStringLiteral("clipboard");
 }
 
-QString DesktopSession::clipboard() {
-    const CommandResult read = run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+}  // namespace
+
+bool DesktopSession::setClipboard(const QString& text, Selection selection) {
+    // xclip keeps offering the text in the foreground until the session ends.
+    ChildProcess& owner = start(QStringLiteral("xclip"),
+                                {QStringLiteral("-quiet"), QStringLiteral("-selection"), selectionName(selection),
+                                 QStringLiteral("-in")},
+                                QStringLiteral("xclip-%1.log").arg(selectionName(selection)));
+    owner.write(text.toUtf8());
+    owner.closeInput();
+    return waitUntil([&] { return clipboard(selection) == text; });
+}
+
+QString DesktopSession::clipboard(Selection selection) {
+    const CommandResult read = run(QStringLiteral("xclip"), {QStringLiteral("-selection"), selectionName(selection),
                                                             QStringLiteral("-out")}, 5000);
     return read.succeeded() ? QString::fromUtf8(read.output) : QString();
 }

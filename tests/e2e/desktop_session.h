@@ -61,17 +61,20 @@ public:
     void type(const QString& text);
     // Presses the key combinations of `keys`, separated by spaces ("ctrl+s", "shift+Down Down").
     void key(const QString& keys);
-    // Clicks the left button `count` times at `at` in `window`.
-    void click(quint32 window, QPoint at, int count = 1);
+    // Clicks mouse button `button` (1 left, 2 middle, 3 right) `count` times at `at` in `window`.
+    void click(quint32 window, QPoint at, int count = 1, int button = 1);
 
     // Where the window `window` stands on the screen.
     QRect windowGeometry(quint32 window);
 
-    // Another program (xclip) offers `text` on the clipboard; false when the
-    // clipboard did not show it in time.
-    bool setClipboard(const QString& text);
-    // The clipboard's text, as another program reads it.
-    QString clipboard();
+    // The X selections: the clipboard, and the primary selection that
+    // selecting text makes and a middle click pastes.
+    enum class Selection { clipboard, primary };
+    // Another program (xclip) offers `text` on the clipboard (or as the
+    // primary selection); false when it did not show there in time.
+    bool setClipboard(const QString& text, Selection selection = Selection::clipboard);
+    // The clipboard's (or the primary selection's) text, as another program reads it.
+    QString clipboard(Selection selection = Selection::clipboard);
 
     // Saves what the screen shows as the next numbered picture named after
     // `label`; returns its path.

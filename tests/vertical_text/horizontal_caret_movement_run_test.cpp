@@ -83,7 +83,7 @@ TEST_F(HorizontalCaretMovementRunTest, TheEmptyLastLineAfterALineFeedCounts) {
     HorizontalCaretMovementRun run = editable.startHorizontalCaretMovement({4});
     ASSERT_TRUE(run.moveNext());
     EXPECT_EQ(run.currentLine(), 1);
-    EXPECT_LT(run.current().offset, text.size());
+    EXPECT_EQ(run.current().offset, text.size());
     EXPECT_FALSE(run.moveNext());
 }
 

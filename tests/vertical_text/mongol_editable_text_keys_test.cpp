@@ -1,6 +1,8 @@
 // Key presses in the editable vertical text: the vertical key table, the
 // desktop's usual keys through the standard intents, word and line movement,
-// the adjacent-line movement run, deletion and transposition.
+// the adjacent-line movement run, deletion and transposition, and Tab.
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -259,6 +261,79 @@ TEST_F(EditableKeysTest, SelectAllOfAnEmptyTextIsACaretAtZero) {
     press(Qt::Key_A, kCtrl);
     EXPECT_EQ(selection().baseOffset, 0);
     EXPECT_EQ(selection().extentOffset, 3);
+}
+
+// The view between two line edits in one window.
+class EditableTabKeyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(before);
+        TextStyle style;
+        style.fontFamily = QStringLiteral("DejaVu Sans Mono");
+        style.fontSize = 20;
+        view = new MongolEditableText(&controller, &focusNode, style);
+        view->setMinimumSize(200, 200);
+        layout->addWidget(view);
+        layout->addWidget(after);
+        QWidget::setTabOrder(before, view);
+        QWidget::setTabOrder(view, after);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        controller.setValue(TextEditingValue(QStringLiteral("ab"), TextSelection::collapsed(1)));
+        view->setFocus();
+        ASSERT_TRUE(view->hasFocus());
+    }
+
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* after = new QLineEdit(&window);
+    TextEditingController controller;
+    FocusNode focusNode;
+    MongolEditableText* view = nullptr;
+};
+
+TEST_F(EditableTabKeyTest, TabTypesATabThatTakesRoomOnTheLine) {
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(controller.text(), QStringLiteral("a\tb"));
+    EXPECT_EQ(controller.selection(), TextSelection::collapsed(2));
+    EXPECT_TRUE(view->hasFocus());
+    MongolRenderEditable& render = view->renderEditable();
+    const double beforeTab = render.getLocalRectForCaret({1}).top();
+    const double afterTab = render.getLocalRectForCaret({2}).top();
+    EXPECT_GT(afterTab - beforeTab, render.getLocalRectForCaret({1}).top() - render.getLocalRectForCaret({0}).top());
+}
+
+TEST_F(EditableTabKeyTest, ShiftTabAndControlTabMoveTheFocusAndTypeNothing) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool forward;
+    };
+    const Case cases[] = {
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Control+Tab", Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Control+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases) {
+        view->setFocus();
+        QTest::keyClick(view, c.key, c.modifiers);
+        EXPECT_TRUE((c.forward ? after : before)->hasFocus()) << c.name;
+        EXPECT_EQ(controller.text(), QStringLiteral("ab")) << c.name;
+    }
+}
+
+TEST_F(EditableTabKeyTest, InAReadOnlyViewOrOneThatPassesTabOnTabMovesTheFocus) {
+    for (const bool readOnly : {true, false}) {
+        view->setReadOnly(readOnly);
+        view->setTabChangesFocus(!readOnly);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus()) << "read-only " << readOnly;
+        EXPECT_EQ(controller.text(), QStringLiteral("ab"));
+    }
 }
 
 }  // namespace

@@ -200,10 +200,13 @@ TEST(MongolParagraph, PositionForAPointFindsLineThenRun) {
                 << c.point.x() << "," << c.point.y();
         }
     }
-    // The empty line after a final line feed resolves inside the last run.
+    // Anywhere on the empty line after a final line feed is the end of the text.
     auto trailing = layOut("ab\n", 400);
-    EXPECT_EQ(trailing->getPositionForOffset({45, 0}), (TextPosition{0, TextAffinity::downstream}));
-    EXPECT_EQ(trailing->getPositionForOffset({45, 300}), (TextPosition{2, TextAffinity::downstream}));
+    for (const QPointF point : {QPointF(45, 0), QPointF(45, 300), QPointF(500, -5)}) {
+        EXPECT_EQ(trailing->getPositionForOffset(point), (TextPosition{3, TextAffinity::downstream}))
+            << point.x() << "," << point.y();
+    }
+    EXPECT_EQ(trailing->getPositionForOffset({5, 1}), (TextPosition{0, TextAffinity::downstream}));
 }
 
 TEST(MongolParagraph, WordAndLineBoundaries) {

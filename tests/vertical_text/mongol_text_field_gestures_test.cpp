@@ -1,6 +1,7 @@
 // Pointer gestures over the vertical text field, with real mouse and touch
 // events: clicks, double and triple clicks, drags by word, right clicks,
 // Shift+click, touch taps and long presses, and the handles they show.
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include "text_field_fixture.h"
@@ -45,6 +46,21 @@ TEST_F(TextFieldGestureTest, ClicksSelectByCount) {
         EXPECT_EQ(selection().start(), c.expected.start()) << c.name;
         EXPECT_EQ(selection().end(), c.expected.end()) << c.name;
     }
+}
+
+TEST_F(TextFieldGestureTest, AClickOnTheEmptyLineAfterAFinalLineFeedPutsTheCaretAtTheEnd) {
+    controller.setText(kText + QLatin1Char('\n'));
+    QApplication::processEvents();
+    // One line width to the right of the last line, at its top and further down.
+    const QPoint lastLine = pointAt(40);
+    for (const int y : {field->y() + 13, field->y() + 200}) {
+        click(QPoint(lastLine.x() + int(lineWidth()), y));
+        EXPECT_EQ(selection(), TextSelection::collapsed(46)) << "at y " << y;
+    }
+    // The caret stands on that empty line, to the right of the last text.
+    const QRectF caret = render().getLocalRectForCaret(selection().extent());
+    const QRectF lastText = render().getLocalRectForCaret({45, TextAffinity::upstream});
+    EXPECT_GE(caret.left(), lastText.left() + lineWidth() - 1);
 }
 
 TEST_F(TextFieldGestureTest, ATripleClickInTextWithoutLineBreaksSelectsEverything) {
@@ -104,17 +120,21 @@ TEST_F(TextFieldGestureTest, ADragSelectsByCharacterOrByWholeWordsAfterADoubleCl
     EXPECT_EQ(selection(), (TextSelection{11, 36}));
 }
 
-TEST_F(TextFieldGestureTest, ARightClickOutsideTheSelectionSelectsTheWordThereAndShowsTheToolbar) {
+TEST_F(TextFieldGestureTest, ARightClickOutsideTheSelectionSelectsTheWordThereForTheContextMenu) {
     click(middleOf(2), 2);
     ASSERT_EQ(selection(), (TextSelection{0, 5}));
-    ASSERT_FALSE(toolbarShown());  // a mouse double click leaves the toolbar hidden
 
     click(middleOf(19), 1, Qt::RightButton);
     settle();
     EXPECT_EQ(selection(), (TextSelection{17, 22}));
-    EXPECT_TRUE(toolbarShown());
-    // A right click shows the toolbar alone.
-    EXPECT_FALSE(overlay()->selectionOverlay().handlesShown());
+    ASSERT_NE(field->contextMenu(), nullptr);
+    EXPECT_TRUE(field->contextMenu()->isVisible());
+    // A menu at the pointer, not the touch toolbar or handles.
+    const QPoint pointer = window->mapToGlobal(middleOf(19));
+    EXPECT_LE((field->contextMenu()->geometry().topLeft() - pointer).manhattanLength(), 2);
+    EXPECT_FALSE(toolbarShown());
+    EXPECT_FALSE(field->showSelectionHandles());
+    field->contextMenu()->close();
 }
 
 TEST_F(TextFieldGestureTest, ARightClickInsideTheSelectionKeepsIt) {
@@ -122,7 +142,8 @@ TEST_F(TextFieldGestureTest, ARightClickInsideTheSelectionKeepsIt) {
     ASSERT_EQ(selection(), (TextSelection{2, 20}));
     click(middleOf(14), 1, Qt::RightButton);
     EXPECT_EQ(selection(), (TextSelection{2, 20}));
-    EXPECT_TRUE(toolbarShown());
+    ASSERT_NE(field->contextMenu(), nullptr);
+    field->contextMenu()->close();
 }
 
 TEST_F(TextFieldGestureTest, ShiftClickAndShiftDragExtendFromTheBase) {
@@ -189,6 +210,22 @@ TEST_F(TextFieldGestureTest, OnLinuxALongPressDragExtendsByWholeWords) {
     touchMove(middleOf(25));
     EXPECT_EQ(selection(), (TextSelection{11, 30}));
     touchRelease(middleOf(25));
+}
+
+TEST_F(TextFieldGestureTest, WithoutATouchNoHandleShowsWhenTheFieldTakesTheFocus) {
+    // As when a window opens a file: a new text without a caret, then the
+    // focus, which puts the caret at the end; no pointer has been used.
+    editable().clearFocus();
+    controller.setText(kText + QStringLiteral(" more"));
+    field->setFocus();
+    settle();
+    ASSERT_TRUE(editable().hasFocus());
+    ASSERT_EQ(selection(), TextSelection::collapsed(50));
+    EXPECT_FALSE(field->showSelectionHandles());
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(overlay()->startHandleShown());
+    const detail::SelectionHandleOverlay* handle = overlay()->selectionOverlay().startHandle();
+    EXPECT_TRUE(!handle || !handle->isVisible());
 }
 
 TEST_F(TextFieldGestureTest, AKeyboardSelectionNeverShowsHandles) {

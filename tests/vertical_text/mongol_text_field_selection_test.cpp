@@ -169,7 +169,7 @@ TEST_F(TextFieldSelectionTest, TheToolbarOffersOnlyWhatApplies) {
 
 TEST_F(TextFieldSelectionTest, TheToolbarStandsLeftOfTheSelectionAndFlipsRightNearTheLeftEdge) {
     // "zeta" on the third line: room on the left.
-    click(middleOf(32), 1, Qt::RightButton);
+    doubleTap(middleOf(32));
     settle();
     ASSERT_TRUE(toolbarShown());
     const QRectF word = render().getBoxesForSelection(selection()).first().translated(
@@ -181,7 +181,7 @@ TEST_F(TextFieldSelectionTest, TheToolbarStandsLeftOfTheSelectionAndFlipsRightNe
 
     // "alpha" on the first line, next to the window's left edge: on the right.
     click(middleOf(40));  // out of the toolbar's way
-    click(middleOf(2), 1, Qt::RightButton);
+    doubleTap(middleOf(2));
     settle();
     const QRectF first = render().getBoxesForSelection(selection()).first().translated(
         QPointF(editable().mapTo(window.get(), QPoint(0, 0))));
@@ -196,7 +196,7 @@ TEST_F(TextFieldSelectionTest, InAShortWindowTheToolbarOverflowsAndOpensARowKeep
     window->resize(600, 150);
     field->setGeometry(kFieldLeft, 5, 400, 140);
     QApplication::processEvents();
-    click(middleOf(25), 1, Qt::RightButton);
+    doubleTap(middleOf(25));
     settle();
     ASSERT_TRUE(toolbarShown());
     MongolTextSelectionToolbar* bar = toolbar();
@@ -241,21 +241,21 @@ TEST_F(TextFieldSelectionTest, ToolbarButtonsCopyCutAndPasteWithoutTakingTheFocu
         }
         return false;
     };
-    click(middleOf(8), 1, Qt::RightButton);  // "beta"
+    doubleTap(middleOf(8));  // "beta"
     settle();
     ASSERT_TRUE(press(QStringLiteral("content_copy")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("beta"));
     EXPECT_TRUE(editable().hasFocus());
     EXPECT_FALSE(toolbarShown());  // copying hides the toolbar
 
-    click(middleOf(2), 1, Qt::RightButton);  // "alpha"
+    doubleTap(middleOf(2));  // "alpha"
     settle();
     ASSERT_TRUE(press(QStringLiteral("content_cut")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("alpha"));
     EXPECT_EQ(controller.text(), QStringLiteral(" beta\ngamma delta\nepsilon zeta\neta theta"));
     EXPECT_TRUE(editable().hasFocus());
 
-    click(middleOf(7), 1, Qt::RightButton);  // "gamma", now 6-11
+    doubleTap(middleOf(7));  // "gamma", now 6-11
     settle();
     ASSERT_TRUE(press(QStringLiteral("content_paste")));
     EXPECT_EQ(controller.text(), QStringLiteral(" beta\nalpha delta\nepsilon zeta\neta theta"));
@@ -264,13 +264,13 @@ TEST_F(TextFieldSelectionTest, ToolbarButtonsCopyCutAndPasteWithoutTakingTheFocu
 }
 
 TEST_F(TextFieldSelectionTest, TheToolbarHidesOnTypingAndWhenTheFieldLosesFocus) {
-    click(middleOf(8), 1, Qt::RightButton);
+    doubleTap(middleOf(8));
     settle();
     ASSERT_TRUE(toolbarShown());
     QTest::keyClicks(&editable(), QStringLiteral("x"));
     EXPECT_FALSE(toolbarShown());
 
-    click(middleOf(2), 1, Qt::RightButton);
+    doubleTap(middleOf(2));
     settle();
     ASSERT_TRUE(toolbarShown());
     editable().clearFocus();
@@ -285,7 +285,7 @@ TEST_F(TextFieldSelectionTest, EscapeHidesTheToolbarFirstAndThenReachesTheWindow
     int triggered = 0;
     QObject::connect(&escape, &QAction::triggered, [&] { ++triggered; });
 
-    click(middleOf(8), 1, Qt::RightButton);
+    doubleTap(middleOf(8));
     settle();
     ASSERT_TRUE(toolbarShown());
     QTest::keyClick(&editable(), Qt::Key_Escape);
@@ -302,7 +302,7 @@ TEST_F(TextFieldSelectionTest, TheToolbarFadesWithTheSelectionScrollingOutOfView
     controller.setText(kText + QStringLiteral("\nmore\nlines\nto\nscroll\nthrough\nhere"));
     field->setGeometry(kFieldLeft, 20, 120, 360);
     QApplication::processEvents();
-    click(middleOf(2), 1, Qt::RightButton);
+    doubleTap(middleOf(2));
     settle();
     ASSERT_TRUE(toolbarShown());
     ASSERT_TRUE(overlay()->toolbarShown());

@@ -68,7 +68,7 @@ TEST(ProgressiveLayout, ALongNewTextIsExactNearTheFocusAtOnceAndEverywhereOnceTh
     const QString text = longMongolianText(600'000);
     auto cache = std::make_shared<TextRunCache>();
     int deliveries = 0;
-    cache->addMeasuredListener([&] { ++deliveries; });
+    const CallbackList::Handle listening = cache->addMeasuredListener([&] { ++deliveries; });
 
     const auto first = build({{text}}, cache, 0);
     EXPECT_TRUE(first->isEstimated());

@@ -109,6 +109,11 @@ protected:
         touchPress(at);
         touchRelease(at);
     }
+    // Two taps in a row: the word there is selected and the toolbar shown.
+    void doubleTap(QPoint at) {
+        tap(at);
+        tap(at);
+    }
     // Holds a touch long enough for a long press, then lets go.
     void longPress(QPoint at) {
         touchPress(at);

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "app/services/search_service.h"
+#include "vertical_text/base/line_breaker.h"
 
 QString SearchProvider::matchInfo() const {
     if (m_keyword.isEmpty()) return QString();
     if (m_matches.isEmpty()) return QStringLiteral("无结果");
     return QStringLiteral("%1 / %2").arg(m_currentIndex + 1).arg(m_matches.size());
+}
+
+bool SearchProvider::isKeywordSelection(const QString& selected) {
+    return !selected.isEmpty() &&
+           std::none_of(selected.begin(), selected.end(), [](QChar c) { return isHardLineBreak(c.unicode()); });
 }
 
 std::optional<SearchMatch> SearchProvider::currentMatch() const {

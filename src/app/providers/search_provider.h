@@ -29,6 +29,9 @@ public:
     std::optional<SearchMatch> currentMatch() const;
     // The panel's counter: empty, "无结果", or "current / count".
     QString matchInfo() const;
+    // Whether selected text is something to look for: it is not empty and
+    // lies within one line.
+    static bool isKeywordSelection(const QString& selected);
 
     void show();
     void showWithReplace();

@@ -79,6 +79,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
       m_shortcuts(new ShortcutsWrapper(this, commands)),
       m_snackbar(new Snackbar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
+    m_editorView->setCommands(&commands.table());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

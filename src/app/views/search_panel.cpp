@@ -128,6 +128,8 @@ MongolTextField* searchField(TextEditingController* controller, FocusNode* focus
     field->setAutofocus(false);
     field->setInputMethodHints(Qt::ImhMultiLine);
     field->setVerticalKeyBindings(true);
+    // Tab goes from the keyword to the replacement and on, as in every find bar.
+    field->setTabChangesFocus(true);
     return field;
 }
 
@@ -363,11 +365,13 @@ void SearchPanel::onOpened() {
     // Only when the panel opens (or Control+F asks again), not after every
     // change of the document, so that typing in the editor keeps its keyboard.
     m_keywordFocus->requestFocus();
-    // A selection of the text, within one line, is what to look for.
-    const TextSelection selection = m_editor.controller()->selection();
-    if (selection.isValid() && !selection.isCollapsed()) {
-        const QString selected = m_editor.text().mid(selection.start(), selection.end() - selection.start());
-        if (!selected.contains(u'\n')) {
+    if (m_keywordController->text() != m_search.keyword()) {
+        // A keyword given with the opening (find in a context menu) shows here.
+        m_keywordController->setText(m_search.keyword());
+    } else if (const TextSelection selection = m_editor.controller()->selection(); selection.isValid()) {
+        // Otherwise a selection of the text, within one line, is what to look for.
+        const QString selected = selection.range().textInside(m_editor.text());
+        if (SearchProvider::isKeywordSelection(selected)) {
             m_keywordController->setText(selected);
             m_search.updateKeyword(selected, m_editor.text());
         }

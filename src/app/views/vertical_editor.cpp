@@ -1,6 +1,7 @@
 #include "app/views/vertical_editor.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/read_mode_view.h"
 #include "app/views/sideways_scroll_area.h"
+#include "app/views/toolbar/command_menu.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/mongol_text_field.h"
@@ -67,6 +69,9 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
     m_field->setInputMethodHints(Qt::ImhMultiLine);
     m_field->setVerticalKeyBindings(true);
     connect(m_field, &MongolTextField::preferredWidthChanged, this, &VerticalEditor::layoutField);
+    const auto addFind = [this](QMenu& menu, const QString& selected) { addFindItem(menu, selected); };
+    m_field->setContextMenuHook(addFind);
+    m_readView->setContextMenuHook(addFind);
     // Read mode lays the text out from what the field has measured.
     m_readView->shareMeasurements(editable().renderEditable().textPainter().runCache());
 
@@ -153,6 +158,19 @@ void VerticalEditor::showSearchMatches() {
         // A theme change repaints the same matches in its colours, with no new search.
         controller.updateMatches(m_search.matches(), m_search.currentIndex());
     }
+}
+
+void VerticalEditor::addFindItem(QMenu& menu, const QString& selected) {
+    if (!m_commands) return;
+    menu.addSeparator();
+    if (!addCommandItem(&menu, *m_commands, QStringLiteral("find"), CommandOrigin::menuBar)) return;
+    // Read mode's selection is not the field's: the keyword goes with the command.
+    const QString keyword = SearchProvider::isKeywordSelection(selected) ? selected : QString();
+    onCommandChosen(&menu, this, [this, keyword](const QString& id) {
+        if (id != QLatin1String("find")) return;
+        if (!keyword.isEmpty()) m_search.updateKeyword(keyword, m_editor.text());
+        m_commands->run(id, CommandOrigin::menuBar);
+    });
 }
 
 void VerticalEditor::layoutField() {

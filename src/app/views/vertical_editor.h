@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class CommandTable;
 class EditorProvider;
+class QMenu;
 class MongolEditableText;
 class MongolTextField;
 class ReadModeView;
@@ -32,6 +34,9 @@ public:
     // The style of the editor text: the document's font, the chosen size and
     // line height, the theme's text colour.
     TextStyle editorTextStyle() const;
+    // The commands whose "find" the text's context menu offers, with the
+    // selection as the keyword.
+    void setCommands(const CommandTable* commands) { m_commands = commands; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +57,8 @@ private:
     MongolEditableText& editable() const;
     // Hands the search matches and the theme's highlight colours to the controller.
     void showSearchMatches();
+    // The context menu's last item: find, with `selected` as the keyword.
+    void addFindItem(QMenu& menu, const QString& selected);
 
     EditorProvider& m_editor;
     SettingsProvider& m_settings;
@@ -60,5 +67,6 @@ private:
     QWidget* m_content;
     MongolTextField* m_field;
     ReadModeView* m_readView;
+    const CommandTable* m_commands = nullptr;
     bool m_showsReadMode = false;
 };

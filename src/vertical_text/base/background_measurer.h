@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "vertical_text/base/run_style.h"
-#include "vertical_text/base/text_run_cache.h"
+#include "vertical_text/base/hard_line_store.h"
+#include "vertical_text/base/owning_thread.h"
+#include "vertical_text/base/shape_measurer.h"
 
 class HardLine;
 
@@ -59,7 +61,7 @@ public:
     double progress() const;
     // The shapes the workers measured and not yet handed over, to look in on
     // the owning thread (under the lock: the workers add to them meanwhile).
-    detail::KnownShapes measuredShapes() { return {&m_measuredShapes, &m_measuredShapesLock}; }
+    detail::KnownShapes measuredShapes() const { return {&m_measuredShapes, &m_measuredShapesLock}; }
 
 private:
     void startWorkers();
@@ -85,6 +87,6 @@ private:
 
     // The shapes the workers measured: a worker finds them here instead of
     // measuring them again. Handed over to the owning thread when the work is done.
-    std::shared_mutex m_measuredShapesLock;
+    mutable std::shared_mutex m_measuredShapesLock;
     detail::ShapeTable m_measuredShapes;
 };

@@ -80,11 +80,6 @@ detail::TextRun MongolParagraph::lastRun(const LineRef& line) const {
     return runOf(line.hardLine, line.filled->runEnd - 1);
 }
 
-detail::TextRun MongolParagraph::lastRunOfText() const {
-    const LineTree::Found last = m_tree.atIndex(m_tree.size() - 1);
-    return runOf(last, last.leaf->runCount() - 1);
-}
-
 double MongolParagraph::alphabeticBaseline() const {
     return m_tree.isEmpty() ? 0.0 : runOf(m_tree.atIndex(0), 0).shape->ascent();
 }
@@ -405,21 +400,19 @@ TextPosition MongolParagraph::getPositionForOffset(QPointF offset) const {
     if (m_lineCount == 0) return {0, TextAffinity::downstream};
     // The first line whose right edge is at or beyond the point, else the last.
     const LineRef line = lineReaching(offset.x()).value_or(lineAt(m_lineCount - 1));
+    // The empty line after a final line feed holds only the end of the text.
+    if (!line.hardLine) return {int(m_text.size()), TextAffinity::downstream};
     detail::TextRun found;
     double runStart = 0;
-    if (!line.hardLine) {
-        found = lastRunOfText();
-    } else {
-        double along = 0;
-        for (int i = line.filled->runStart; i < line.filled->runEnd; ++i) {
-            const detail::TextRun candidate = runOf(line.hardLine, i);
-            if (along + candidate.width() >= offset.y() || i == line.filled->runEnd - 1) {
-                found = candidate;
-                runStart = along;
-                break;
-            }
-            along += candidate.width();
+    double along = 0;
+    for (int i = line.filled->runStart; i < line.filled->runEnd; ++i) {
+        const detail::TextRun candidate = runOf(line.hardLine, i);
+        if (along + candidate.width() >= offset.y() || i == line.filled->runEnd - 1) {
+            found = candidate;
+            runStart = along;
+            break;
         }
+        along += candidate.width();
     }
     const int textOffset = found.start + found.offsetAt(offset.y() - runStart, *m_cache);
     return {textOffset, textOffset == found.end ? TextAffinity::upstream : TextAffinity::downstream};

@@ -103,7 +103,6 @@ private:
     // The first and the last run of a line.
     detail::TextRun firstRun(const LineRef& line) const;
     detail::TextRun lastRun(const LineRef& line) const;
-    detail::TextRun lastRunOfText() const;
     bool endsWithLineFeed(const detail::TextRun& run) const;
     double alignmentShift(double lineLength) const;
     void calculateIntrinsicHeight();

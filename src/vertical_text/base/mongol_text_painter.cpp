@@ -53,6 +53,7 @@ MongolTextPainter::MongolTextPainter(std::optional<TextSpan> text, MongolTextAli
 MongolTextPainter::~MongolTextPainter() = default;
 
 void MongolTextPainter::setText(std::optional<TextSpan> text) {
+    m_thread.check("MongolTextPainter::setText");
     // One comparison of the trees serves both questions: it walks the whole text.
     const RenderComparison comparison =
         (m_text && text) ? m_text->compareTo(*text)
@@ -74,6 +75,7 @@ void MongolTextPainter::setText(std::optional<TextSpan> text) {
 }
 
 void MongolTextPainter::setEditedText(TextSpan text, SharedEnds sharedWithCurrent) {
+    m_thread.check("MongolTextPainter::setEditedText");
     const std::optional<TextStyle> oldRoot = m_text ? m_text->style : std::nullopt;
     if (compareStyles(oldRoot, text.style) != RenderComparison::identical) dropLayoutTemplate();
     m_editsSinceBuild.follow(sharedWithCurrent);
@@ -108,10 +110,19 @@ void MongolTextPainter::setEllipsis(std::optional<QString> ellipsis) {
 }
 
 void MongolTextPainter::setRunCache(std::shared_ptr<TextRunCache> cache) {
+    m_thread.check("MongolTextPainter::setRunCache");
     if (!cache || cache == m_runCache) return;
     m_runCache = std::move(cache);
     markNeedsLayout();
     dropLayoutTemplate();
+    setMeasuredCallback(std::move(m_measuredCallback));
+}
+
+void MongolTextPainter::setMeasuredCallback(std::function<void()> callback) {
+    m_thread.check("MongolTextPainter::setMeasuredCallback");
+    m_measuredCallback = std::move(callback);
+    m_measuredListener = m_measuredCallback ? m_runCache->addMeasuredListener([this] { m_measuredCallback(); })
+                                            : CallbackList::Handle();
 }
 
 TextStyle MongolTextPainter::createParagraphStyle() const {
@@ -170,6 +181,7 @@ bool MongolTextPainter::resizeToFit(double minHeight, double maxHeight) {
 }
 
 void MongolTextPainter::layout(double minHeight, double maxHeight) {
+    m_thread.check("MongolTextPainter::layout");
     if (m_layoutCache && resizeToFit(minHeight, maxHeight)) return;
     if (!m_text) {
         throw std::logic_error("MongolTextPainter.text must be set to a non-null value before using the MongolTextPainter.");
@@ -312,6 +324,7 @@ const QString& MongolTextPainter::plainText() const {
 }
 
 void MongolTextPainter::paint(QPainter& painter, QPointF offset) {
+    m_thread.check("MongolTextPainter::paint");
     if (!m_layoutCache) {
         throw std::logic_error(
             "MongolTextPainter.paint called when text geometry was not yet calculated.\n"

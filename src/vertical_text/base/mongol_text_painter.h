@@ -6,15 +6,18 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "vertical_text/base/callback_list.h"
 #include "vertical_text/base/mongol_line_metrics.h"
 #include "vertical_text/base/mongol_paragraph.h"
 #include "vertical_text/base/mongol_text_align.h"
+#include "vertical_text/base/owning_thread.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
@@ -61,6 +64,10 @@ public:
     // from what the other measured. Setting another drops the layout.
     const std::shared_ptr<TextRunCache>& runCache() const { return m_runCache; }
     void setRunCache(std::shared_ptr<TextRunCache> cache);
+    // Called whenever text measured in the background came in for the cache
+    // this painter lays out with (whichever it is at the time), while the
+    // painter lives.
+    void setMeasuredCallback(std::function<void()> callback);
 
     // Lays a long new text out progressively (MongolParagraphBuilder::
     // setProgressiveFocus) near `focus`; none lays everything out at once.
@@ -155,6 +162,9 @@ private:
     std::optional<int> m_maxLines;
     std::optional<QString> m_ellipsis;
     std::shared_ptr<TextRunCache> m_runCache;
+    std::function<void()> m_measuredCallback;
+    CallbackList::Handle m_measuredListener;  // on m_runCache
+    OwningThread m_thread;
     std::optional<LayoutCache> m_layoutCache;
     // The last paragraph built, kept after its layout was dropped for the
     // next build to take from, and how the text has changed since it was built.

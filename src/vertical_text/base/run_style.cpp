@@ -27,6 +27,7 @@ RunStyle::RunStyle(TextStyle resolved) : style(std::move(resolved)) {
 }
 
 RunFonts::Entry& RunFonts::entry(int styleId) {
+    m_thread.check("RunFonts::entry");
     std::unique_ptr<Entry>& entry = m_entries[styleId];
     if (!entry) entry = std::make_unique<Entry>(runFont(m_styles.at(styleId).style));
     return *entry;
@@ -38,6 +39,7 @@ RunStyleTable::RunStyleTable(const RunStyleTable& other) {
 }
 
 int RunStyleTable::intern(const TextStyle& resolved) {
+    m_thread.check("RunStyleTable::intern");
     std::optional<int> layoutId;
     for (std::size_t i = 0; i < m_styles.size(); ++i) {
         const RenderComparison comparison = m_styles[i]->style.compareTo(resolved);

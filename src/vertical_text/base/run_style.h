@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "vertical_text/base/owning_thread.h"
 #include "vertical_text/base/text_style.h"
 
 // The font that lays out and draws runs of `style`.
@@ -59,17 +60,20 @@ public:
     RunStyleTable(const RunStyleTable& other);
     RunStyleTable& operator=(const RunStyleTable&) = delete;
 
+    // Only on the thread that made the table.
     int intern(const TextStyle& resolved);
     const RunStyle& at(int id) const { return *m_styles[std::size_t(id)]; }
     int size() const { return int(m_styles.size()); }
 
 private:
+    OwningThread m_thread;
     std::vector<std::unique_ptr<RunStyle>> m_styles;
 };
 
 // The fonts of a style table as one thread uses them, made on first request.
 // Qt font objects answer fastest on the thread that made them, so every
-// thread that measures or draws runs keeps its own set.
+// thread that measures or draws runs keeps its own set, and only that thread
+// may ask it.
 class RunFonts {
 public:
     explicit RunFonts(const RunStyleTable& styles) : m_styles(styles) {}
@@ -89,6 +93,7 @@ private:
     Entry& entry(int styleId);
 
     const RunStyleTable& m_styles;
+    OwningThread m_thread;
     std::unordered_map<int, std::unique_ptr<Entry>> m_entries;
 };
 

@@ -46,7 +46,7 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
             const int styleId = pieces.front().styleId;
             painter.setFont(cache.fonts().font(styleId));
             if (plain->style.color) painter.setPen(*plain->style.color);
-            if (const QStaticText* ready = cache.staticTextFor(*shape, styleId)) {
+            if (const QStaticText* ready = cache.drawing().staticTextFor(*shape, styleId)) {
                 // Placed by its top: the font's own ascent above the baseline.
                 painter.drawStaticText(origin + QPointF(0, shape->ascent() - plain->unscaledAscent), *ready);
             } else {
@@ -54,7 +54,7 @@ void TextRun::draw(QPainter& painter, QPointF offset, std::span<const StylePiece
             }
             return;
         }
-        const QTextLayout& layout = cache.layoutFor(*shape, pieces);
+        const QTextLayout& layout = cache.drawing().layoutFor(*shape, pieces);
         if (layout.lineCount() == 0) return;
         const QTextLine line = layout.lineAt(0);
         drawBackgrounds(painter, origin, *shape, pieces, line, cache.styles());
@@ -92,7 +92,7 @@ std::optional<std::pair<double, double>> TextRun::extentOfRange(int localStart, 
         if (localStart > 0 || localEnd < length) return std::nullopt;
         return std::make_pair(0.0, width());
     }
-    const QTextLayout& layout = cache.layoutFor(*shape);
+    const QTextLayout& layout = cache.drawing().layoutFor(*shape);
     if (layout.lineCount() == 0) return std::nullopt;
     const QTextLine line = layout.lineAt(0);
     const double a = line.cursorToX(localStart);
@@ -105,7 +105,7 @@ int TextRun::offsetAt(double along, TextRunCache& cache) const {
     if (std::isnan(along) || along <= 0) return 0;
     if (std::isinf(along)) return int(shape->text().size());
     if (isRotated) return along < width() / 2 ? 0 : int(shape->text().size());
-    const QTextLayout& layout = cache.layoutFor(*shape);
+    const QTextLayout& layout = cache.drawing().layoutFor(*shape);
     if (layout.lineCount() == 0) return 0;
     return layout.lineAt(0).xToCursor(along, QTextLine::CursorBetweenCharacters);
 }

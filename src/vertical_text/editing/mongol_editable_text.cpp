@@ -48,7 +48,8 @@ const char* causeName(SelectionChangedCause cause) {
     return "none";
 }
 
-// The text a key press types: printable characters, and Return as a line break.
+// The text a key press types: printable characters, Return as a line break
+// and Tab as a tab.
 QString typedText(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
 #ifndef Q_OS_MACOS
@@ -56,6 +57,7 @@ QString typedText(const QKeyEvent& event) {
     if (event.modifiers() & Qt::AltModifier) return {};
 #endif
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\n");
+    if (event.key() == Qt::Key_Tab) return (event.modifiers() & Qt::ShiftModifier) ? QString() : QStringLiteral("\t");
     QString text = event.text();
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar(0x7F); });
     return text;
@@ -398,6 +400,7 @@ void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChan
 void MongolEditableText::handleSelectionChanged(const TextSelection& selection, SelectionChangedCause cause) {
     if (!m_controller || !m_controller->isSelectionWithinTextBounds(selection)) return;
     m_controller->setSelection(selection);
+    m_primarySelection.offer(m_controller->text(), m_controller->selection().range());
     if (cause != SelectionChangedCause::keyboard || hasFocus()) requestKeyboard();
     if (!m_selectionOverlay) {
         createSelectionOverlay();
@@ -742,6 +745,16 @@ void MongolEditableText::pasteText(SelectionChangedCause cause) {
     }
 }
 
+void MongolEditableText::pastePrimarySelection(TextPosition position) {
+    if (m_readOnly || !m_controller) return;
+    const QString text = PrimarySelection::text();
+    if (text.isEmpty()) return;
+    TextEditingValue value = currentTextEditingValue();
+    const int at = std::clamp(position.offset, 0, int(value.text.size()));
+    value.selection = TextSelection::collapsed(at);
+    userUpdateTextEditingValue(value.replaced({at, at}, text), SelectionChangedCause::tap);
+}
+
 void MongolEditableText::selectAll(SelectionChangedCause cause) {
     TextEditingValue value = currentTextEditingValue();
     value.selection = TextSelection{0, int(value.text.size()), TextAffinity::downstream, false};
@@ -752,6 +765,10 @@ void MongolEditableText::selectAll(SelectionChangedCause cause) {
 // ---- Keys
 
 std::unique_ptr<Intent> MongolEditableText::intentFor(const QKeyEvent& event) const {
+    // Tab types a tab, unless the view takes no text or is meant to pass Tab on.
+    if ((m_readOnly || m_tabChangesFocus) && event.key() == Qt::Key_Tab && typedText(event) == QStringLiteral("\t")) {
+        return std::make_unique<DirectionalFocusIntent>(true);
+    }
     if (m_verticalKeyBindings) {
         if (auto intent = MongolTextEditingShortcuts::intentFor(event)) return intent;
     }
@@ -759,6 +776,14 @@ std::unique_ptr<Intent> MongolEditableText::intentFor(const QKeyEvent& event) co
 }
 
 bool MongolEditableText::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab are this view's keys, not the focus chain's (see intentFor).
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return key->isAccepted();
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Keep the keys this view answers from the enclosing shortcuts.
         auto* key = static_cast<QKeyEvent*>(event);

@@ -11,6 +11,7 @@
 #include "vertical_text/base/text_style.h"
 #include "vertical_text/editing/clipboard_status_notifier.h"
 #include "vertical_text/editing/focus_node.h"
+#include "vertical_text/editing/primary_selection.h"
 #include "vertical_text/editing/tap_region_group.h"
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_value.h"
@@ -97,6 +98,9 @@ public:
     // Whether the arrow keys take their vertical meanings (MongolTextEditingShortcuts);
     // without them the desktop's usual bindings apply.
     void setVerticalKeyBindings(bool enabled) { m_verticalKeyBindings = enabled; }
+    // Whether Tab moves the focus on instead of typing a tab (as in a
+    // one-line field); it always does in a read-only view.
+    void setTabChangesFocus(bool changes) { m_tabChangesFocus = changes; }
 
     // ---- State.
     MongolRenderEditable& renderEditable() override { return *m_renderEditable; }
@@ -138,6 +142,9 @@ public:
     void cutSelection(SelectionChangedCause cause) override;
     void pasteText(SelectionChangedCause cause) override;
     void selectAll(SelectionChangedCause cause) override;
+    // Where the window system has a primary selection (X11): puts its text in
+    // at `position`, as a middle click does; the caret follows the text.
+    void pastePrimarySelection(TextPosition position);
 
     // ---- TextInputClient: the input method's side.
     const TextEditingValue& currentTextEditingValue() const override;
@@ -212,6 +219,7 @@ private:
     std::function<void(const QString&)> m_onChanged;
     std::function<void(const TextSelection&, SelectionChangedCause)> m_onSelectionChanged;
     bool m_verticalKeyBindings = true;
+    bool m_tabChangesFocus = false;
 
     std::unique_ptr<MongolRenderEditable> m_renderEditable;
     ViewportOffset* m_scrollOffset;
@@ -230,6 +238,7 @@ private:
     ClipboardStatusNotifier* m_clipboardStatus;
     TapRegionGroup m_tapRegion;
     std::unique_ptr<MongolTextSelectionOverlay> m_selectionOverlay;
+    PrimarySelection m_primarySelection;
     std::function<void()> m_onSelectionHandleTapped;
     bool m_didAutofocus = false;
     bool m_needsLayout = true;

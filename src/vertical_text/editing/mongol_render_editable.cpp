@@ -25,7 +25,7 @@ MongolRenderEditable::MongolRenderEditable()
       m_caretPainter(std::make_unique<detail::CaretPainter>()),
       m_highlightPainter(std::make_unique<detail::TextHighlightPainter>()) {
     // More of an estimated text measured: lay it out again to show it.
-    m_measuredListenerId = m_textPainter->runCache()->addMeasuredListener([this] {
+    m_textPainter->setMeasuredCallback([this] {
         if (!m_textPainter->isEstimated()) return;
         m_textPainter->markNeedsLayout();
         markNeedsTextLayout();
@@ -35,7 +35,6 @@ MongolRenderEditable::MongolRenderEditable()
 
 MongolRenderEditable::~MongolRenderEditable() {
     QObject::disconnect(m_offsetConnection);
-    m_textPainter->runCache()->removeMeasuredListener(m_measuredListenerId);
 }
 
 double MongolRenderEditable::layoutProgress() const {

@@ -264,7 +264,6 @@ private:
     std::function<void(QRectF, int)> m_showOnScreen;
     std::function<QPointF()> m_globalOrigin;
     std::function<void()> m_layoutProgress;
-    int m_measuredListenerId = -1;
     // Where on screen the last paint of an estimated text started; the
     // layout's progressive focus while set, else the caret.
     std::optional<int> m_viewFocus;

@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -10,6 +13,7 @@
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/text_editing_controller.h"
+#include "vertical_text/editing/text_selection/text_context_menu.h"
 
 namespace detail {
 
@@ -177,6 +181,10 @@ void MongolTextField::setVerticalKeyBindings(bool enabled) {
     m_editable->setVerticalKeyBindings(enabled);
 }
 
+void MongolTextField::setTabChangesFocus(bool changes) {
+    m_editable->setTabChangesFocus(changes);
+}
+
 void MongolTextField::setTargetPlatform(TargetPlatform platform) {
     if (m_platform == platform) return;
     m_platform = platform;
@@ -212,6 +220,22 @@ void MongolTextField::accessibilityTap() {
         m_controller->setSelection(TextSelection::collapsed(int(m_controller->text().size())));
     }
     m_editable->requestKeyboard();
+}
+
+QMenu* MongolTextField::contextMenu() const { return m_contextMenu; }
+
+void MongolTextField::showContextMenu(QPoint globalPosition) {
+    if (m_contextMenu) m_contextMenu->close();
+    m_editable->hideToolbar();
+    QMenu* menu = createTextContextMenu(*m_editable, this);
+    if (m_contextMenuHook && m_controller) {
+        const TextSelection selection = m_controller->selection();
+        const QString selected = selection.isValid() ? selection.range().textInside(m_controller->text()) : QString();
+        m_contextMenuHook(*menu, selected);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_contextMenu = menu;
+    menu->popup(globalPosition);
 }
 
 // ---- Building
@@ -278,6 +302,27 @@ void MongolTextField::leaveEvent(QEvent* event) {
 void MongolTextField::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_decorator->setGeometry(rect());
+}
+
+void MongolTextField::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse && m_controller && m_controller->selection().isValid()) {
+        // From the keyboard: beside the caret, at the end of its bar.
+        const QRectF caret = m_editable->renderEditable().getLocalRectForCaret(m_controller->selection().extent());
+        at = m_editable->mapToGlobal(caret.bottomRight().toPoint());
+    }
+    showContextMenu(at);
+    event->accept();
+}
+
+void MongolTextField::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the context menu, as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MongolTextField::changeEvent(QEvent* event) {

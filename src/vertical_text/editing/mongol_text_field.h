@@ -11,10 +11,12 @@
 #include "vertical_text/editing/mongol_input_decorator.h"
 #include "vertical_text/editing/target_platform.h"
 #include "vertical_text/editing/text_editing_value.h"
+#include "vertical_text/editing/text_selection/text_context_menu.h"
 #include "vertical_text/editing/text_selection/mongol_text_selection_gesture_detector_builder.h"
 
 class FocusNode;
 class MongolEditableText;
+class QMenu;
 class TextEditingController;
 
 namespace detail {
@@ -52,6 +54,10 @@ public:
     void setInputMethodHints(Qt::InputMethodHints hints);
     // The vertical arrow-key bindings (MongolTextEditingShortcuts) around the field.
     void setVerticalKeyBindings(bool enabled);
+    // Whether Tab moves the focus on instead of typing a tab.
+    void setTabChangesFocus(bool changes);
+    // Adds the user's items to the context menu, after cut, copy, paste and select all.
+    void setContextMenuHook(TextContextMenuHook hook) { m_contextMenuHook = std::move(hook); }
     // The platform whose conventions the field follows; the running one by default.
     TargetPlatform targetPlatform() const { return m_platform; }
     void setTargetPlatform(TargetPlatform platform);
@@ -73,6 +79,12 @@ public:
     // is no selection, then the keyboard. Nothing in a read-only field.
     void accessibilityTap();
 
+    // Opens the context menu at `globalPosition` (a right click, the Menu key,
+    // Shift+F10); it closes by itself.
+    void showContextMenu(QPoint globalPosition);
+    // The context menu while it is open.
+    QMenu* contextMenu() const;
+
 signals:
     // The width the field needs changed.
     void preferredWidthChanged();
@@ -82,6 +94,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Applies the options and the platform styling to the editable and the decorator.
@@ -102,6 +116,8 @@ private:
     TargetPlatform m_platform = defaultTargetPlatform();
     bool m_isHovering = false;
     bool m_showSelectionHandles = false;
+    TextContextMenuHook m_contextMenuHook;
+    QPointer<QMenu> m_contextMenu;
 
     MongolInputDecorator* m_decorator;
     MongolEditableText* m_editable;

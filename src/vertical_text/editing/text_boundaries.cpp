@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 
 TextRange graphemeClusterAt(const QString& text, int offset) {
@@ -40,6 +41,43 @@ bool isTextWhitespace(char16_t c) {
 
 TextRange TextBoundary::getTextBoundaryAt(TextPosition position) const {
     return {getLeadingTextBoundaryAt(position).offset, getTrailingTextBoundaryAt(position).offset};
+}
+
+namespace {
+
+// The start of the paragraph that contains `position`; a line break belongs
+// to the paragraph it ends (CR LF as one break).
+int paragraphStartAt(const QString& text, int position) {
+    if (position <= 0 || text.isEmpty()) return 0;
+    if (position >= text.size()) return int(text.size());
+    int index = position;
+    // A break at `position` ends this paragraph: look before it (a carriage
+    // return before the line feed is passed over like text).
+    if (isHardLineBreak(text.at(index).unicode()) || QStringView(text).mid(index).startsWith(u"\r\n")) --index;
+    while (index > 0) {
+        if (isHardLineBreak(text.at(index).unicode())) return index + 1;
+        --index;
+    }
+    return 0;
+}
+
+// The end of the paragraph that contains `position`, after its line break.
+int paragraphEndAt(const QString& text, int position) {
+    const int length = int(text.size());
+    if (position >= length) return length;
+    int index = std::max(0, position);
+    while (!isHardLineBreak(text.at(index).unicode())) {
+        if (++index == length) return length;
+    }
+    return index + 1;
+}
+
+}  // namespace
+
+TextRange paragraphAt(const QString& text, TextPosition position) {
+    // An upstream position belongs to the character before it.
+    const int leading = position.offset - (position.affinity == TextAffinity::upstream ? 1 : 0);
+    return {paragraphStartAt(text, leading), paragraphEndAt(text, position.offset)};
 }
 
 namespace detail {

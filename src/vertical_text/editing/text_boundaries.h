@@ -21,6 +21,11 @@ TextRange expandToGraphemeClusters(const QString& text, TextRange range);
 // U+202F (which joins Mongolian suffixes to their stems) included.
 bool isTextWhitespace(char16_t codeUnit);
 
+// The paragraph (text between hard line breaks) around `position`, with the
+// line break that ends it; a carriage return and line feed are one break. An
+// upstream position belongs to the paragraph of the character before it.
+TextRange paragraphAt(const QString& text, TextPosition position);
+
 // Where a caret lands around a text position: the leading boundary (at or
 // before it), the trailing boundary (after it) and the range between them.
 class TextBoundary {

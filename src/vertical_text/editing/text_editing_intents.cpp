@@ -70,6 +70,15 @@ std::unique_ptr<Intent> standardTextEditingIntentFor(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
         return std::make_unique<DeleteCharacterIntent>(false);
     }
+    // Tab types itself; Shift+Tab goes to the previous widget, Control+Tab to
+    // the next (with Shift, the previous), as in Qt's own text editors.
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    if (event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && shift)) {
+        return std::make_unique<DirectionalFocusIntent>(false);
+    }
+    if (event.key() == Qt::Key_Tab && (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) {
+        return std::make_unique<DirectionalFocusIntent>(true);
+    }
     for (const StandardBinding& binding : standardBindings()) {
         if (event.matches(binding.key)) return binding.intent();
     }

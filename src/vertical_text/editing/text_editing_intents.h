@@ -161,6 +161,7 @@ struct RedoTextIntent : Intent {
 };
 
 // The desktop's usual text-editing keys (Backspace, Delete, Home, End, Page Up
-// and Down, copy, cut, paste, select all, undo, redo, the arrows) mapped to the
-// standard intents; none when the key has no text-editing meaning.
+// and Down, copy, cut, paste, select all, undo, redo, the arrows, Shift+Tab and
+// Control+Tab for the focus) mapped to the standard intents; none when the key
+// has no text-editing meaning.
 std::unique_ptr<Intent> standardTextEditingIntentFor(const QKeyEvent& event);

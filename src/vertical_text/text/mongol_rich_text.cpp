@@ -49,6 +49,14 @@ void MongolRichText::setMaxLines(std::optional<int> maxLines) {
     m_render.setMaxLines(maxLines);
 }
 
+void MongolRichText::setSelection(TextRange range, QColor color) {
+    if (!range.isValid() || range.isCollapsed()) range = TextRange::empty();
+    if (range == m_selection && color == m_selectionColor) return;
+    m_selection = range;
+    m_selectionColor = color;
+    update();
+}
+
 double MongolRichText::widthForHeight(double height) {
     return m_render.computeMaxIntrinsicWidth(height);
 }
@@ -72,6 +80,12 @@ void MongolRichText::paintEvent(QPaintEvent* event) {
     // The lines outside the exposed part (of a long text in a scroll area) are not drawn.
     painter.setClipRect(event->rect());
     m_render.performLayout(BoxConstraints::tight(size()));
+    if (m_selection.isValid() && !m_selection.isCollapsed()) {
+        const QRectF exposed(event->rect());
+        for (const QRectF& box : m_render.textPainter().getBoxesForSelection({m_selection.start, m_selection.end})) {
+            if (box.intersects(exposed)) painter.fillRect(box, m_selectionColor);
+        }
+    }
     m_render.paint(painter, {0, 0});
 }
 

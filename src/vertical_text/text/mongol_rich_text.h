@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include "vertical_text/text/mongol_render_paragraph.h"
@@ -18,6 +19,9 @@ public:
     void setOverflow(TextOverflow overflow);
     void setTextScaleFactor(double factor);
     void setMaxLines(std::optional<int> maxLines);
+    // A range shown selected, under the text, in `color`; an empty range shows none.
+    void setSelection(TextRange range, QColor color);
+    TextRange selection() const { return m_selection; }
 
     // The width the text needs when its lines are `height` long.
     double widthForHeight(double height);
@@ -33,4 +37,6 @@ protected:
 
 private:
     mutable MongolRenderParagraph m_render;
+    TextRange m_selection;
+    QColor m_selectionColor;
 };

@@ -4,47 +4,11 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_render_editable.h"
+#include "vertical_text/editing/text_boundaries.h"
 #include "vertical_text/editing/viewport_offset.h"
 
-namespace {
-
-// The start of the paragraph that contains `position`; a line break belongs
-// to the paragraph it ends (CR LF as one break).
-int paragraphStartAt(const QString& text, int position) {
-    if (position <= 0 || text.isEmpty()) return 0;
-    if (position >= text.size()) return int(text.size());
-    int index = position;
-    // A break at `position` ends this paragraph: look before it (a carriage
-    // return before the line feed is passed over like text).
-    if (isHardLineBreak(text.at(index).unicode()) || QStringView(text).mid(index).startsWith(u"\r\n")) --index;
-    while (index > 0) {
-        if (isHardLineBreak(text.at(index).unicode())) return index + 1;
-        --index;
-    }
-    return 0;
-}
-
-// The end of the paragraph that contains `position`, after its line break.
-int paragraphEndAt(const QString& text, int position) {
-    const int length = int(text.size());
-    if (position >= length) return length;
-    int index = std::max(0, position);
-    while (!isHardLineBreak(text.at(index).unicode())) {
-        if (++index == length) return length;
-    }
-    return index + 1;
-}
-
-TextRange paragraphAt(const QString& text, TextPosition position) {
-    // An upstream position belongs to the character before it.
-    const int leading = position.offset - (position.affinity == TextAffinity::upstream ? 1 : 0);
-    return {paragraphStartAt(text, leading), paragraphEndAt(text, position.offset)};
-}
-
-}  // namespace
 
 MongolTextSelectionGestureDetectorBuilder::MongolTextSelectionGestureDetectorBuilder(
     MongolTextSelectionGestureDetectorBuilderDelegate& delegate)
@@ -61,7 +25,7 @@ TextSelectionGestureDetector* MongolTextSelectionGestureDetectorBuilder::buildGe
     callbacks.onDoubleTapDown = [this](const TapDragDetails& d) { onDoubleTapDown(d); };
     callbacks.onTripleTapDown = [this](const TapDragDetails& d) { onTripleTapDown(d); };
     callbacks.onSecondaryTapDown = [this](const TapDragDetails& d) { onSecondaryTapDown(d); };
-    callbacks.onSecondaryTap = [this] { onSecondaryTap(); };
+    callbacks.onTertiaryTapDown = [this](const TapDragDetails& d) { onTertiaryTapDown(d); };
     callbacks.onSingleLongTapStart = [this](const TapDragDetails& d) { onSingleLongTapStart(d); };
     callbacks.onSingleLongTapMoveUpdate = [this](const TapDragDetails& d) { onSingleLongTapMoveUpdate(d); };
     callbacks.onSingleLongTapEnd = [this](const TapDragDetails& d) { onSingleLongTapEnd(d); };
@@ -116,20 +80,21 @@ void MongolTextSelectionGestureDetectorBuilder::onSingleLongTapEnd(const TapDrag
 }
 
 void MongolTextSelectionGestureDetectorBuilder::onSecondaryTapDown(const TapDragDetails& details) {
+    // The context menu that follows acts on the word there, or on the
+    // selection when the press is inside it.
     renderEditable().handleSecondaryTapDown(details.globalPosition);
-    m_shouldShowSelectionToolbar = true;
-}
-
-void MongolTextSelectionGestureDetectorBuilder::onSecondaryTap() {
-    const std::optional<QPointF> at = renderEditable().lastSecondaryTapDownPosition();
-    if (!at) return;
+    m_shouldShowSelectionToolbar = false;
+    editableText().hideToolbar();
     const TextSelection selection = editableText().textEditingValue().selection;
-    const int offset = renderEditable().getPositionForPoint(*at).offset;
+    const int offset = renderEditable().getPositionForPoint(details.globalPosition).offset;
     const bool inSelection = selection.isValid() && selection.start() <= offset && offset <= selection.end();
     if (!inSelection || !editableText().hasFocus()) renderEditable().selectWord(SelectionChangedCause::tap);
-    // Shown afresh, so that it stands by the new selection.
+}
+
+void MongolTextSelectionGestureDetectorBuilder::onTertiaryTapDown(const TapDragDetails& details) {
+    m_shouldShowSelectionToolbar = false;
     editableText().hideToolbar();
-    editableText().showToolbar();
+    editableText().pastePrimarySelection(renderEditable().getPositionForPoint(details.globalPosition));
 }
 
 double MongolTextSelectionGestureDetectorBuilder::enclosingScrollOffset() {

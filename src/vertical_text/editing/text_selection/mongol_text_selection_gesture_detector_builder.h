@@ -22,10 +22,11 @@ public:
 // of its render object and editable text: a tap places the caret (Shift+click
 // extends the selection), a double tap selects a word, a triple tap a
 // paragraph; a drag selects by character, or by whole words or paragraphs
-// after a double or triple tap; a right click selects the word under the
-// pointer unless it lies in the selection, and shows the toolbar. Touch and
-// stylus gestures let the toolbar and the handles show; a mouse does not,
-// until a right click. The field subclasses it for single tap up and long presses.
+// after a double or triple tap; a right press selects the word under the
+// pointer unless it lies in the selection, for the context menu the field
+// then opens; a middle click pastes the primary selection at the pointer.
+// Touch and stylus gestures let the toolbar and the handles show; a mouse
+// does not. The field subclasses it for single tap up and long presses.
 class MongolTextSelectionGestureDetectorBuilder {
 public:
     explicit MongolTextSelectionGestureDetectorBuilder(MongolTextSelectionGestureDetectorBuilderDelegate& delegate);
@@ -34,8 +35,9 @@ public:
     // Recognises the gestures over `child`; the detector belongs to the child.
     TextSelectionGestureDetector* buildGestureDetector(QWidget* child);
 
-    // Whether the last press came from touch or a stylus (or was a right
-    // click): gestures then show the toolbar, and selection changes the handles.
+    // Whether the last press came from touch or a stylus: gestures then show
+    // the toolbar, and selection changes the handles. Off until the first
+    // touch, so that a desktop never sees them.
     bool shouldShowSelectionToolbar() const { return m_shouldShowSelectionToolbar; }
 
 protected:
@@ -47,7 +49,8 @@ protected:
     virtual void onSingleLongTapMoveUpdate(const TapDragDetails& details);
     virtual void onSingleLongTapEnd(const TapDragDetails& details);
     virtual void onSecondaryTapDown(const TapDragDetails& details);
-    virtual void onSecondaryTap();
+    // The middle button pastes the primary selection at the pointer (X11).
+    virtual void onTertiaryTapDown(const TapDragDetails& details);
     virtual void onDragSelectionStart(const TapDragDetails& details);
     virtual void onDragSelectionUpdate(const TapDragDetails& details);
     virtual void onDragSelectionEnd(const TapDragDetails& details);
@@ -55,7 +58,7 @@ protected:
     MongolEditableText& editableText() { return m_delegate.editableText(); }
     MongolRenderEditable& renderEditable();
 
-    bool m_shouldShowSelectionToolbar = true;
+    bool m_shouldShowSelectionToolbar = false;
 
 private:
     static bool isTouchOrStylus(PointerKind kind) { return kind == PointerKind::touch || kind == PointerKind::stylus; }

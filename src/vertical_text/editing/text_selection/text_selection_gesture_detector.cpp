@@ -186,6 +186,14 @@ bool TextSelectionGestureDetector::eventFilter(QObject*, QEvent* event) {
                         event->type() == QEvent::MouseButtonDblClick);
             return true;
         }
+        if (mouse->button() == Qt::MiddleButton && m_callbacks.onTertiaryTapDown) {
+            TapDragDetails down;
+            down.globalPosition = mouse->globalPosition();
+            down.kind = kindOf(*mouse);
+            down.modifiers = mouse->modifiers();
+            m_callbacks.onTertiaryTapDown(down);
+            return true;
+        }
         if (mouse->button() == Qt::RightButton) {
             cancel();
             m_lastTapCount = 0;

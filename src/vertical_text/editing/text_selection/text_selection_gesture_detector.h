@@ -38,8 +38,8 @@ std::optional<TouchOrStylusEvent> touchOrStylusEvent(const QEvent& event);
 // Recognises the gestures of a text field over Qt's mouse, touch and tablet
 // events on its target widget: taps with their consecutive count (within the
 // platform's double-click interval and distance), drags after any tap count,
-// long presses of a touch pointer, and secondary (right button) taps. It
-// consumes the pointer events it recognises.
+// long presses of a touch pointer, secondary (right button) taps and middle
+// button presses. It consumes the pointer events it recognises.
 class TextSelectionGestureDetector : public QObject {
     Q_OBJECT
 public:
@@ -55,6 +55,8 @@ public:
         std::function<void(const TapDragDetails&)> onTripleTapDown;
         std::function<void(const TapDragDetails&)> onSecondaryTapDown;
         std::function<void()> onSecondaryTap;
+        // A press of the middle button.
+        std::function<void(const TapDragDetails&)> onTertiaryTapDown;
         std::function<void(const TapDragDetails&)> onSingleLongTapStart;
         std::function<void(const TapDragDetails&)> onSingleLongTapMoveUpdate;
         std::function<void(const TapDragDetails&)> onSingleLongTapEnd;
