@@ -155,12 +155,14 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
     };
 
     if (!intent) {
-        // Typed text, without control characters; Return types a line feed.
+        // Typed text, without control characters; Return types a line feed
+        // and Tab a tab.
         // With Control, Meta or Alt (which opens menus) a key types nothing.
         const bool typing = !(modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
         QString typed = typing ? text : QString();
         typed.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar(0x7F); });
         if (key == Qt::Key_Return && typing) typed = QStringLiteral("\n");
+        if (key == Qt::Key_Tab && typing) typed = modifiers & Qt::ShiftModifier ? QString() : QStringLiteral("\t");
         if (typed.isEmpty()) {
             check(after.text == before.text, "a key that types nothing leaves the text");
         } else {
