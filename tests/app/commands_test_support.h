@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPrinter>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "app/sarnel_app.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
+#include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
@@ -27,6 +29,8 @@ class FakeDialogService : public DialogService {
 public:
     std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
     std::optional<QString> fontAnswer;     // the font picker's answer
+    std::optional<PageSetup> pageSetupAnswer = PageSetup();  // the export dialog's answer
+    std::optional<PageSetup> proposedPageSetup;               // what the export dialog showed last
     bool replacementsAnswer = true;        // whether to save replacement characters
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
@@ -57,6 +61,11 @@ public:
         pickerMenksoft = isMenksoftCode;
         return fontAnswer;
     }
+    std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override {
+        proposedPageSetup = proposed;
+        if (whileShown) whileShown();
+        return pageSetupAnswer;
+    }
     bool confirmWritingReplacements() override {
         ++replacementsAsked;
         if (whileShown) whileShown();
@@ -69,6 +78,43 @@ class FakeUrlOpener : public UrlOpener {
 public:
     QList<QUrl> opened;
     void open(const QUrl& url) override { opened << url; }
+};
+
+// The print dialog and preview answered by the test: the dialog prints to a
+// PDF file on the paper and margins the test chose.
+class FakePrintService : public PrintService {
+public:
+    std::optional<QString> pdfPath;  // where to print; nothing cancels the dialog
+    std::optional<QPageSize> paper;
+    std::optional<QMarginsF> marginsMm;
+
+    int asked = 0;
+    int previews = 0;
+    QPageLayout shownLayout;  // the printer's paper and margins as the dialog opened
+    QString docName;
+
+    bool askToPrint(QPrinter& printer) override {
+        ++asked;
+        shownLayout = printer.pageLayout();
+        docName = printer.docName();
+        if (!pdfPath) return false;
+        printTo(printer, *pdfPath);
+        return true;
+    }
+    void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        ++previews;
+        if (!pdfPath) return;
+        printTo(printer, *pdfPath);
+        paint(printer);
+    }
+
+private:
+    void printTo(QPrinter& printer, const QString& path) const {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (paper) printer.setPageSize(*paper);
+        if (marginsMm) printer.setPageMargins(*marginsMm, QPageLayout::Millimeter);
+    }
 };
 
 // The editor with its window on screen, its dialogs, file dialogs, sharing
@@ -90,6 +136,9 @@ protected:
         m_app->commands().setUrlOpener(std::move(opener));
         m_app->commands().setWebLinks({"http://ime.example.com/download", "http://oyun.example.com/",
                                        "https://tools.example.com/"});
+        auto printing = std::make_unique<FakePrintService>();
+        m_printing = printing.get();
+        m_app->commands().setPrintService(std::move(printing));
         auto files = std::make_unique<FakeFileDialogService>();
         m_files = files.get();
         editor().setFileDialogService(std::move(files));
@@ -156,4 +205,5 @@ protected:
     FakeUrlOpener* m_opener = nullptr;
     FakeFileDialogService* m_files = nullptr;
     FakeShareService* m_share = nullptr;
+    FakePrintService* m_printing = nullptr;
 };

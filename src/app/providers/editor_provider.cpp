@@ -18,6 +18,7 @@ EditorProvider::EditorProvider(QObject* parent)
     : QObject(parent),
       m_controller(new HighlightTextEditingController({}, this)),
       m_focusNode(new FocusNode(this)),
+      m_menksoftUnits(&menksoftCodeUnits, [this] { emit changed(); }),
       m_fileDialogs(std::make_unique<QtFileDialogService>()),
       m_share(std::make_unique<DesktopShareService>()) {
     connect(m_controller, &TextEditingController::edited, this, &EditorProvider::onEdited);
@@ -40,9 +41,14 @@ void EditorProvider::quietly(F&& change) {
 
 void EditorProvider::onEdited(const TextEdit& edit) {
     const QString& text = m_controller->text();
-    // The Menksoft count follows the edit; a whole text replaced takes its count with it.
-    const bool whole = edit.start == 0 && edit.removedLength() == text.size() - edit.lengthChange();
-    m_menksoftUnits += menksoftCodeUnits(edit.inserted) - (whole ? m_menksoftUnits : menksoftCodeUnits(edit.removed));
+    // The Menksoft count follows the edit. A whole text replaced is counted
+    // afresh: a long one in the background, all but its start, which tells
+    // at once whether a text in Menksoft code is one.
+    if (edit.start == 0 && edit.removedLength() == text.size() - edit.lengthChange()) {
+        m_menksoftUnits.reset(edit.inserted, kMenksoftHeadLength);
+    } else {
+        m_menksoftUnits.add(menksoftCodeUnits(edit.inserted) - menksoftCodeUnits(edit.removed));
+    }
     m_document.content = text;
     if (!m_quiet) {
         pushUndo({edit.start, edit.insertedLength(), edit.removed});
@@ -214,10 +220,11 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     return true;
 }
 
-std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background) {
+std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background,
+                                                           const PageSetup& setup) {
     const std::optional<QString> path = FileService(*m_fileDialogs).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
-    PageWriteResult result = PageExport::write(text(), style, background, *path);
+    PageWriteResult result = PageExport::write(text(), style, background, *path, setup);
     if (result.ok) result.path = *path;
     if (!result.ok) {
         qCWarning(lcFiles).noquote() << QStringLiteral("EditorProvider.exportPages 错误: ") + result.reason;

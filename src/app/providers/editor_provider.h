@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "app/models/document.h"
+#include "app/services/background_tally.h"
+#include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
@@ -49,7 +51,9 @@ public:
     bool canRedo() const { return !m_redoStack.empty(); }
     int undoCount() const { return int(m_undoStack.size()); }
     int redoCount() const { return int(m_redoStack.size()); }
-    bool isMenksoftCode() const { return m_menksoftUnits > 0; }
+    // While a long text just opened is counted in the background, what its
+    // start says (a text in Menksoft code has it from its first lines on).
+    bool isMenksoftCode() const { return m_menksoftUnits.value() > 0; }
     QString unicodeFont() const { return m_unicodeFont; }
     // The family the editor shows the text in.
     QString effectiveFont() const { return isMenksoftCode() ? menksoftFont : m_unicodeFont; }
@@ -112,9 +116,10 @@ public:
     // Writes the text to a file chosen in the save dialog.
     bool saveAs();
     // Lets the user choose a picture file (PDF, PNG or SVG) and writes the
-    // text there as pages in `style` on `background`; nothing when the dialog
-    // was cancelled or failed. The result names the chosen file.
-    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background);
+    // text there as pages of `setup`'s paper in `style` on `background`;
+    // nothing when the dialog was cancelled or failed. The result names the
+    // chosen file.
+    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background, const PageSetup& setup);
     // Writes the text to a temporary file named after the document and hands
     // it to the platform's sharing; failures are logged only.
     void shareAsFile();
@@ -162,7 +167,9 @@ private:
     std::deque<HistoryStep> m_undoStack;
     std::deque<HistoryStep> m_redoStack;
     // Menksoft code units in the document, kept up to date edit by edit.
-    qsizetype m_menksoftUnits = 0;
+    BackgroundTally<qsizetype> m_menksoftUnits;
+    // How much of a long new text is counted at once.
+    static constexpr qsizetype kMenksoftHeadLength = 65536;
     QString m_fileNotice;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");

@@ -13,6 +13,8 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/services/document_printer.h"
+#include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/dialogs/dialog_service.h"
@@ -39,6 +41,7 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_search(search),
       m_dialogs(std::make_unique<OverlayDialogService>(window)),
       m_urlOpener(std::make_unique<DesktopUrlOpener>()),
+      m_printer(std::make_unique<DocumentPrinter>(std::make_unique<QtPrintService>(window))),
       m_links(WebLinks::fromBuild()),
       m_window(window) {
     fillTable();
@@ -56,6 +59,10 @@ void AppCommands::setDialogService(std::unique_ptr<DialogService> dialogs) { m_d
 void AppCommands::setTextField(MongolEditableText* field) { m_field = field; }
 
 void AppCommands::setUrlOpener(std::unique_ptr<UrlOpener> opener) { m_urlOpener = std::move(opener); }
+
+void AppCommands::setPrintService(std::unique_ptr<PrintService> printing) {
+    m_printer->setPrintService(std::move(printing));
+}
 
 bool AppCommands::canOpenLink(const QString& id) const {
     const QString address = m_links.addressOf(id);
@@ -171,18 +178,39 @@ void AppCommands::chooseFont(const QString& family) {
     m_settings.setFontFamily(family);
 }
 
+TextStyle AppCommands::paperTextStyle() const {
+    return editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+}
+
 void AppCommands::exportPages() {
-    // Pictures are drawn as on paper: the light theme, whatever the screen shows.
-    const TextStyle style =
-        editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+    const std::optional<PageSetup> setup = m_dialogs->askPageSetup(m_pageSetup);
+    if (!setup) return;
+    m_pageSetup = *setup;
     const std::optional<PageWriteResult> result =
-        m_editor.exportPages(style, AppTheme::editorBackground(Brightness::light));
+        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup);
     if (!result) return;
     if (result->ok) {
         emit notified(exportedMessage.arg(lastPathPiece(result->path)));
     } else {
         emit failed(exportFailedMessage.arg(result->reason));
     }
+}
+
+void AppCommands::print() {
+    switch (m_printer->print(m_editor.text(), paperTextStyle(), m_editor.document().fileName())) {
+    case DocumentPrinter::Outcome::printed:
+        emit notified(printedMessage.arg(m_printer->destination()));
+        break;
+    case DocumentPrinter::Outcome::failed:
+        emit failed(printFailedMessage.arg(m_printer->failure()));
+        break;
+    case DocumentPrinter::Outcome::cancelled:
+        break;
+    }
+}
+
+void AppCommands::printPreview() {
+    m_printer->preview(m_editor.text(), paperTextStyle(), m_editor.document().fileName());
 }
 
 // ---- The table
@@ -212,6 +240,10 @@ void AppCommands::fillTable() {
     m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
+    m_table.add({.id = "print_preview", .label = "打印预览…", .icon = "preview",
+                 .run = does([this] { printPreview(); })});
+    m_table.add({.id = "print", .label = "打印…", .icon = "print", .keys = {ctrl(Qt::Key_P)},
+                 .run = does([this] { print(); })});
     m_table.add({.id = CommandTable::reopenPrefix, .label = "以其他编码重新打开", .icon = "code",
                  .run = [this](const CommandContext& context) { reopenWithEncoding(context.argument); },
                  .enabled = [this] { return m_editor.document().filePath.has_value(); }});

@@ -2,6 +2,7 @@
 
 #include "app/views/dialogs/about_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
@@ -16,4 +17,7 @@ std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFo
     return FontPickerSheet::show(m_window, effectiveFont, isMenksoftCode);
 }
 
+std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
+    return ExportPagesDialog::show(m_window, proposed);
+}
 bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "page_export/page_setup.h"
+
 class QWidget;
 
 // The dialogs the commands open, behind an interface so that tests can answer them.
@@ -16,6 +18,9 @@ public:
     virtual void showDonation() = 0;
     // The font picker: the chosen family, nothing when closed without a choice.
     virtual std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) = 0;
+    // The paper, margin and resolution of exported pages, `proposed` shown
+    // first; nothing when cancelled.
+    virtual std::optional<PageSetup> askPageSetup(const PageSetup& proposed) = 0;
     // Warns that saving writes the replacement characters of undecodable
     // bytes into the file: true to save all the same.
     virtual bool confirmWritingReplacements() = 0;
@@ -30,6 +35,7 @@ public:
     void showAbout() override;
     void showDonation() override;
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
+    std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override;
     bool confirmWritingReplacements() override;
 
 private:
