@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     style.fontSize = 12;
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, lineLength);
-    const VerticalPages pages(painter, lineLength, maxTextWidth, Qt::white);
+    const VerticalPages pages(painter, PageFrame::fittingText(lineLength, maxTextWidth), Qt::white);
+    constexpr double kMargin = PageFrame::kPictureMargin;
 
     // As many lines on a page as fit beside each other; a page has at least one.
     int expectedPages = 1;
@@ -58,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pageWidth += line.thickness;
         tooThick = tooThick || line.thickness > maxTextWidth;
         tooLong = tooLong || line.length > lineLength;
-        require(pages.pageSize().width() >= pageWidth + 2 * VerticalPages::kMargin, "a page is as wide as its lines");
+        require(pages.pageSize().width() >= pageWidth + 2 * kMargin, "a page is as wide as its lines");
     }
     require(pages.count() == expectedPages, "pages hold as many lines as fit side by side");
-    require(pages.pageSize().height() >= lineLength + 2 * VerticalPages::kMargin, "a page is as high as a line");
-    require(pages.grewToFit() == (tooThick || tooLong), "a page grows only for a line thicker or longer than asked");
+    require(pages.pageSize().height() >= lineLength + 2 * kMargin, "a page is as high as a line");
+    require(pages.fitWasNeeded() == (tooThick || tooLong), "a page grows only for a line thicker or longer than asked");
     require(VerticalPages::fitsInImage(pages.pageSize()), "pages of a short text fit in an image");
 
     static const char* const kNames[] = {"out.png", "out.pdf", "out.svg"};
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PageWriteResult result;
     {
         const ScopedFileSystem scoped(fileSystem);
-        result = writeVerticalPages(pages, output);
+        result = writeVerticalPages(pages, output, 96);
     }
     QStringList written = QDir(folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (result.ok) {
