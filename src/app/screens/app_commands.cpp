@@ -45,6 +45,8 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_links(WebLinks::fromBuild()),
       m_window(window) {
     fillTable();
+    m_editor.setOverwriteQuestion(
+        [this] { return m_dialogs->askOverwriteChangedFile(m_editor.document().fileName()); });
     // After a command, a menu, a button or a dialog the keyboard is back in
     // the text, the caret where it was.
     m_table.setAfterRun([this](const Command& command) {
@@ -76,11 +78,8 @@ bool AppCommands::checkAndHandle() {
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
     if (!*answer) return true;
-    if (!mayWriteReplacements()) return false;
-    if (m_editor.save()) return true;
-    // The text stays; the user learns why nothing happened.
-    emit failed(saveFailedMessage);
-    return false;
+    // A failed save keeps the text and says why.
+    return mayWriteReplacements() && m_editor.save();
 }
 
 bool AppCommands::openPath(const QString& path) {
@@ -150,16 +149,10 @@ void AppCommands::addRecentFile(const QString& path) {
             Qt::SingleShotConnection);
 }
 
-void AppCommands::save(bool saveAs, const CommandContext& context) {
+void AppCommands::save(bool saveAs) {
     if (!mayWriteReplacements()) return;
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
     if (saved && saveAs) addRecentFile(*m_editor.document().filePath);
-    if (saved || !context.barOnScreen()) return;
-    if (saveAs) {
-        emit failed(saveAsFailedMessage);
-    } else {
-        emit failed(context.origin == CommandOrigin::toolbar ? toolbarSaveFailedMessage : saveFailedMessage);
-    }
 }
 
 void AppCommands::launchUrl(const QString& id) {
@@ -234,9 +227,9 @@ void AppCommands::fillTable() {
     m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)},
                  .run = does([this] { openWithDialog(); })});
     m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)},
-                 .run = [this](const CommandContext& context) { save(false, context); }});
+                 .run = [this](const CommandContext&) { save(false); }});
     m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
-                 .run = [this](const CommandContext& context) { save(true, context); }});
+                 .run = [this](const CommandContext&) { save(true); }});
     m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
