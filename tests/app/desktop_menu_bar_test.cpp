@@ -246,7 +246,7 @@ TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(enabled("select_all"));
     EXPECT_FALSE(enabled("paste"));
-    editor().controller()->setValue(TextEditingValue("abc xyz", TextSelection(0, 3)));
+    editor().controller()->setValue(TextEditingValue("abc xyz", TextSelection{0, 3}));
     for (const char* id : {"cut", "copy", "delete", "select_all"}) EXPECT_TRUE(enabled(id)) << id;
 
     choose(bar().editMenu(), "copy");
@@ -259,14 +259,14 @@ TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
     choose(bar().editMenu(), "paste");
     EXPECT_EQ(editor().text(), " xyzabc");
     choose(bar().editMenu(), "select_all");
-    EXPECT_EQ(editor().controller()->selection(), TextSelection(0, 7));
-    editor().controller()->setSelection(TextSelection(0, 1));
+    EXPECT_EQ(editor().controller()->selection(), (TextSelection{0, 7}));
+    editor().controller()->setSelection(TextSelection{0, 1});
     choose(bar().editMenu(), "delete");
     EXPECT_EQ(editor().text(), "xyzabc");
 
     // Read mode does not edit.
     settings().toggleReadMode();
-    editor().controller()->setSelection(TextSelection(0, 3));
+    editor().controller()->setSelection(TextSelection{0, 3});
     for (const char* id : {"cut", "paste", "delete"}) EXPECT_FALSE(enabled(id)) << id;
 }
 

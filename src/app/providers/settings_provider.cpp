@@ -172,7 +172,9 @@ void SettingsProvider::setFontFamily(const QString& name) {
 }
 
 void SettingsProvider::addRecentFile(const QString& path) {
-    m_recentFiles.removeOne(path);
+    // A list stored twice over (edited by hand, or by an older version) names
+    // the file once from now on.
+    m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
     if (m_recentFiles.size() > maxRecentFiles) m_recentFiles.resize(maxRecentFiles);
     saveValue(kRecentFiles, m_recentFiles);
