@@ -365,7 +365,7 @@ TEST_F(DesktopMenuBarTest, ALinkWithoutAUsableAddressIsDisabledAndOpensNothing) 
         ASSERT_NE(link, nullptr);
         EXPECT_FALSE(link->isEnabled()) << id;
         bar().helpMenu()->hide();
-        m_app->commands().run(id, CommandOrigin::menuBar, &bar());
+        m_app->commands().run(id);
     }
     EXPECT_TRUE(m_opener->opened.isEmpty());
 }

@@ -182,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "changed on disk"},
                       Rereading{"ReopeningInAnotherEncoding",
                                 [](DocumentBoundaryTest& t) {
-                                    t.m_app->commands().run(CommandTable::reopenPrefix + "Latin-1",
-                                                            CommandOrigin::shortcut);
+                                    t.m_app->commands().run(CommandTable::reopenPrefix + "Latin-1");
                                 },
                                 "next"}),
     [](const ::testing::TestParamInfo<Rereading>& info) { return std::string(info.param.name); });

@@ -105,7 +105,7 @@ TEST_F(FileEncodingsTest, ReopensTheFileInAnotherEncoding) {
     }
     EXPECT_EQ(labels, (QStringList{"UTF-8", "UTF-16 LE", "UTF-16 BE", "GB 18030", "Big5", "Latin-1"}));
     EXPECT_EQ(checked, QStringList{"Latin-1"});
-    m_app->commands().run(CommandTable::reopenPrefix + "GB 18030", CommandOrigin::menuBar, home().menuBar());
+    m_app->commands().run(CommandTable::reopenPrefix + "GB 18030");
     EXPECT_EQ(editor().text(), kChinese);
     EXPECT_EQ(statusBar().encodingText(), "GB 18030");
 

@@ -36,11 +36,11 @@ QString CommandTable::shortcutLabel(const QString& id) const {
     return key.toString(QKeySequence::NativeText);
 }
 
-void CommandTable::run(const QString& id, CommandOrigin origin, const QWidget* bar) const {
+void CommandTable::run(const QString& id) const {
     const Command* command = find(id);
     if (!command || !command->run || !isEnabled(id)) return;
     const bool family = command->id.endsWith(QLatin1Char(':'));
     // The entry stays where it is while it runs: the table is filled once.
-    command->run({origin, bar, family ? id.mid(command->id.size()) : QString()});
+    command->run({family ? id.mid(command->id.size()) : QString()});
     if (m_afterRun) m_afterRun(*command);
 }

@@ -2,21 +2,16 @@
 
 #include <QKeySequence>
 #include <QList>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <vector>
 
-// Where a command was chosen; the compact toolbar's menu labels some
+// Where a command is shown; the compact toolbar's menu labels some
 // commands in words of its own.
-enum class CommandOrigin { shortcut, menuBar, toolbar };
+enum class CommandOrigin { menuBar, toolbar };
 
 // What a command's handler learns about the request.
 struct CommandContext {
-    CommandOrigin origin = CommandOrigin::shortcut;
-    // The menu bar or toolbar the command came from; null for a key or a button.
-    QPointer<const QWidget> bar;
     // For a command of a family ("recent:" + a path), what follows the prefix.
     QString argument;
 };
@@ -77,7 +72,7 @@ public:
     void setAfterRun(std::function<void(const Command&)> afterRun) { m_afterRun = std::move(afterRun); }
 
     // Runs command `id` if it exists and applies.
-    void run(const QString& id, CommandOrigin origin, const QWidget* bar = nullptr) const;
+    void run(const QString& id) const;
 
 private:
     std::vector<Command> m_commands;

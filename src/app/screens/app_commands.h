@@ -70,11 +70,8 @@ public:
 
     // Every command, for the menus, the toolbar and the shortcuts.
     const CommandTable& table() const { return m_table; }
-    // Runs command `id` as chosen at `origin`; `bar` is the menu bar or
-    // toolbar it came from, where failures are reported while it is on screen.
-    void run(const QString& id, CommandOrigin origin, const QWidget* bar = nullptr) const {
-        m_table.run(id, origin, bar);
-    }
+    // Runs command `id`, as the menus, the bars and the keys do.
+    void run(const QString& id) const { m_table.run(id); }
 
     // The unsaved-changes guard: true when the open document may be replaced,
     // asking the user first when it has unsaved changes.

@@ -106,11 +106,11 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     m_zoomButtons->adjustSize();
     for (ZoomButton* button : {zoomIn, zoomOut}) {
         const QString id = button->objectName();
-        connect(button, &QToolButton::clicked, &commands, [&commands, id] { commands.run(id, CommandOrigin::toolbar); });
+        connect(button, &QToolButton::clicked, &commands, [&commands, id] { commands.run(id); });
     }
 
     connect(m_statusBar, &StatusBar::commandChosen, &commands,
-            [this, &commands](const QString& id) { commands.run(id, CommandOrigin::menuBar, m_statusBar); });
+            [this, &commands](const QString& id) { commands.run(id); });
     connect(&commands, &AppCommands::failed, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
@@ -134,7 +134,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &commands](const SaveFailure& failure) {
         m_messageBar->showMessage(
             MessageBar::Kind::error, failure.message(),
-            {{QStringLiteral("另存为"), [&commands] { commands.run(QStringLiteral("save_as"), CommandOrigin::shortcut); }}});
+            {{QStringLiteral("另存为"), [&commands] { commands.run(QStringLiteral("save_as")); }}});
     });
 
     // The search panel's step keys work anywhere on the screen; its messages

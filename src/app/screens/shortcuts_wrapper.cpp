@@ -46,7 +46,7 @@ ShortcutsWrapper::ShortcutsWrapper(QWidget* screen, AppCommands& commands) : QOb
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setData(command.id);
         const QString id = command.id;
-        connect(action, &QAction::triggered, &commands, [&commands, id] { commands.run(id, CommandOrigin::shortcut); });
+        connect(action, &QAction::triggered, &commands, [&commands, id] { commands.run(id); });
         screen->addAction(action);
         m_actions << action;
     }

@@ -171,7 +171,7 @@ void VerticalEditor::addFindItem(QMenu& menu, const QString& selected) {
     onCommandChosen(&menu, this, [this, keyword](const QString& id) {
         if (id != QLatin1String("find")) return;
         if (!keyword.isEmpty()) m_search.updateKeyword(keyword, m_editor.text());
-        m_commands->run(id, CommandOrigin::menuBar);
+        m_commands->run(id);
     });
 }
 

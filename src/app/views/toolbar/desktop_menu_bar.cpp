@@ -58,7 +58,7 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
 
     for (QToolButton* button : {m_undo, m_redo, m_theme, m_mode}) {
         const QString id = button->objectName();
-        connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id, CommandOrigin::menuBar); });
+        connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id); });
     }
 
     layOutRow(m_menuBar, {m_undo, m_redo, m_theme, m_mode});
@@ -74,7 +74,7 @@ QMenu* DesktopMenuBar::addMenu(const QString& title, QChar mnemonic, void (Deskt
     m_menuBar->addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, build);
     menu->installEventFilter(this);
-    onCommandChosen(menu, this, [this](const QString& id) { m_commands.run(id, CommandOrigin::menuBar, this); });
+    onCommandChosen(menu, this, [this](const QString& id) { m_commands.run(id); });
     // A menu closed without a command (Escape, a click outside) gives the
     // keyboard back to the text too, and the menu bar leaves its keyboard
     // mode; not while the arrows went on to the next menu.

@@ -23,13 +23,13 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     // the save button shows no message when the save fails.
     for (QToolButton* button : {m_undo, m_save, m_search}) {
         const QString id = button->objectName();
-        connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id, CommandOrigin::toolbar); });
+        connect(button, &QToolButton::clicked, this, [this, id] { m_commands.run(id); });
     }
     connect(m_mode, &QToolButton::clicked, this,
-            [this] { m_commands.run(QStringLiteral("toggle_read"), CommandOrigin::toolbar, this); });
+            [this] { m_commands.run(QStringLiteral("toggle_read")); });
 
     connect(m_menu, &QMenu::aboutToShow, this, &MobileToolbar::buildMenu);
-    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.run(id, CommandOrigin::toolbar, this); });
+    onCommandChosen(m_menu, this, [this](const QString& id) { m_commands.run(id); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(&m_editor, &EditorProvider::requestFocus, Qt::QueuedConnection);
     });
