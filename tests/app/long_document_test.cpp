@@ -108,7 +108,9 @@ TEST_F(LongDocumentTest, TheCountsOfALongDocumentComeWhenReadyWithWhatWasTypedMe
     const auto app = open(QStringLiteral("counted.txt"));
     ASSERT_TRUE(app);
     StatusBar& status = *app->homeScreen()->statusBar();
-    if (status.isCounting()) EXPECT_TRUE(status.statsText().contains(QStringLiteral("…")));
+    if (status.isCounting()) {
+        EXPECT_TRUE(status.statsText().contains(QStringLiteral("…")));
+    }
     field(*app).setFocus();
     app->editor().controller()->setSelection(TextSelection::collapsed(5));
     typeText(&field(*app), QString::fromUtf16(u"ᠠ ᠡ\n"));
@@ -152,7 +154,9 @@ TEST_F(LongDocumentTest, TheStatusBarShowsHowFarTheLayoutIs) {
     while (status.layoutProgressText().isEmpty() && field(*app).isLayingOut() && !deadline.hasExpired()) {
         QTest::qWait(20);
     }
-    if (field(*app).isLayingOut()) EXPECT_TRUE(status.layoutProgressText().startsWith(QStringLiteral("正在排版 ")));
+    if (field(*app).isLayingOut()) {
+        EXPECT_TRUE(status.layoutProgressText().startsWith(QStringLiteral("正在排版 ")));
+    }
     ASSERT_TRUE(finishLayout(*app));
     EXPECT_TRUE(status.layoutProgressText().isEmpty());
 }

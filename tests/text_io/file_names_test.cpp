@@ -24,7 +24,7 @@ TEST(FileNames, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(FileNames, ValidUtf8DecodesAsQtDoes) {
-    for (const QByteArray name : {QByteArray("a/b c.txt"), QByteArray("\xE1\xA0\xAE/\xE4\xB8\xAD.txt")}) {
+    for (const QByteArray& name : {QByteArray("a/b c.txt"), QByteArray("\xE1\xA0\xAE/\xE4\xB8\xAD.txt")}) {
         EXPECT_EQ(decodeFileName(name), QFile::decodeName(name));
         EXPECT_EQ(encodeFileName(QFile::decodeName(name)), name);
     }

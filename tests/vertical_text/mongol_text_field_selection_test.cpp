@@ -226,7 +226,9 @@ TEST_F(TextFieldSelectionTest, InAShortWindowTheToolbarOverflowsAndOpensARowKeep
         }
         return result;
     }();
-    if (visible.size() > 1) EXPECT_EQ(visible[0]->y(), visible[1]->y());
+    if (visible.size() > 1) {
+        EXPECT_EQ(visible[0]->y(), visible[1]->y());
+    }
     EXPECT_TRUE(editable().hasFocus());
 }
 

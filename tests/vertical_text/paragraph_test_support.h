@@ -38,8 +38,8 @@ struct StyledPiece {
 
 struct ParagraphOptions {
     MongolTextAlign align = MongolTextAlign::top;
-    std::optional<int> maxLines;
-    std::optional<QString> ellipsis;
+    std::optional<int> maxLines = {};
+    std::optional<QString> ellipsis = {};
 };
 
 inline std::unique_ptr<MongolParagraph> buildParagraph(const std::vector<StyledPiece>& pieces,

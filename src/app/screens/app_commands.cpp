@@ -297,19 +297,19 @@ void AppCommands::fillTable() {
                  .run = does([this] { m_editor.redo(); })});
     m_table.add({.id = "cut", .label = "剪切", .icon = "content_cut", .fieldKey = QKeySequence::Cut,
                  .run = does([this] { m_field->cutSelection(SelectionChangedCause::toolbar); }),
-                 .enabled = [=] { return editable() && hasSelection(); }});
+                 .enabled = [editable, hasSelection] { return editable() && hasSelection(); }});
     m_table.add({.id = "copy", .label = "复制", .icon = "content_copy", .fieldKey = QKeySequence::Copy,
                  .run = does([this] { m_field->copySelection(SelectionChangedCause::toolbar); }),
-                 .enabled = [=] { return editable() && hasSelection(); }});
+                 .enabled = [editable, hasSelection] { return editable() && hasSelection(); }});
     m_table.add({.id = "paste", .label = "粘贴", .icon = "content_paste", .fieldKey = QKeySequence::Paste,
                  .run = does([this] { m_field->pasteText(SelectionChangedCause::toolbar); }),
-                 .enabled = [=] { return editable() && !QGuiApplication::clipboard()->text().isEmpty(); }});
+                 .enabled = [editable] { return editable() && !QGuiApplication::clipboard()->text().isEmpty(); }});
     m_table.add({.id = "delete", .label = "删除", .icon = "backspace", .fieldKey = QKeySequence::Delete,
                  .run = does([this] { m_field->invokeIntent(DeleteCharacterIntent(true)); }),
-                 .enabled = [=] { return editable() && hasSelection(); }});
+                 .enabled = [editable, hasSelection] { return editable() && hasSelection(); }});
     m_table.add({.id = "select_all", .label = "全选", .icon = "select_all", .fieldKey = QKeySequence::SelectAll,
                  .run = does([this] { m_field->selectAll(SelectionChangedCause::toolbar); }),
-                 .enabled = [=] { return editable() && !m_editor.text().isEmpty(); }});
+                 .enabled = [this, editable] { return editable() && !m_editor.text().isEmpty(); }});
     m_table.add({.id = "find", .label = "查找", .icon = "search", .keys = {ctrl(Qt::Key_F)},
                  .run = does([this] { m_search.show(); }), .movesFocus = true});
     m_table.add({.id = "replace", .label = "替换", .icon = "find_replace", .keys = {ctrl(Qt::Key_H)},

@@ -15,8 +15,8 @@ struct TextSpan {
     std::vector<TextSpan> children;
 
     TextSpan() = default;
-    explicit TextSpan(QString text, std::optional<TextStyle> style = std::nullopt)
-        : style(std::move(style)), text(std::move(text)) {}
+    explicit TextSpan(QString text) : text(std::move(text)) {}
+    explicit TextSpan(QString text, std::optional<TextStyle> style) : style(std::move(style)), text(std::move(text)) {}
     TextSpan(std::optional<TextStyle> style, std::vector<TextSpan> children)
         : style(std::move(style)), children(std::move(children)) {}
 
