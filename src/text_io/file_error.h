@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,16 @@ public:
     // The system's error number, or 0 when the error did not come from the system.
     int code() const { return m_code; }
 
+    // The file that could not be read or written; empty when not told.
+    const QString& path() const { return m_path; }
+    void setPath(const QString& path) { m_path = path; }
+    // Where the old content of a file rewritten in place stays, when it could
+    // not be put back into the file; empty otherwise.
+    const QString& keptCopy() const { return m_keptCopy; }
+    void setKeptCopy(const QString& path) { m_keptCopy = path; }
+
 private:
     int m_code;
+    QString m_path;
+    QString m_keptCopy;
 };

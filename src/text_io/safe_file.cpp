@@ -62,6 +62,8 @@ bool SafeFile::open(OpenMode mode) {
     }
     ignoreFileSizeSignal();
     m_failed = false;
+    m_error = 0;
+    m_keptCopy.clear();
     const std::optional<QByteArray> target = followLinks(encodeFileName(m_path));
     if (!target) return fail(ELOOP);
     m_target = *target;
@@ -127,8 +129,10 @@ bool SafeFile::openInPlace() {
     m_fd = FileSystem::current().open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
     if (m_fd < 0) return fail(errno);
     if (!m_backup.make(m_target)) {
-        return fail(QStringLiteral("Cannot keep a copy of the old content: %1")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        const int code = errno;
+        return fail(
+            QStringLiteral("Cannot keep a copy of the old content: %1").arg(QString::fromLocal8Bit(std::strerror(code))),
+            code);
     }
     return true;
 }
@@ -241,10 +245,11 @@ void SafeFile::cancel() {
     if (isOpen()) QIODevice::close();
 }
 
-bool SafeFile::fail(int code) { return fail(QString::fromLocal8Bit(std::strerror(code))); }
+bool SafeFile::fail(int code) { return fail(QString::fromLocal8Bit(std::strerror(code)), code); }
 
-bool SafeFile::fail(const QString& reason) {
+bool SafeFile::fail(const QString& reason, int code) {
     setErrorString(reason);
+    m_error = code;
     // The device stays open so that the writer's further writes fail quietly.
     drop();
     m_failed = true;
@@ -256,8 +261,8 @@ void SafeFile::drop() {
     m_fd = -1;
     dropTemporary();
     if (m_backup.isMade() && !m_backup.restore(m_target)) {
-        const QByteArray kept = m_backup.keep();
-        setErrorString(QStringLiteral("%1 (the old content is kept in %2)").arg(errorString(), decodeFileName(kept)));
+        m_keptCopy = decodeFileName(m_backup.keep());
+        setErrorString(QStringLiteral("%1 (the old content is kept in %2)").arg(errorString(), m_keptCopy));
     }
     m_buffer.clear();
     m_written = 0;

@@ -20,7 +20,8 @@
 // (InPlaceBackup) and flushed to disk, and the backup is dropped only once the
 // new content is on disk. Either way a failure at any step (a write, a full
 // disk, the flush to disk, the rename) leaves the old content, removes what
-// was made and says why in errorString() ("No space left on device"). A
+// was made and says why in errorString() ("No space left on device") and
+// error() (ENOSPC). A
 // symbolic link stays a link, even one whose file does not exist yet: the
 // file it names is written. A target that is not writable is refused. A
 // target that exists and is not a regular file (a FIFO, a terminal,
@@ -62,6 +63,12 @@ public:
     static SafeFile* commitAll(std::span<SafeFile* const> files);
 
     const QString& fileName() const { return m_path; }
+    // The system's error number of the failure; 0 when none, or when the
+    // failure was not the system's (a target that is not a regular file).
+    int error() const { return m_error; }
+    // Where the old content of a target rewritten in place stays when it
+    // could not be put back after a failure; empty otherwise.
+    const QString& keptCopy() const { return m_keptCopy; }
     // True when the target is rewritten in place rather than replaced.
     bool writesInPlace() const { return m_inPlace; }
 
@@ -78,7 +85,7 @@ private:
     bool writeAll(const char* data, qint64 size);
     bool flushBuffer();
     bool fail(int code);
-    bool fail(const QString& reason);
+    bool fail(const QString& reason, int code = 0);
     void drop();
     void dropTemporary();
 
@@ -90,6 +97,8 @@ private:
     QByteArray m_buffer;
     qint64 m_written = 0;
     int m_fd = -1;
+    int m_error = 0;
+    QString m_keptCopy;
     bool m_inPlace = false;
     bool m_existed = false;  // the target was there when the file was opened
     bool m_failed = false;

@@ -7,6 +7,7 @@
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
 #include "commands_test_support.h"
+#include "common/failing_file_system.h"
 
 namespace {
 
@@ -57,20 +58,25 @@ TEST_P(FailedSaveMessageTest, SaysWhyWhereverItStarted) {
     ASSERT_TRUE(editor().openFilePath(path));
     type("new text");
     // A folder takes the file's name, so it cannot be written in place; the
-    // save dialog fails with the disk full.
+    // file chosen in the save dialog cannot be written, the disk being full.
     ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
     m_files->chosenPath = m_dir.filePath("elsewhere.txt");
-    m_files->errorCode = ENOSPC;
-    start(c);
+    FailingFileSystem files;
+    files.failing = "write";
+    files.failAt = 1;
+    files.error = ENOSPC;
+    {
+        ScopedFileSystem scope(files);
+        start(c);
+    }
 
     EXPECT_EQ(m_files->saveRequest.has_value(), c.saveAs);  // a save in place asks nothing
     EXPECT_TRUE(editor().document().isModified);
     EXPECT_EQ(editor().text(), "new text");
     const QString shown = bar().message();
     EXPECT_TRUE(shown.contains(c.saveAs ? "磁盘空间不足" : "这个名称已被一个文件夹占用")) << shown.toStdString();
-    if (!c.saveAs) {
-        EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
-    }
+    // The file chosen in the save dialog is named too.
+    EXPECT_TRUE(shown.contains(c.saveAs ? m_dir.filePath("elsewhere.txt") : path)) << shown.toStdString();
     EXPECT_TRUE(shown.contains("尚未保存")) << shown.toStdString();
     EXPECT_EQ(message(), "");  // not a floating message that goes away by itself
 

@@ -3,6 +3,9 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <QScopeGuard>
 
 #include "app/services/file_service.h"
 #include "common/failing_file_system.h"
@@ -109,10 +112,62 @@ TEST(SaveFailureWords, SayWhyAsThePersonSeesIt) {
                                                     u"(保存失败)：无法写入“/home/u/notes.txt”：") +
                                          words + QStringLiteral("。文本仍在编辑器中，尚未保存。"));
     }
-    // The reason alone when found back from the system's words, as SafeFile gives them.
-    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError(std::strerror(ENOSPC))).code, ENOSPC);
     EXPECT_EQ(SaveFailure::of(std::nullopt, FileError("Not a regular file")).reasonInWords(), "这个名称不是普通文件");
     EXPECT_EQ(SaveFailure::of(std::nullopt, FileError("Something else")).reasonInWords(), "Something else");
+}
+
+// A file with another hard link is rewritten in place after its content is
+// copied aside. When that copy cannot be made the reason is the system's
+// (before, it came in English words that only the log should hold); when the
+// old content cannot be put back after a failed write, the person learns
+// where it is.
+TEST_F(FileServiceTest, AFailedRewriteInPlaceSaysWhyAndWhereTheOldContentIs) {
+    // The copies aside go to a recovery folder of the test's own.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const auto restoreData = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previousData); });
+    struct Case {
+        const char* what;
+        int failAt;  // among the writes: the backup's is the first, the new content's the second
+        bool keepFailing;
+        int error;
+        QString words;
+        bool oldContentKeptAside;
+    };
+    const Case cases[] = {
+        {"the copy aside", 1, false, ENOSPC, "磁盘空间不足", false},
+        {"the new content, then putting the old back", 2, true, EIO, "读写磁盘时出错", true},
+    };
+    for (const Case& c : cases) {
+        const QString path = m_dir.write("linked.txt", "old");
+        QFile::remove(m_dir.filePath("other.txt"));
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(m_dir.filePath("other.txt")).constData()), 0);
+        FailingFileSystem files;
+        files.failing = "write";
+        files.failAt = c.failAt;
+        files.keepFailing = c.keepFailing;
+        files.error = c.error;
+        SaveResult result;
+        {
+            ScopedFileSystem scope(files);
+            result = m_files.save("new", path);
+        }
+        EXPECT_FALSE(result.success) << c.what;
+        ASSERT_TRUE(result.failure) << c.what;
+        EXPECT_EQ(result.failure->code, c.error) << c.what;
+        EXPECT_EQ(result.failure->reasonInWords(), c.words) << c.what;
+        const QString shown = result.failure->message();
+        EXPECT_TRUE(shown.contains(c.words)) << shown.toStdString();
+        ASSERT_EQ(result.failure->keptCopy.has_value(), c.oldContentKeptAside) << c.what;
+        if (c.oldContentKeptAside) {
+            EXPECT_TRUE(shown.contains("文件原有的内容保存在“" + *result.failure->keptCopy + "”")) << shown.toStdString();
+            EXPECT_EQ(WorkFolder::read(*result.failure->keptCopy), "old");
+        } else {
+            EXPECT_EQ(WorkFolder::read(path), "old");
+        }
+    }
 }
 
 TEST_F(FileServiceTest, TemporaryPathIsNeverWrittenInPlace) {

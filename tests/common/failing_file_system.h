@@ -9,13 +9,14 @@
 
 // The real file system, except that the call numbered `failAt` (counting
 // every call of FileSystem from 1, or only those named `failing`) fails with
-// `error`, and that a write takes at most `largestWrite` bytes, so that a file is written
+// `error`, and every such call after it too when `keepFailing` is set, and that a write takes at most `largestWrite` bytes, so that a file is written
 // in many steps. Put it in place with ScopedFileSystem.
 class FailingFileSystem : public FileSystem {
 public:
     int failAt = 0;  // 0: no call fails
     QString failing;  // when set, failAt counts only the calls of this name ("open")
     int error = EIO;
+    bool keepFailing = false;
     std::size_t largestWrite = std::numeric_limits<std::size_t>::max();
     QStringList calls;  // the names of the calls made, in order
 
@@ -51,7 +52,8 @@ private:
     bool fails(const char* name) {
         calls << QString::fromLatin1(name);
         const int number = failing.isEmpty() ? int(calls.size()) : int(calls.count(failing));
-        if (number != failAt || (!failing.isEmpty() && failing != QLatin1String(name))) return false;
+        const bool counted = failing.isEmpty() || failing == QLatin1String(name);
+        if (!counted || failAt == 0 || (keepFailing ? number < failAt : number != failAt)) return false;
         errno = error;
         return true;
     }

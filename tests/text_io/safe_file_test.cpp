@@ -112,6 +112,7 @@ TEST_F(SafeFileTest, FailureAtEveryStepLeavesTheOldContent) {
             SafeFile file(path("doc.txt"));
             EXPECT_FALSE(writeWhole(file, kNew)) << where;
             EXPECT_EQ(file.errorString(), QString::fromLocal8Bit(std::strerror(error))) << where;
+            EXPECT_EQ(file.error(), error) << where;
             EXPECT_EQ(contentOf("doc.txt"), kOld) << where;
             EXPECT_EQ(entries(), QStringList({"doc.txt"})) << where;
         }
@@ -306,6 +307,8 @@ TEST_F(SafeFileTest, RewriteInPlaceFailingAtEveryStepLeavesTheOldContent) {
                 EXPECT_EQ(dryRun.calls[step - 1], "close") << where;
             } else {
                 EXPECT_TRUE(file.errorString().contains(QString::fromLocal8Bit(std::strerror(error)))) << where;
+                EXPECT_EQ(file.error(), error) << where;
+                EXPECT_TRUE(file.keptCopy().isEmpty()) << where;
             }
             EXPECT_EQ(contentOf("doc.txt"), saved ? kNew : kOld) << where;
             EXPECT_EQ(contentOf("other.txt"), saved ? kNew : kOld) << where;

@@ -41,6 +41,9 @@ QByteArray NativeFileIO::readBytes(const QString& path) { return readWholeFile(p
 void NativeFileIO::writeBytes(const QString& path, const QByteArray& bytes) {
     SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw FileError(file.errorString().toStdString());
+        FileError error(file.errorString().toStdString(), file.error());
+        error.setPath(path);
+        error.setKeptCopy(file.keptCopy());
+        throw error;
     }
 }

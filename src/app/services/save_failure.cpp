@@ -1,7 +1,6 @@
 #include "app/services/save_failure.h"
 
 #include <cerrno>
-#include <cstring>
 #include <initializer_list>
 
 #include "text_io/file_error.h"
@@ -27,20 +26,15 @@ constexpr Known kKnown[] = {
     {EIO, u"读写磁盘时出错"},
 };
 
-// SafeFile tells its failure in the system's words only; the number is
-// found back from them, as the same process wrote them with strerror.
-int codeOfReason(const QString& reason) {
-    for (const Known& known : kKnown) {
-        if (reason == QString::fromLocal8Bit(std::strerror(known.code))) return known.code;
-    }
-    return 0;
+std::optional<QString> unlessEmpty(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 }  // namespace
 
 SaveFailure SaveFailure::of(const std::optional<QString>& path, const FileError& error) {
-    const QString reason = QString::fromUtf8(error.what());
-    return {path, reason, error.code() != 0 ? error.code() : codeOfReason(reason)};
+    return {path ? path : unlessEmpty(error.path()), QString::fromUtf8(error.what()), error.code(),
+            unlessEmpty(error.keptCopy())};
 }
 
 QString SaveFailure::reasonInWords() const {
@@ -53,8 +47,9 @@ QString SaveFailure::reasonInWords() const {
 
 QString SaveFailure::message() const {
     const QString what = path ? QStringLiteral("无法写入“%1”：").arg(*path) : QString();
+    const QString kept = keptCopy ? QStringLiteral("文件原有的内容保存在“%1”。").arg(*keptCopy) : QString();
     return QStringLiteral(
                u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
-               u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)：%1%2。文本仍在编辑器中，尚未保存。")
-        .arg(what, reasonInWords());
+               u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)：%1%2。%3文本仍在编辑器中，尚未保存。")
+        .arg(what, reasonInWords(), kept);
 }

@@ -10,8 +10,11 @@ struct SaveFailure {
     std::optional<QString> path;  // the file that could not be written, when known
     QString reason;               // the system's words ("No space left on device")
     int code = 0;                 // the system's error number; 0 when unknown
+    // Where the file's old content stays when it could not be put back into
+    // the file (rewritten in place); absent when the file kept it.
+    std::optional<QString> keptCopy;
 
-    // The failure of writing `path` (when known) with `error`.
+    // The failure of writing `path` (the error's own when not given) with `error`.
     static SaveFailure of(const std::optional<QString>& path, const FileError& error);
 
     // What the person is told: what failed and why, in their words, and that
