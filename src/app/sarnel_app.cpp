@@ -58,7 +58,8 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
     layout->addWidget(m_home);
     connect(m_journal.get(), &DocumentJournal::failed, m_home, [this](const QString& reason) {
         m_home->snackbar()->showMessage(
-            QStringLiteral("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason));
+            QStringLiteral("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason),
+            NoticeKind::warning);
     });
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);

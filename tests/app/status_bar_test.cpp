@@ -172,7 +172,7 @@ TEST(StatusBarFileNotice, ShowsWhatTheEditorSaysAboutTheOpenedFile) {
     StatusBar bar(editor);
     EXPECT_TRUE(bar.fileNoticeText().isEmpty());
     ASSERT_TRUE(editor.openFilePath(folder.write("odd.txt", QByteArray("\xFF\xFE\x00\xD8", 4))));
-    EXPECT_EQ(bar.fileNoticeText(), editor.fileNotice());
+    EXPECT_EQ(bar.fileNoticeText(), editor.fileNotice().text);
     EXPECT_FALSE(bar.fileNoticeText().isEmpty());
     editor.newDocument();
     EXPECT_TRUE(bar.fileNoticeText().isEmpty());

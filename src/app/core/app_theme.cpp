@@ -22,7 +22,7 @@ private:
 };
 
 struct Palettes {
-    TonalPalette primary, secondary, tertiary, neutral, neutralVariant, error;
+    TonalPalette primary, secondary, tertiary, neutral, neutralVariant, error, warning;
 };
 
 Palettes palettesFromSeed(QColor seed) {
@@ -31,7 +31,8 @@ Palettes palettesFromSeed(QColor seed) {
     auto rotated = [](double h, double degrees) { return std::fmod(h + degrees / 360.0, 1.0); };
     return {TonalPalette(hue, sat),          TonalPalette(hue, sat / 3.0),
             TonalPalette(rotated(hue, 60), sat / 2.0), TonalPalette(hue, 0.04),
-            TonalPalette(hue, 0.08),         TonalPalette(0.0, 0.75)};
+            TonalPalette(hue, 0.08),         TonalPalette(0.0, 0.75),
+            TonalPalette(35.0 / 360.0, 0.85)};
 }
 
 ThemeData makeTheme(Brightness b, QColor seed, QColor page, QColor barFg, std::optional<QColor> card,
@@ -74,6 +75,11 @@ ColorScheme ColorScheme::fromSeed(QColor seed, Brightness brightness) {
     s.onError = pick(p.error, 100, 20);
     s.errorContainer = pick(p.error, 90, 30);
     s.onErrorContainer = pick(p.error, 10, 90);
+    // Amber is light at any tone: text in it needs a darker one than the others.
+    s.warning = pick(p.warning, 30, 80);
+    s.onWarning = pick(p.warning, 100, 20);
+    s.warningContainer = pick(p.warning, 90, 30);
+    s.onWarningContainer = pick(p.warning, 10, 90);
     s.surface = pick(p.neutral, 98, 6);
     s.onSurface = pick(p.neutral, 10, 90);
     s.surfaceVariant = pick(p.neutralVariant, 90, 30);

@@ -13,6 +13,8 @@ struct ColorScheme {
     QColor secondary, onSecondary, secondaryContainer, onSecondaryContainer;
     QColor tertiary, onTertiary, tertiaryContainer, onTertiaryContainer;
     QColor error, onError, errorContainer, onErrorContainer;
+    // For what warns without having failed; amber whatever the seed.
+    QColor warning, onWarning, warningContainer, onWarningContainer;
     QColor surface, onSurface, surfaceVariant, onSurfaceVariant;
     QColor outline, outlineVariant, inverseSurface, onInverseSurface;
 

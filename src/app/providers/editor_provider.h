@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/models/document.h"
+#include "app/models/notice.h"
 #include "app/services/background_tally.h"
 #include "app/services/share_service.h"
 #include "page_export/page_setup.h"
@@ -63,10 +64,11 @@ public:
     // The family the editor shows the text in.
     QString effectiveFont() const { return isMenksoftCode() ? menksoftFont : m_unicodeFont; }
     // A short message about the last opened or saved file for the status bar:
-    // that undecodable bytes became U+FFFD, why the file could not be opened,
-    // or that a file read in another encoding is now written as UTF-8.
-    // Empty when there is nothing to say; a new document or another open replaces it.
-    const QString& fileNotice() const { return m_fileNotice; }
+    // that undecodable bytes became U+FFFD (a warning), why the file could not
+    // be opened (an error), or that a file read in another encoding is now
+    // written as UTF-8 (news). Empty when there is nothing to say; a new
+    // document or another open replaces it.
+    const Notice& fileNotice() const { return m_fileNotice; }
     // Bytes held by the history.
     std::size_t historyPatchBytes() const;
 
@@ -216,8 +218,7 @@ private:
     // Makes the file read the document, with `selection` in its text and
     // `notice` in the status bar (unless undecodable bytes need telling).
     bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
-                         const TextSelection& selection = TextSelection::collapsed(0),
-                         const QString& notice = QString());
+                         const TextSelection& selection = TextSelection::collapsed(0), const Notice& notice = {});
     // Puts `document` in place of the open one, with `selection` in its text,
     // and empties both histories.
     void replaceDocument(Document document, const TextSelection& selection);
@@ -237,7 +238,7 @@ private:
     BackgroundTally<qsizetype> m_menksoftUnits;
     // How much of a long new text is counted at once.
     static constexpr qsizetype kMenksoftHeadLength = 65536;
-    QString m_fileNotice;
+    Notice m_fileNotice;
     QString m_lastFolder;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");

@@ -112,18 +112,18 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     connect(m_statusBar, &StatusBar::commandChosen, &commands,
             [this, &commands](const QString& id) { commands.run(id); });
     connect(&commands, &AppCommands::failed, m_snackbar,
-            [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
+            [this](const QString& message) { m_snackbar->showMessage(message, NoticeKind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
-            [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+            [this](const QString& message) { m_snackbar->showMessage(message, NoticeKind::information); });
     // What concerns the document's file waits for an answer in the bar above it.
     connect(&editor, &EditorProvider::fileChangedOnDisk, m_messageBar, [this, &editor] {
-        m_messageBar->showMessage(MessageBar::Kind::warning, QStringLiteral("文件已在磁盘上被其他程序修改"),
+        m_messageBar->showMessage(NoticeKind::warning, QStringLiteral("文件已在磁盘上被其他程序修改"),
                                   {{QStringLiteral("重新载入"), [&editor] { editor.reloadFromDisk(); }},
                                    {QStringLiteral("保留我的版本"), [&editor] { editor.keepOwnVersion(); }}});
     });
     connect(&editor, &EditorProvider::fileRemovedFromDisk, m_messageBar, [this, &editor] {
         m_messageBar->showMessage(
-            MessageBar::Kind::warning,
+            NoticeKind::warning,
             QStringLiteral("“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。")
                 .arg(editor.document().filePath.value_or(QString())));
     });
@@ -133,7 +133,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     // A save that failed, from wherever it started, says why until dismissed.
     connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &commands](const SaveFailure& failure) {
         m_messageBar->showMessage(
-            MessageBar::Kind::error, failure.message(),
+            NoticeKind::error, failure.message(),
             {{QStringLiteral("另存为"), [&commands] { commands.run(QStringLiteral("save_as")); }}});
     });
 
@@ -141,7 +141,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     // show at the bottom, and a step scrolls the editor to the match.
     addActions(m_searchPanel->stepActions());
     connect(m_searchPanel, &SearchPanel::messageRequested, m_snackbar,
-            [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+            [this](const QString& message) { m_snackbar->showMessage(message, NoticeKind::information); });
     connect(m_searchPanel, &SearchPanel::revealRequested, m_editorView, [this](int offset) {
         m_editorView->textField()->editableText().bringIntoView({offset, TextAffinity::downstream});
     });

@@ -9,27 +9,23 @@
 #include "app/core/app_theme.h"
 #include "app/views/dialogs/dialog_widgets.h"
 #include "app/views/material_icon.h"
+#include "app/views/notice_colors.h"
 
 namespace {
-
-struct Colors {
-    QColor background;
-    QColor foreground;
-};
-
-Colors colorsOf(MessageBar::Kind kind, const ColorScheme& s) {
-    if (kind == MessageBar::Kind::error) return {s.errorContainer, s.onErrorContainer};
-    return {s.tertiaryContainer, s.onTertiaryContainer};
-}
-
+constexpr int kIconSize = 20;
 }  // namespace
 
 MessageBar::MessageBar(QWidget* parent)
-    : QWidget(parent), m_label(new QLabel(this)), m_buttons(new QHBoxLayout), m_close(new QToolButton(this)) {
+    : QWidget(parent),
+      m_icon(new QLabel(this)),
+      m_label(new QLabel(this)),
+      m_buttons(new QHBoxLayout),
+      m_close(new QToolButton(this)) {
     setObjectName(QStringLiteral("MessageBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 6, 8, 6);
     row->setSpacing(8);
+    row->addWidget(m_icon, 0, Qt::AlignVCenter);
     m_label->setWordWrap(true);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_label->setFocusPolicy(Qt::NoFocus);
@@ -44,13 +40,13 @@ MessageBar::MessageBar(QWidget* parent)
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setIconSize(QSize(20, 20));
+    m_close->setIconSize(QSize(kIconSize, kIconSize));
     row->addWidget(m_close, 0, Qt::AlignVCenter);
     connect(m_close, &QToolButton::clicked, this, &MessageBar::dismiss);
     hide();
 }
 
-void MessageBar::showMessage(Kind kind, const QString& text, std::vector<Action> actions) {
+void MessageBar::showMessage(NoticeKind kind, const QString& text, std::vector<Action> actions) {
     m_kind = kind;
     m_actions = std::move(actions);
     m_label->setText(text);
@@ -89,10 +85,11 @@ QPushButton* MessageBar::button(const QString& label) const {
 }
 
 void MessageBar::applyColors() {
-    const Colors colors = colorsOf(m_kind, themeOf(this).colorScheme);
+    const NoticeColors colors = messageBarColors(m_kind, themeOf(this).colorScheme);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, colors.foreground);
     m_label->setPalette(palette);
+    m_icon->setPixmap(materialIcon(noticeIcon(m_kind), colors.foreground).pixmap(kIconSize));
     m_close->setIcon(materialIcon(QStringLiteral("close"), colors.foreground));
     QColor hover = colors.foreground;
     hover.setAlphaF(0.1f);
@@ -108,7 +105,7 @@ void MessageBar::applyColors() {
 
 void MessageBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), colorsOf(m_kind, themeOf(this).colorScheme).background);
+    painter.fillRect(rect(), messageBarColors(m_kind, themeOf(this).colorScheme).background);
 }
 
 void MessageBar::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/core/app_theme.h"
+#include "app/views/notice_colors.h"
 
 Snackbar::Snackbar(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Snackbar"));
@@ -14,6 +15,9 @@ Snackbar::Snackbar(QWidget* parent) : QWidget(parent), m_label(new QLabel(this))
     layout->setContentsMargins(16, 14, 16, 14);
     layout->addWidget(m_label);
     m_label->setWordWrap(true);
+    QFont font = m_label->font();
+    font.setPixelSize(14);
+    m_label->setFont(font);
     m_timer->setSingleShot(true);
     m_timer->setInterval(displayMs);
     connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
@@ -21,16 +25,10 @@ Snackbar::Snackbar(QWidget* parent) : QWidget(parent), m_label(new QLabel(this))
     hide();
 }
 
-void Snackbar::showMessage(const QString& message, Kind kind) {
-    const ColorScheme& s = themeOf(this).colorScheme;
+void Snackbar::showMessage(const QString& message, NoticeKind kind) {
     m_kind = kind;
     m_label->setText(message);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, kind == Kind::error ? s.onError : s.onInverseSurface);
-    m_label->setPalette(palette);
-    QFont font = m_label->font();
-    font.setPixelSize(14);
-    m_label->setFont(font);
+    applyColors();
     place();
     show();
     raise();
@@ -45,10 +43,21 @@ void Snackbar::place() {
     setGeometry(0, area->height() - height, area->width(), height);
 }
 
+void Snackbar::applyColors() {
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, snackbarColors(m_kind, themeOf(this).colorScheme).foreground);
+    m_label->setPalette(palette);
+    update();
+}
+
 void Snackbar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const ColorScheme& s = themeOf(this).colorScheme;
-    painter.fillRect(rect(), m_kind == Kind::error ? s.error : s.inverseSurface);
+    painter.fillRect(rect(), snackbarColors(m_kind, themeOf(this).colorScheme).background);
+}
+
+void Snackbar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) applyColors();
+    QWidget::changeEvent(event);
 }
 
 void Snackbar::mousePressEvent(QMouseEvent*) { hide(); }

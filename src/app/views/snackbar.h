@@ -2,34 +2,38 @@
 
 #include <QWidget>
 
+#include "app/models/notice.h"
+
 class QLabel;
 class QTimer;
 
-// A floating message along the bottom edge of its parent, on the theme's
-// error colour; it hides itself after a few seconds or when clicked.
+// A floating message along the bottom edge of its parent, in its kind's
+// colours (a failure in the theme's error colours, news in the inverse
+// surface's), which follow a change of theme; it hides itself after a few
+// seconds or when clicked.
 class Snackbar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int displayMs = 4000;
 
-    // A failure shows in the error colours, a plain notice in the inverse surface colours.
-    enum class Kind { error, notice };
-
     explicit Snackbar(QWidget* parent);
 
-    void showMessage(const QString& message, Kind kind = Kind::error);
+    void showMessage(const QString& message, NoticeKind kind = NoticeKind::error);
     // The message on show; empty while hidden.
     QString message() const;
+    NoticeKind kind() const { return m_kind; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();
+    void applyColors();
 
     QLabel* m_label;
-    Kind m_kind = Kind::error;
+    NoticeKind m_kind = NoticeKind::error;
     QTimer* m_timer;
 };

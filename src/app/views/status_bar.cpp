@@ -14,6 +14,7 @@
 #include "app/views/flow_layout.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
+#include "app/views/notice_colors.h"
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
 
@@ -67,6 +68,15 @@ public:
         m_background = background;
         m_iconPixmap = m_icon.isEmpty() ? QPixmap() : materialIcon(m_icon, foreground, kIconSize).pixmap(kIconSize);
         update();
+    }
+    QColor foreground() const { return m_foreground; }
+    // Shows the Material icon `icon` (none when empty) in `foreground`.
+    void setIcon(const QString& icon, QColor foreground) {
+        if (icon == m_icon && foreground == m_foreground) return;  // refreshed on every key
+        const bool resized = icon.isEmpty() != m_icon.isEmpty();
+        m_icon = icon;
+        setColors(foreground, m_background);
+        if (resized) updateGeometry();
     }
 
     QSize sizeHint() const override {
@@ -175,6 +185,7 @@ QString StatusBar::encodingText() const { return m_encoding->text(); }
 QString StatusBar::badgeText() const { return m_badge->text(); }
 bool StatusBar::showsModified() const { return !m_modified->isHidden(); }
 QString StatusBar::fileNoticeText() const { return m_fileNotice->isHidden() ? QString() : m_fileNotice->text(); }
+QColor StatusBar::fileNoticeColor() const { return m_fileNotice->foreground(); }
 
 QString StatusBar::statsText() const {
     return m_characters->text() + QLatin1Char(' ') + m_words->text() + QLatin1Char(' ') + m_lines->text();
@@ -210,8 +221,10 @@ void StatusBar::refresh() {
     m_lines->setText(QStringLiteral("行: ") + count(stats.lineCount));
     refreshCaretPlace();
     m_modified->setVisible(m_editor.document().isModified);
-    m_fileNotice->setText(m_editor.fileNotice());
-    m_fileNotice->setVisible(!m_editor.fileNotice().isEmpty());
+    const Notice& notice = m_editor.fileNotice();
+    m_fileNotice->setText(notice.text);
+    m_fileNotice->setIcon(noticeIcon(notice.kind), statusNoticeColor(notice.kind, themeOf(this).colorScheme));
+    m_fileNotice->setVisible(!notice.isEmpty());
 }
 
 void StatusBar::refreshCaretPlace() {
@@ -227,7 +240,7 @@ void StatusBar::applyColors() {
         item->setColors(s.onSurfaceVariant, {});
     }
     m_modified->setColors(s.primary, {});
-    m_fileNotice->setColors(s.error, {});
+    m_fileNotice->setColors(statusNoticeColor(m_editor.fileNotice().kind, s), {});
     if (m_editor.isMenksoftCode()) {
         m_badge->setColors(s.onTertiaryContainer, s.tertiaryContainer);
     } else {

@@ -14,8 +14,8 @@ class StatusItem;
 // The strip at the bottom of the home screen: encoding label (a click on it
 // offers to read the file again in another encoding), code badge,
 // counts of characters, words and lines, the caret's line and column, the
-// modified mark and the notice
-// about the last opened file, with a thin
+// modified mark and the notice about the last opened file (its icon and
+// colour tell news, a warning and a failure apart), with a thin
 // divider between neighbours. The items wrap onto further rows when the
 // window is too narrow. The counts follow each edit without a pass over the
 // whole text.
@@ -33,6 +33,8 @@ public:
     bool showsModified() const;
     // The editor's notice about the last opened file; empty when none is shown.
     QString fileNoticeText() const;
+    // The colour of the notice's text, which tells its kind as its icon does.
+    QColor fileNoticeColor() const;
     // The counts shown; while a long text is counted in the background, only partly known.
     TextStats stats() const { return m_counter.stats(); }
     bool isCounting() const { return m_counter.isCounting(); }
