@@ -3,6 +3,7 @@
 #include "app/views/status_bar.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "commands_test_support.h"
+#include "text_io/recovery_journal.h"
 
 namespace {
 
@@ -141,4 +142,46 @@ TEST_F(FileEncodingsTest, TheFirstSaveSaysTheFileIsNowUtf8) {
     type("plain!");
     choose(home().menuBar()->fileMenu(), "save");
     EXPECT_TRUE(statusBar().fileNoticeText().isEmpty());
+}
+
+// After converting, Save As writes the text in the code it is in now, and the
+// status bar speaks of that save: the badge names the code, the notice says
+// once that the file is UTF-8 now, and nothing said of the file read before
+// stays (before, "文件原为 UTF-16 LE 编码" stayed beside a file that never was).
+TEST_F(FileEncodingsTest, SaveAsAfterConvertingSaysWhatWasWritten) {
+    const QString unicode = QStringLiteral(u"\u182E\u1823\u1829\u182D\u1823\u182F");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : unicode) utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    ASSERT_TRUE(m_app->commands().openPath(file("mongol.txt", utf16)));
+    ASSERT_EQ(statusBar().encodingText(), "UTF-16 LE");
+    struct Step {
+        const char* convert;
+        const char* savedAs;
+        const char* badge;
+        QString notice;
+    };
+    const Step steps[] = {
+        {"to_menksoft", "menksoft.txt", "蒙科立编码", "文件原为 UTF-16 LE 编码，现已保存为 UTF-8"},
+        {"to_unicode", "unicode.txt", "标准编码", ""},
+    };
+    for (const Step& step : steps) {
+        choose(home().menuBar()->editMenu(), step.convert);
+        const QString converted = editor().text();
+        m_files->chosenPath = m_dir.filePath(step.savedAs);
+        choose(home().menuBar()->fileMenu(), "save_as");
+        EXPECT_EQ(WorkFolder::read(m_dir.filePath(step.savedAs)), converted.toUtf8()) << step.savedAs;
+        EXPECT_EQ(statusBar().encodingText(), "UTF-8") << step.savedAs;
+        EXPECT_EQ(statusBar().badgeText(), step.badge) << step.savedAs;
+        EXPECT_EQ(statusBar().fileNoticeText(), step.notice) << step.savedAs;
+    }
+    EXPECT_EQ(editor().text(), unicode);
+
+    // News of the file read (recovered, reloaded) is not news of the file written.
+    editor().restoreDocument({{m_dir.filePath("unicode.txt"), "UTF-8", FileStamp::of(m_dir.filePath("unicode.txt"))},
+                              unicode + "!"});
+    ASSERT_EQ(statusBar().fileNoticeText(), "已恢复未保存的文本");
+    m_files->chosenPath = m_dir.filePath("recovered.txt");
+    choose(home().menuBar()->fileMenu(), "save_as");
+    EXPECT_EQ(WorkFolder::read(m_dir.filePath("recovered.txt")), (unicode + "!").toUtf8());
+    EXPECT_EQ(statusBar().fileNoticeText(), "");
 }

@@ -249,11 +249,14 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     if (m_document.filePath) m_fileWatcher->watch(*m_document.filePath, FileStamp::of(*m_document.filePath));
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
-    // Said once: from now on the file is UTF-8.
-    if (m_document.encoding != EncodingLabel::utf8) {
-        m_fileNotice = {NoticeKind::information,
-                        QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding)};
-    }
+    // The notice speaks of this save: what it said of the file read before
+    // (recovered, reloaded, read in another encoding) no longer holds for the
+    // file now written, perhaps under another name. Said once: from now on the
+    // file is UTF-8.
+    m_fileNotice = m_document.encoding == EncodingLabel::utf8
+                       ? Notice{}
+                       : Notice{NoticeKind::information,
+                                QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding)};
     m_document.encoding = EncodingLabel::utf8;
     m_replacementsUnconfirmed = false;
     emit saved();

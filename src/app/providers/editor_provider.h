@@ -67,7 +67,7 @@ public:
     // that undecodable bytes became U+FFFD (a warning), why the file could not
     // be opened (an error), or that a file read in another encoding is now
     // written as UTF-8 (news). Empty when there is nothing to say; a new
-    // document or another open replaces it.
+    // document, another open or a save replaces it.
     const Notice& fileNotice() const { return m_fileNotice; }
     // Bytes held by the history.
     std::size_t historyPatchBytes() const;
