@@ -165,6 +165,7 @@ void SarnelApp::offerRecovery() {
         if (*recover) {
             if (!m_commands->checkAndHandle()) return;
             m_editor->restoreDocument(*recovered);
+            m_commands->revealCaret();
             // The old journal goes once the new one holds the text.
             m_journal->flush();
             leftover.remove();

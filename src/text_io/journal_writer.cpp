@@ -48,6 +48,16 @@ void JournalWriter::append(JournalEdit edit) {
     m_wake.notify_all();
 }
 
+void JournalWriter::setCaret(JournalCaret caret) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_accepting) return;
+        if (m_pending.isEmpty()) m_firstPending = std::chrono::steady_clock::now();
+        m_pending.caret = caret;
+    }
+    m_wake.notify_all();
+}
+
 void JournalWriter::remove() {
     {
         const std::lock_guard lock(m_mutex);
@@ -96,8 +106,14 @@ void JournalWriter::write(Pending pending) {
         if (::unlink(m_file.constData()) != 0 && errno != ENOENT) fail(errno);
     }
     if (pending.start && !writeStart(*pending.start)) return;
-    if (pending.edits.empty() || m_fd < 0) return;
-    if (!writeAll(m_fd, RecoveryJournal::edits(pending.edits)) || m_files.fdatasync(m_fd) != 0) {
+    if (m_fd < 0) return;
+    QByteArray records;
+    if (!pending.edits.empty()) records = RecoveryJournal::edits(pending.edits);
+    if (pending.caret) records += RecoveryJournal::caret(*pending.caret);
+    if (records.isEmpty()) return;
+    // A moved caret is not worth a flush of its own; losing it loses no text.
+    const bool durable = !pending.edits.empty();
+    if (!writeAll(m_fd, records) || (durable && m_files.fdatasync(m_fd) != 0)) {
         fail(errno);
         closeFile();
     }

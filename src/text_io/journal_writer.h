@@ -40,6 +40,11 @@ public:
     // Appends an edit of the text last started or edited. Dropped when no
     // journal is started, or a write failed since.
     void append(JournalEdit edit);
+    // Records where the caret is now, after the edits given so far; of
+    // several given before a write, only the last is written. Dropped as
+    // edits are. A caret alone is written but not flushed to disk on its own:
+    // the next edit's flush takes it along.
+    void setCaret(JournalCaret caret);
     // Deletes the journal; later edits are dropped until the next start().
     void remove();
     // Waits until everything given so far is written.
@@ -63,7 +68,8 @@ private:
         bool remove = false;
         std::optional<Start> start;
         std::vector<JournalEdit> edits;
-        bool isEmpty() const { return !remove && !start && edits.empty(); }
+        std::optional<JournalCaret> caret;
+        bool isEmpty() const { return !remove && !start && edits.empty() && !caret; }
     };
 
     void run();

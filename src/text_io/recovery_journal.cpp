@@ -12,6 +12,7 @@ namespace {
 const QByteArray kMark = QByteArrayLiteral("Sarnel recovery 1\n");
 constexpr char kStart = 'S';
 constexpr char kEdits = 'E';
+constexpr char kCaret = 'C';
 constexpr qsizetype kFrame = 8;  // the length and the checksum, 32 bits each
 
 quint32 checksum(const char* data, qsizetype size) {
@@ -75,15 +76,20 @@ private:
     qsizetype m_at;
 };
 
+// The caret of a caret record; nothing when it does not read as one.
+std::optional<JournalCaret> readCaret(QDataStream& stream) {
+    qint64 base = 0;
+    qint64 extent = 0;
+    stream >> base >> extent;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd() || base < 0 || extent < 0) return std::nullopt;
+    return JournalCaret{base, extent};
+}
+
 // Applies the edits of one record to `text`; false when the record does not
 // read as edits or one does not fit the text, which then stays as it was.
-bool applyEdits(const QByteArray& payload, QString& text) {
-    QDataStream stream(payload);
-    configure(stream);
-    qint8 kind = 0;
+bool applyEdits(QDataStream& stream, QString& text) {
     quint32 count = 0;
-    stream >> kind >> count;
-    if (kind != kEdits) return false;
+    stream >> count;
     std::vector<JournalEdit> edits;
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         qint64 offset = 0;
@@ -120,6 +126,14 @@ QByteArray RecoveryJournal::start(const JournalHeader& header, const QString& te
     return bytes;
 }
 
+QByteArray RecoveryJournal::caret(const JournalCaret& caret) {
+    QByteArray bytes;
+    appendRecord(bytes, [&](QDataStream& stream) {
+        stream << qint8(kCaret) << qint64(caret.base) << qint64(caret.extent);
+    });
+    return bytes;
+}
+
 QByteArray RecoveryJournal::edits(const std::vector<JournalEdit>& edits) {
     QByteArray bytes;
     appendRecord(bytes, [&](QDataStream& stream) {
@@ -146,7 +160,19 @@ std::optional<RecoveredText> RecoveryJournal::read(const QByteArray& bytes) {
     if (kind != kStart || stream.status() != QDataStream::Ok || !stream.atEnd()) return std::nullopt;
     if (hasPath) recovered.header.filePath = path;
     while (const std::optional<QByteArray> record = records.next()) {
-        if (!applyEdits(*record, recovered.text)) {
+        QDataStream stream(*record);
+        configure(stream);
+        qint8 kind = 0;
+        stream >> kind;
+        bool read = false;
+        if (kind == kEdits) {
+            read = applyEdits(stream, recovered.text);
+        } else if (kind == kCaret) {
+            const std::optional<JournalCaret> caret = readCaret(stream);
+            if (caret) recovered.caret = caret;
+            read = caret.has_value();
+        }
+        if (!read) {
             recovered.complete = false;
             return recovered;
         }

@@ -18,6 +18,15 @@ struct JournalEdit {
     bool operator==(const JournalEdit&) const = default;
 };
 
+// Where the caret and the selection were: the selection's fixed end and its
+// moving end (the caret), equal when nothing is selected.
+struct JournalCaret {
+    qsizetype base = 0;
+    qsizetype extent = 0;
+
+    bool operator==(const JournalCaret&) const = default;
+};
+
 // What a journal keeps about its document besides the text.
 struct JournalHeader {
     std::optional<QString> filePath;  // absent for a document that has no file yet
@@ -31,6 +40,9 @@ struct JournalHeader {
 struct RecoveredText {
     JournalHeader header;
     QString text;
+    // Where the caret was last; absent in a journal that never said (one
+    // written before journals kept the caret).
+    std::optional<JournalCaret> caret = {};
     // Every byte belonged to a whole record; false when the journal ended in
     // a piece cut short, a damaged record or an edit that does not fit.
     bool complete = true;
@@ -38,7 +50,8 @@ struct RecoveredText {
 
 // The format of a recovery journal, which keeps a document's unsaved text.
 // It begins with a mark and a start record (the header and the whole text),
-// followed by edit records, each appended as the text changes. Every record
+// followed by edit records, each appended as the text changes, and caret
+// records, appended as the caret moves (the last one counts). Every record
 // is framed by its length and a CRC-32 of its bytes, so that a journal cut
 // short or damaged, as by a power cut during a write, gives back the text of
 // its complete records and nothing wrong.
@@ -48,6 +61,8 @@ public:
     static QByteArray start(const JournalHeader& header, const QString& text);
     // One record holding `edits`, in order, to be appended to a journal.
     static QByteArray edits(const std::vector<JournalEdit>& edits);
+    // One record saying where the caret is, to be appended to a journal.
+    static QByteArray caret(const JournalCaret& caret);
     // The text of a journal's complete records; nothing when it does not
     // even hold a whole start record.
     static std::optional<RecoveredText> read(const QByteArray& bytes);

@@ -142,6 +142,31 @@ TEST_F(RecoveryTest, TheNextStartOffersTheTextAndRecoversIt) {
     EXPECT_TRUE(journals().isEmpty());
 }
 
+// The recovered text opens with the caret (and the selection) where they
+// were, moved after the last edit too; before, it opened at its beginning.
+TEST_F(RecoveryTest, TheRecoveredTextOpensWithTheCaretWhereItWas) {
+    const QString path = file("notes.txt", "first line\nsecond line\n");
+    ASSERT_TRUE(m_app->openPath(path));
+    editor().requestFocus();
+    editor().controller()->setSelection(TextSelection::collapsed(int(editor().text().size())));
+    type(editor().text() + "third");
+    m_app->journal().flush();
+    // The "r" selected backwards, after the last edit.
+    const TextSelection before = TextSelection::collapsed(0).copyWith(27, 26);
+    editor().controller()->setSelection(before);
+    m_app->prepareToEndWithoutAsking();
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+
+    m_dialogs->recoveryAnswer = true;
+    m_app->offerRecovery();
+    ASSERT_EQ(editor().text(), "first line\nsecond line\nthird");
+    EXPECT_EQ(editor().controller()->selection().baseOffset, before.baseOffset);
+    EXPECT_EQ(editor().controller()->selection().extentOffset, before.extentOffset);
+    // Typing goes on there.
+    typeText(&field(), "!");
+    EXPECT_EQ(editor().text(), "first line\nsecond line\nthi!d");
+}
+
 TEST_F(RecoveryTest, DiscardDeletesTheTextAndLaterKeepsItForTheNextStart) {
     type("untitled text");
     m_app->journal().flush();
@@ -204,7 +229,8 @@ TEST_F(RecoveryTest, AJournalCutShortGivesWhatItHoldsWhole) {
     const QString journal = m_app->journal().path();
     ASSERT_NO_FATAL_FAILURE(startAgain());
     QFile cut(journal);
-    ASSERT_TRUE(cut.resize(cut.size() - 3));  // within the last edit record
+    // Within the last edit record, which the caret's follows.
+    ASSERT_TRUE(cut.resize(cut.size() - RecoveryJournal::caret({}).size() - 3));
 
     m_dialogs->recoveryAnswer = true;
     m_app->offerRecovery();

@@ -41,7 +41,8 @@ protected:
 
 // A crash loses nothing but the last moment: the text typed before a kill
 // -9 is in the journal, the next start offers it, Enter recovers it as the
-// modified document on its file, and Control+S writes it there.
+// modified document on its file with the caret where it was, and Control+S
+// writes it there.
 TEST_F(Recovery, TextTypedBeforeAKillIsRecoveredWithEnterAndSaved) {
     const QString path = writeFile(QStringLiteral("draft.txt"), "abc\n");
     const QString typed = QStringLiteral("Sain ") + kSain + QStringLiteral(" bainuu?");
@@ -67,8 +68,10 @@ TEST_F(Recovery, TextTypedBeforeAKillIsRecoveredWithEnterAndSaved) {
     EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"), true)))
         << second.title().toStdString();
     m_session.screenshot(QStringLiteral("recovered"));
+    m_session.type(QStringLiteral("!"));  // at the end, where typing stopped
     m_session.key(QStringLiteral("ctrl+s"));
-    EXPECT_TRUE(waitForFile(path, (QStringLiteral("abc\n") + typed).toUtf8())) << readFile(path).toStdString();
+    EXPECT_TRUE(waitForFile(path, (QStringLiteral("abc\n") + typed + QStringLiteral("!")).toUtf8()))
+        << readFile(path).toStdString();
     EXPECT_TRUE(second.waitForTitle(SarnelProcess::titleFor(QStringLiteral("draft.txt"))));
     EXPECT_TRUE(waitUntil([&] { return journals().isEmpty(); })) << journals().join(' ').toStdString();
     closeAndExpectCleanExit(second);

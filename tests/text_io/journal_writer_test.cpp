@@ -61,6 +61,30 @@ TEST_F(JournalWriterTest, WritesTheStartAndTheEditsInOrder) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// The caret goes after the edits given before it, the last one given counts,
+// and one given before any start is dropped as an edit would be.
+TEST_F(JournalWriterTest, WritesTheLastCaretAfterTheEdits) {
+    JournalWriter writer(journal(), 10ms, m_files);
+    writer.setCaret({9, 9});
+    writer.start(kHeader, "abc");
+    writer.append({3, 0, "d"});
+    writer.setCaret({4, 4});
+    writer.setCaret({1, 4});
+    writer.flush();
+    std::optional<RecoveredText> read = RecoveryJournal::read(readWholeFile(journal(), FileKinds::any));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, "abcd");
+    EXPECT_EQ(read->caret, (JournalCaret{1, 4}));
+
+    // A caret moved alone is written too.
+    writer.setCaret({0, 0});
+    writer.flush();
+    read = RecoveryJournal::read(readWholeFile(journal(), FileKinds::any));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->caret, (JournalCaret{0, 0}));
+    EXPECT_TRUE(read->complete);
+}
+
 // Nothing needs a flush to reach the disk: the writer does it by itself.
 TEST_F(JournalWriterTest, WritesWithoutBeingAsked) {
     JournalWriter writer(journal(), 10ms, m_files);

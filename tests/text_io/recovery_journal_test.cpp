@@ -69,6 +69,43 @@ TEST(RecoveryJournal, GivesBackTheHeaderAndTheTextAfterEveryEdit) {
     EXPECT_EQ(empty->text, "");
 }
 
+// The caret comes back as the last caret record left it; a journal written
+// before journals kept the caret reads as before, without one.
+TEST(RecoveryJournal, GivesBackTheLastCaretAndReadsJournalsWithoutOne) {
+    const Sample old = sample();
+    const std::optional<RecoveredText> withoutCaret = RecoveryJournal::read(old.bytes);
+    ASSERT_TRUE(withoutCaret);
+    EXPECT_EQ(withoutCaret->text, old.texts.back());
+    EXPECT_EQ(withoutCaret->caret, std::nullopt);
+    EXPECT_TRUE(withoutCaret->complete);
+
+    const QByteArray start = RecoveryJournal::start(kHeader, QStringLiteral("abcdef"));
+    const QByteArray first = RecoveryJournal::caret({2, 2});
+    const QByteArray edit = RecoveryJournal::edits({{6, 0, QStringLiteral("!")}});
+    const QByteArray last = RecoveryJournal::caret({7, 3});  // a selection, its caret at the end
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::optional<JournalCaret> caret;
+        QString text;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"carets and edits", start + first + edit + last, JournalCaret{7, 3}, "abcdef!", true},
+        {"an edit after the caret", start + first + edit, JournalCaret{2, 2}, "abcdef!", true},
+        {"the last caret cut short", start + first + edit + last.chopped(1), JournalCaret{2, 2}, "abcdef!", false},
+        {"a caret that does not read", start + first + framed(QByteArray("C\x01", 2)) + edit, JournalCaret{2, 2},
+         "abcdef", false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<RecoveredText> read = RecoveryJournal::read(c.bytes);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->caret, c.caret) << c.name;
+        EXPECT_EQ(read->text, c.text) << c.name;
+        EXPECT_EQ(read->complete, c.complete) << c.name;
+    }
+}
+
 // A power cut may end the journal anywhere: what its whole records hold
 // comes back, and a journal without a whole start record gives nothing.
 TEST(RecoveryJournal, AJournalCutShortAnywhereGivesTheTextOfItsWholeRecords) {

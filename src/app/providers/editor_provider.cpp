@@ -299,7 +299,12 @@ void EditorProvider::restoreDocument(const RecoveredText& recovered) {
     } else {
         m_fileWatcher->stop();
     }
-    replaceDocument(Document{recovered.text, header.filePath, header.encoding, true}, TextSelection::collapsed(0));
+    // The caret where it was, as far as the text recovered reaches.
+    const JournalCaret caret = recovered.caret.value_or(JournalCaret{});
+    const qsizetype length = recovered.text.size();
+    const TextSelection selection =
+        TextSelection::collapsed(0).copyWith(int(std::min(caret.base, length)), int(std::min(caret.extent, length)));
+    replaceDocument(Document{recovered.text, header.filePath, header.encoding, true}, selection);
     // The file may have changed since the text was last saved or read.
     m_fileWatcher->check();
 }

@@ -163,7 +163,8 @@ public:
     // The document's file as the document last read or wrote it.
     const FileStamp& fileStamp() const;
     // Puts text recovered from a journal in place of the document: a
-    // modified document on the journal's path, or without one.
+    // modified document on the journal's path, or without one, with the
+    // caret where the journal last saw it (at the start when it never said).
     void restoreDocument(const RecoveredText& recovered);
     // Asked before a save replaces a file that another program changed since
     // it was read; true to write it anyway. Without one the file is written.

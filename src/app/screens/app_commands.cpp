@@ -135,7 +135,11 @@ void AppCommands::restoreCaretPlace() {
     const int remembered = m_settings.caretPlaceOf(*path);
     const int offset = remembered <= m_editor.text().size() ? remembered : 0;
     m_editor.controller()->setSelection(TextSelection::collapsed(offset));
-    if (m_field) m_field->bringIntoView({offset, TextAffinity::downstream});
+    revealCaret();
+}
+
+void AppCommands::revealCaret() {
+    if (m_field) m_field->bringIntoView(m_editor.controller()->selection().extent());
 }
 
 void AppCommands::reopenWithEncoding(const QString& encoding) {

@@ -83,6 +83,8 @@ public:
     // Remembers where the caret is in the open file, to come back there when
     // the file is opened again.
     void rememberCaretPlace();
+    // Scrolls the text so that the caret shows.
+    void revealCaret();
 
 signals:
     // A failure to show the user.

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "app/providers/editor_provider.h"
+#include "app/views/highlight_text_editing_controller.h"
 #include "app/services/files_logging.h"
 #include "text_io/file_system.h"
 #include "text_io/leftover_journal.h"
@@ -24,6 +25,7 @@ DocumentJournal::DocumentJournal(EditorProvider& editor, const QString& folder, 
     : QObject(parent), m_editor(editor), m_writer(journalPath(folder), kDelay, FileSystem::current()) {
     connect(&m_editor, &EditorProvider::textEdited, this, &DocumentJournal::onEdited);
     connect(&m_editor, &EditorProvider::changed, this, &DocumentJournal::onChanged);
+    connect(m_editor.controller(), &TextEditingController::changed, this, &DocumentJournal::onCaretMoved);
     // The new document's text is its own, whatever the old one's journal held.
     connect(&m_editor, &EditorProvider::documentReplaced, this, &DocumentJournal::discard);
 }
@@ -57,12 +59,23 @@ void DocumentJournal::onChanged() {
     }
 }
 
+void DocumentJournal::onCaretMoved() {
+    if (!m_started) return;
+    const TextSelection selection = m_editor.controller()->selection();
+    const JournalCaret caret{std::max(0, selection.baseOffset), std::max(0, selection.extentOffset)};
+    if (caret == m_caret) return;  // the text changed around a caret that stayed
+    m_caret = caret;
+    m_writer.setCaret(caret);
+}
+
 void DocumentJournal::begin() {
     m_header = header();
     m_writer.start(m_header, m_editor.text());
     m_started = true;
     m_length = m_editor.text().size();
     m_replayCost = 0;
+    m_caret = {-1, -1};  // given again after the start
+    onCaretMoved();
 }
 
 void DocumentJournal::reportFailure() {

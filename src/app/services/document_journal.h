@@ -12,7 +12,8 @@ struct TextEdit;
 // Keeps the open document's unsaved text in a recovery journal, so that a
 // crash, a kill or a power cut loses at most the last moment of typing. A
 // journal begins with the whole text once the document has unsaved changes,
-// then takes each edit record the editor announces; its writer puts them on disk,
+// then takes each edit record the editor announces and where the caret goes,
+// so that the recovered text opens with the caret where it was; its writer puts them on disk,
 // off the editor's thread, within about kDelay. It goes when the document is
 // saved or replaced, or when the person closes it without saving; when the
 // program ends otherwise it stays, to be offered at the next start
@@ -43,6 +44,7 @@ signals:
 private:
     void onEdited(const TextEdit& edit);
     void onChanged();
+    void onCaretMoved();
     void begin();
     void reportFailure();
     JournalHeader header() const;
@@ -52,6 +54,7 @@ private:
     bool m_started = false;
     JournalHeader m_header;
     qsizetype m_length = 0;  // of the text the journal holds
+    JournalCaret m_caret;    // the last caret given to the writer
     // How many code units replaying the edits since the start moves, at most.
     double m_replayCost = 0;
     QString m_reportedFailure;
