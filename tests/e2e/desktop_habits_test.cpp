@@ -66,7 +66,9 @@ TEST_F(DesktopHabits, ZoomKeysAsTyped) {
     };
     for (const auto& [keys, size] : presses) {
         m_session.key(QString::fromLatin1(keys));
-        EXPECT_TRUE(waitUntil([&] { return fontSize() == size; })) << keys << ": " << fontSize();
+        // A binding of its own: clang 14 captures no structured binding.
+        const double expected = size;
+        EXPECT_TRUE(waitUntil([&] { return fontSize() == expected; })) << keys << ": " << fontSize();
     }
     m_session.screenshot(QStringLiteral("zoom-keys"));
     EXPECT_EQ(sarnel.log().count(QStringLiteral("Ambiguous")), 0) << sarnel.log().toStdString();

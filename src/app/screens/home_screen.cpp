@@ -109,8 +109,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
         connect(button, &QToolButton::clicked, &commands, [&commands, id] { commands.run(id); });
     }
 
-    connect(m_statusBar, &StatusBar::commandChosen, &commands,
-            [this, &commands](const QString& id) { commands.run(id); });
+    connect(m_statusBar, &StatusBar::commandChosen, &commands, [&commands](const QString& id) { commands.run(id); });
     connect(&commands, &AppCommands::failed, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, NoticeKind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,

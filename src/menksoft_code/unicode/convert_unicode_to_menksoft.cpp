@@ -14,12 +14,6 @@ constexpr bool inRange(char16_t c, char16_t first, char16_t last) {
     return unsigned(c - first) <= unsigned(last - first);
 }
 
-// BIRGA, NIRUGU through FVS4, and the letters A through CHI.
-constexpr bool isMongolianWordCharacter(char16_t c) {
-    return inRange(c, letter::kA, letter::kChi) || c == letter::kBirga ||
-           inRange(c, letter::kNirugu, letter::kFvs4);
-}
-
 constexpr bool isTodoSibeManchu(char16_t c) { return inRange(c, 0x1843, 0x18AA); }
 
 // The letters and the Todo, Sibe and Manchu range are tested together first,
