@@ -19,6 +19,7 @@
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
 #include "app/services/document_journal.h"
+#include "app/services/files_logging.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/dialogs/modal_overlay.h"
 #include "app/views/snackbar.h"
@@ -150,10 +151,17 @@ void SarnelApp::commitData(QSessionManager& manager) {
 
 void SarnelApp::offerRecovery() {
     for (LeftoverJournal& leftover : LeftoverJournal::find(m_journalFolder)) {
-        const std::optional<RecoveredText> recovered = leftover.read();
+        QString failure;
+        const std::optional<RecoveredText> recovered = leftover.read(&failure);
         if (!recovered) {
-            // Cut short before its text was whole: nothing to offer.
-            leftover.remove();
+            // Kept unless the person lets it go: a read that failed may work
+            // the next time, and the text may still be got out by hand.
+            const QString reason = failure.isEmpty() ? QStringLiteral("文件已损坏") : failure;
+            qCWarning(lcFiles).noquote() << QStringLiteral("无法读取恢复文件 %1: %2").arg(leftover.path(), reason);
+            if (m_commands->dialogs().askToDeleteUnreadableJournal(leftover.path(), reason, leftover.lastWritten())) {
+                leftover.remove();
+            }
+            m_editor->requestFocus();
             continue;
         }
         const std::optional<QString>& path = recovered->header.filePath;
@@ -166,9 +174,10 @@ void SarnelApp::offerRecovery() {
             if (!m_commands->checkAndHandle()) return;
             m_editor->restoreDocument(*recovered);
             m_commands->revealCaret();
-            // The old journal goes once the new one holds the text.
+            // The old journal goes once the new one holds the text; while the
+            // new one cannot be written, the old one stays for the next start.
             m_journal->flush();
-            leftover.remove();
+            if (m_journal->holdsText()) leftover.remove();
             return;
         }
         leftover.remove();

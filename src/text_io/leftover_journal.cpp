@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "text_io/file_names.h"
 #include "text_io/file_reading.h"
@@ -58,11 +60,17 @@ LeftoverJournal::~LeftoverJournal() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-std::optional<RecoveredText> LeftoverJournal::read() const {
-    if (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0) return std::nullopt;
+std::optional<RecoveredText> LeftoverJournal::read(QString* failure) const {
+    const auto failed = [failure](int code) {
+        if (failure) *failure = QString::fromLocal8Bit(std::strerror(code));
+        return std::nullopt;
+    };
+    if (m_fd < 0) return failed(EBADF);
+    if (::lseek(m_fd, 0, SEEK_SET) != 0) return failed(errno);
     try {
         return RecoveryJournal::read(readToEnd(m_fd));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {  // a FileError, with the system's reason
+        if (failure) *failure = QString::fromUtf8(error.what());
         return std::nullopt;
     }
 }

@@ -29,8 +29,10 @@ public:
     const QString& path() const { return m_path; }
     // When it was last written to.
     const QDateTime& lastWritten() const { return m_lastWritten; }
-    // The text of its complete records; nothing when it holds none.
-    std::optional<RecoveredText> read() const;
+    // The text of its complete records; nothing when it could not be read
+    // (the system's reason goes to `failure` when given) or holds no whole
+    // start record (damaged: `failure` is left empty).
+    std::optional<RecoveredText> read(QString* failure = nullptr) const;
     // Deletes the journal.
     void remove();
 

@@ -34,6 +34,7 @@ public:
     std::optional<QString> fontAnswer;     // the font picker's answer
     bool overwriteAnswer = false;          // whether to save over a file changed on disk
     std::optional<bool> recoveryAnswer;    // recover, discard, or nothing to decide later
+    bool deleteUnreadableAnswer = false;   // whether to delete a journal that cannot be read
     std::optional<PageSetup> pageSetupAnswer = PageSetup();  // the export dialog's answer
     std::optional<PageSetup> proposedPageSetup;               // what the export dialog showed last
     bool replacementsAnswer = true;        // whether to save replacement characters
@@ -48,6 +49,7 @@ public:
     bool pickerMenksoft = false;
     QStringList overwriteAsked;  // the file names asked about
     QStringList recoveryAsked;
+    QStringList unreadableAsked;  // "<journal>: <reason>" of each unreadable journal told of
 
     std::optional<bool> askUnsavedChanges() override {
         ++unsavedAsked;
@@ -77,6 +79,11 @@ public:
         recoveryAsked << fileName;
         if (whileShown) whileShown();
         return recoveryAnswer;
+    }
+    bool askToDeleteUnreadableJournal(const QString& journal, const QString& reason, const QDateTime&) override {
+        unreadableAsked << journal + QStringLiteral(": ") + reason;
+        if (whileShown) whileShown();
+        return deleteUnreadableAnswer;
     }
     std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override {
         proposedPageSetup = proposed;

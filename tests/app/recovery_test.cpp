@@ -4,6 +4,7 @@
 #include "app/services/document_journal.h"
 #include "app/views/vertical_editor.h"
 #include "commands_test_support.h"
+#include "common/failing_file_system.h"
 #include "text_io/file_reading.h"
 #include "text_io/leftover_journal.h"
 #include "vertical_text/editing/mongol_editable_text.h"
@@ -219,8 +220,8 @@ TEST_F(RecoveryTest, AFileChangedSinceIsNotOverwrittenUnasked) {
     EXPECT_TRUE(editor().document().isModified);
 }
 
-// A journal cut short (a power cut during a write) gives what it holds whole;
-// one that holds nothing whole is removed without a question.
+// A journal cut short (a power cut during a write) gives what it holds whole,
+// and says that the last changes may be missing.
 TEST_F(RecoveryTest, AJournalCutShortGivesWhatItHoldsWhole) {
     type("abc");
     m_app->journal().flush();
@@ -236,18 +237,75 @@ TEST_F(RecoveryTest, AJournalCutShortGivesWhatItHoldsWhole) {
     m_app->offerRecovery();
     EXPECT_EQ(editor().text(), "abc");
     EXPECT_TRUE(editor().document().isModified);
+    EXPECT_EQ(editor().fileNotice(),
+              (Notice{NoticeKind::warning, "已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失"}));
+}
 
-    // Nothing whole at all.
-    type("xyz");
+// A journal that cannot be recovered (damaged where its text begins, or
+// unreadable from the disk) is no silent loss: the person is told why and
+// where it is, it is kept for another try, and only their answer deletes it.
+// Before, it was deleted without a word.
+TEST_F(RecoveryTest, AJournalThatCannotBeReadIsToldOfAndKeptUntilDeleted) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& journal)> spoil;
+        std::function<std::unique_ptr<FailingFileSystem>()> files;
+        QString reason;
+    };
+    const auto none = [] { return std::unique_ptr<FailingFileSystem>(); };
+    const Case cases[] = {
+        {"damaged", [](const QString& journal) { ASSERT_TRUE(QFile(journal).resize(20)); }, none, "文件已损坏"},
+        {"unreadable", [](const QString&) {},
+         [] {
+             auto files = std::make_unique<FailingFileSystem>();
+             files->failing = "read";
+             files->failAt = 1;
+             files->keepFailing = true;
+             files->error = EIO;
+             return files;
+         },
+         QString::fromLocal8Bit(std::strerror(EIO))},
+    };
+    for (const Case& c : cases) {
+        type(QStringLiteral("unsaved ") + c.name);
+        m_app->journal().flush();
+        const QString journal = m_app->journal().path();
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        c.spoil(journal);
+        m_dialogs->recoveryAsked.clear();
+        m_dialogs->recoveryAnswer = true;
+        for (const bool deleted : {false, true}) {
+            m_dialogs->unreadableAsked.clear();
+            m_dialogs->deleteUnreadableAnswer = deleted;
+            {
+                const std::unique_ptr<FailingFileSystem> files = c.files();
+                std::optional<ScopedFileSystem> scope;
+                if (files) scope.emplace(*files);
+                m_app->offerRecovery();
+            }
+            EXPECT_EQ(m_dialogs->unreadableAsked, QStringList{journal + ": " + c.reason}) << c.name;
+            EXPECT_TRUE(m_dialogs->recoveryAsked.isEmpty()) << c.name;
+            EXPECT_EQ(editor().text(), "") << c.name;
+            EXPECT_EQ(QFile::exists(journal), !deleted) << c.name;
+        }
+    }
+}
+
+// Recovered text whose new journal cannot be written keeps the old journal:
+// a crash now must not lose what the last one left.
+TEST_F(RecoveryTest, TheOldJournalStaysWhileTheRecoveredTextHasNoNewOne) {
+    type("left behind");
     m_app->journal().flush();
-    const QString second = m_app->journal().path();
+    const QString old = m_app->journal().path();
     ASSERT_NO_FATAL_FAILURE(startAgain());
-    QFile torn(second);
-    ASSERT_TRUE(torn.resize(20));
-    m_dialogs->recoveryAsked.clear();
+    // A folder where the new journal is first written.
+    ASSERT_TRUE(QDir().mkdir(m_app->journal().path() + LeftoverJournal::newSuffix));
+    m_dialogs->recoveryAnswer = true;
     m_app->offerRecovery();
-    EXPECT_TRUE(m_dialogs->recoveryAsked.isEmpty());
-    EXPECT_TRUE(journals().isEmpty());
+    EXPECT_EQ(editor().text(), "left behind");
+    EXPECT_FALSE(m_app->journal().holdsText());
+    EXPECT_TRUE(QFile::exists(old));
+    EXPECT_TRUE(message().startsWith("无法写入恢复文件")) << message().toStdString();
 }
 
 // A journal that cannot be written (here its folder's name is taken by a

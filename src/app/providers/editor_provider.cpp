@@ -291,7 +291,10 @@ void EditorProvider::checkFileOnDisk() { m_fileWatcher->check(); }
 const FileStamp& EditorProvider::fileStamp() const { return m_fileWatcher->known(); }
 
 void EditorProvider::restoreDocument(const RecoveredText& recovered) {
-    m_fileNotice = {NoticeKind::information, QStringLiteral("已恢复未保存的文本")};
+    m_fileNotice = recovered.complete
+                       ? Notice{NoticeKind::information, QStringLiteral("已恢复未保存的文本")}
+                       : Notice{NoticeKind::warning,
+                                QStringLiteral("已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失")};
     m_replacementsUnconfirmed = false;
     const JournalHeader& header = recovered.header;
     if (header.filePath) {

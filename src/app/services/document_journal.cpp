@@ -38,6 +38,11 @@ void DocumentJournal::discard() {
     m_started = false;
 }
 
+void DocumentJournal::flush() {
+    m_writer.flush();
+    if (m_started && m_writer.needsStart()) reportFailure();
+}
+
 void DocumentJournal::onEdited(const TextEdit& edit) {
     if (!m_started) return;
     m_writer.append({edit.start, edit.removedLength(), edit.inserted});

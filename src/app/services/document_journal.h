@@ -33,8 +33,12 @@ public:
     const QString& path() const { return m_writer.path(); }
     // Deletes the journal: the person chose to lose the unsaved text.
     void discard();
-    // Waits until everything given is on disk, as before the program ends.
-    void flush() { m_writer.flush(); }
+    // Waits until everything given is on disk, as before the program ends;
+    // a write that failed is told of at once.
+    void flush();
+    // True when the journal holds the document's unsaved text, as far as it
+    // was given and written: started, and no write failed since.
+    bool holdsText() const { return m_started && !m_writer.needsStart(); }
 
 signals:
     // The journal could not be written, for `reason` (the system's words):

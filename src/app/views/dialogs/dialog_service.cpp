@@ -27,6 +27,11 @@ std::optional<bool> OverlayDialogService::askRecovery(const QString& fileName, c
     return RecoveryDialog::ask(m_window, fileName, lastWritten);
 }
 
+bool OverlayDialogService::askToDeleteUnreadableJournal(const QString& journal, const QString& reason,
+                                                        const QDateTime& lastWritten) {
+    return RecoveryDialog::askToDeleteUnreadable(m_window, journal, reason, lastWritten);
+}
+
 std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
     return ExportPagesDialog::show(m_window, proposed);
 }

@@ -24,6 +24,10 @@ public:
     // The unsaved text of `fileName` left behind, last written at
     // `lastWritten`: true to recover, false to discard, nothing to decide later.
     virtual std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) = 0;
+    // The journal at `journal`, last written at `lastWritten`, could not be
+    // read for `reason`: true to delete it, false to keep it for the next start.
+    virtual bool askToDeleteUnreadableJournal(const QString& journal, const QString& reason,
+                                              const QDateTime& lastWritten) = 0;
     // The paper, margin and resolution of exported pages, `proposed` shown
     // first; nothing when cancelled.
     virtual std::optional<PageSetup> askPageSetup(const PageSetup& proposed) = 0;
@@ -43,6 +47,8 @@ public:
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
     bool askOverwriteChangedFile(const QString& fileName) override;
     std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) override;
+    bool askToDeleteUnreadableJournal(const QString& journal, const QString& reason,
+                                      const QDateTime& lastWritten) override;
     std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override;
     bool confirmWritingReplacements() override;
 

@@ -9,13 +9,16 @@
 namespace {
 constexpr int kDiscard = 0;
 constexpr int kRecover = 1;
+constexpr int kKeep = 2;
+
+QString timeOf(const QDateTime& lastWritten) { return lastWritten.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 }  // namespace
 
 std::optional<bool> RecoveryDialog::ask(QWidget* window, const QString& fileName, const QDateTime& lastWritten) {
     ModalOverlay* dialog = AlertDialog::create(
         window, QStringLiteral("RecoveryDialog"), QStringLiteral("发现未保存的文本"),
         QStringLiteral("Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。")
-            .arg(fileName, lastWritten.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+            .arg(fileName, timeOf(lastWritten)),
         {{QStringLiteral("丢弃"), QStringLiteral("discard"), AlertButton::Style::warning, kDiscard},
          {QStringLiteral("恢复未保存的文本"), QStringLiteral("recover"), AlertButton::Style::filled, kRecover}},
         1);
@@ -23,4 +26,17 @@ std::optional<bool> RecoveryDialog::ask(QWidget* window, const QString& fileName
     if (answer == kRecover) return true;
     if (answer == kDiscard) return false;
     return std::nullopt;
+}
+
+bool RecoveryDialog::askToDeleteUnreadable(QWidget* window, const QString& journal, const QString& reason,
+                                           const QDateTime& lastWritten) {
+    ModalOverlay* dialog = AlertDialog::create(
+        window, QStringLiteral("UnreadableJournalDialog"), QStringLiteral("无法恢复未保存的文本"),
+        QStringLiteral("Sarnel 上次没有正常退出，留下了未保存的文本（最后记录于 %1），但恢复文件无法读取：%2。"
+                       "文件保留在“%3”，下次启动时会再试。")
+            .arg(timeOf(lastWritten), reason, journal),
+        {{QStringLiteral("删除"), QStringLiteral("delete"), AlertButton::Style::warning, kDiscard},
+         {QStringLiteral("保留"), QStringLiteral("keep"), AlertButton::Style::filled, kKeep}},
+        1);
+    return ModalOverlay::execOnce(dialog) == kDiscard;
 }

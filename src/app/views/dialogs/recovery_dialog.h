@@ -13,4 +13,8 @@ class RecoveryDialog {
 public:
     // True to recover, false to discard, nothing to decide later.
     static std::optional<bool> ask(QWidget* window, const QString& fileName, const QDateTime& lastWritten);
+    // Says that the journal at `journal` could not be read, why, and that it
+    // is kept for another try: "保留" (Enter, Escape) or "删除". True to delete it.
+    static bool askToDeleteUnreadable(QWidget* window, const QString& journal, const QString& reason,
+                                      const QDateTime& lastWritten);
 };
