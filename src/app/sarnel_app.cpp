@@ -44,6 +44,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
       m_commands(std::make_unique<AppCommands>(*m_editor, *m_settings, *m_search, m_window.get())),
       m_settingsFile(settingsFile.isEmpty() ? SettingsProvider::defaultSettingsFile() : settingsFile) {
     m_systemBrightness = m_desktopBrightness();
+    applyLanguage();
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
     restoreWindowGeometry();
@@ -53,6 +54,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
     layout->addWidget(m_home);
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
+    connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyLanguage);
     // The font chosen in the font picker comes back at the next start.
     connect(m_settings.get(), &SettingsProvider::loaded, this, [this] {
         const QString family = m_settings->storedFontFamily();
@@ -101,6 +103,11 @@ void SarnelApp::openCommandLineFiles(const QStringList& paths,
     for (const QString& other : paths.mid(1)) startOther(other);
 }
 
+void SarnelApp::applyLanguage() {
+    // Every widget hears of the switch (QEvent::LanguageChange) and shows its texts anew.
+    m_language.apply(m_settings->language());
+}
+
 void SarnelApp::updateWindowTitle() {
     m_window->setWindowTitle(m_editor->displayTitle() + QStringLiteral(" — Sarnel"));
 }
@@ -145,6 +152,7 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             m_systemBrightness = m_desktopBrightness();
             applyTheme();
         }
+        if (event->type() == QEvent::LanguageChange) updateWindowTitle();
         if (event->type() == QEvent::Close) {
             if (!mayClose()) {
                 event->ignore();

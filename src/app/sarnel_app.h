@@ -7,6 +7,7 @@
 
 #include "app/core/app_theme.h"
 #include "app/core/desktop_brightness.h"
+#include "app/services/interface_language.h"
 
 class AppCommands;
 class SettingsProvider;
@@ -18,7 +19,8 @@ class QWidget;
 
 // The root of the application: creates the three state holders (settings,
 // editor, search, in this order), the commands, the window with the home
-// screen, and keeps the theme in step with the stored theme mode. The window
+// screen, and keeps the theme in step with the stored theme mode and the
+// interface's language with the chosen one (else the desktop's). The window
 // is titled after the document, keeps its size and place across runs, and
 // asks before unsaved text is lost by closing it or ending the session.
 class SarnelApp : public QObject {
@@ -37,6 +39,8 @@ public:
     QWidget* window() const { return m_window.get(); }
     HomeScreen* homeScreen() const { return m_home; }
     Brightness brightness() const { return m_brightness; }
+    // The language the interface speaks.
+    QString language() const { return m_language.current(); }
 
     void show();
     // The version of this build.
@@ -62,6 +66,7 @@ protected:
 
 private:
     void applyTheme();
+    void applyLanguage();
     void crossFade();
     void updateWindowTitle();
     // Decides whether the window may close, asking about unsaved changes.
@@ -70,6 +75,8 @@ private:
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
+    // Before the windows, which take their texts from its translations.
+    InterfaceLanguage m_language;
     std::unique_ptr<SettingsProvider> m_settings;
     std::unique_ptr<EditorProvider> m_editor;
     std::unique_ptr<SearchProvider> m_search;

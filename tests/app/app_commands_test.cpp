@@ -47,17 +47,17 @@ TEST_P(FailedSaveMessageTest, ShowsTheMessageOfItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPlace, FailedSaveMessageTest,
-    ::testing::Values(SaveCase{Place::fileMenu, false, AppCommands::saveFailedMessage},
-                      SaveCase{Place::fileMenu, true, AppCommands::saveAsFailedMessage},
-                      SaveCase{Place::toolbarMenu, false, AppCommands::toolbarSaveFailedMessage},
-                      SaveCase{Place::toolbarMenu, true, AppCommands::saveAsFailedMessage},
+    ::testing::Values(SaveCase{Place::fileMenu, false, AppCommands::saveFailedMessage()},
+                      SaveCase{Place::fileMenu, true, AppCommands::saveAsFailedMessage()},
+                      SaveCase{Place::toolbarMenu, false, AppCommands::toolbarSaveFailedMessage()},
+                      SaveCase{Place::toolbarMenu, true, AppCommands::saveAsFailedMessage()},
                       SaveCase{Place::shortcut, false, QString()}, SaveCase{Place::shortcut, true, QString()},
                       SaveCase{Place::toolbarButton, false, QString()}));
 
 TEST_F(CommandsFixture, ACancelledSaveDialogAlsoShowsTheMessage) {
     type("text");
     choose(home().menuBar()->fileMenu(), "save");
-    EXPECT_EQ(message(), AppCommands::saveFailedMessage);
+    EXPECT_EQ(message(), AppCommands::saveFailedMessage());
     EXPECT_FALSE(editor().document().filePath.has_value());
 }
 

@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 
@@ -42,7 +43,8 @@ TEST_F(MobileToolbarTest, MenuListsTheCommandsInOrder) {
                                     "to_unicode=蒙科立→标准", "to_menksoft=标准→蒙科立", "-",
                                     "menksoft_ime=蒙科立输入法官网", "oyun_ime=奥云输入法官网",
                                     "other_tools=其他工具", "share=分享文件", "export_image=导出图片…", "-",
-                                    "donate=感谢作者", "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式"}));
+                                    "donate=感谢作者", "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式",
+                                    "=界面语言"}));
 }
 
 TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {
@@ -50,7 +52,11 @@ TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {
     QTest::mouseClick(button("menu"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(bar().menu()->isVisible());
-    EXPECT_EQ(bar().menu()->geometry().top(), bar().mapToGlobal(QPoint(0, 48)).y());
+    // Right below the bar, as far as the screen has room for the menu.
+    const QRect screen = bar().screen()->availableGeometry();
+    const QRect menu = bar().menu()->geometry();
+    EXPECT_EQ(menu.top(), std::min(bar().mapToGlobal(QPoint(0, 48)).y(), screen.bottom() + 1 - menu.height()));
+    EXPECT_LE(menu.bottom(), screen.bottom());
     bar().menu()->hide();
 }
 

@@ -123,7 +123,7 @@ TEST_P(UnsavedChangesGuardTest, AsksAndDoesWhatTheAnswerSays) {
         EXPECT_FALSE(editor().document().isModified);
     }
     // Only a failed save says so.
-    EXPECT_EQ(message(), c.answer == Answer::saveFails ? AppCommands::saveFailedMessage : QString());
+    EXPECT_EQ(message(), c.answer == Answer::saveFails ? AppCommands::saveFailedMessage() : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -104,7 +104,7 @@ void EditorProvider::replace(TextRange range, const QString& replacement) {
 }
 
 void EditorProvider::newDocument() {
-    m_fileNotice.clear();
+    m_fileNotice = {};
     m_replacementsUnconfirmed = false;
     quietly([&] {
         m_document = Document{};
@@ -163,6 +163,12 @@ bool EditorProvider::reopenWithEncoding(const QString& encoding) {
     return adoptOpenedFile(result, failure);
 }
 
+QString EditorProvider::fileNotice() const {
+    if (!m_fileNotice.text) return {};
+    const QString text = tr(m_fileNotice.text);
+    return m_fileNotice.argument.isNull() ? text : text.arg(m_fileNotice.argument);
+}
+
 bool EditorProvider::savingWritesReplacements() const {
     return m_replacementsUnconfirmed && text().contains(QChar(QChar::ReplacementCharacter));
 }
@@ -170,12 +176,12 @@ bool EditorProvider::savingWritesReplacements() const {
 bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure) {
     if (!result) {
         if (!failure.isEmpty()) {
-            m_fileNotice = QStringLiteral("无法打开文件：") + failure;
+            m_fileNotice = {QT_TR_NOOP("无法打开文件：%1"), failure};
             emit changed();
         }
         return false;
     }
-    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
+    m_fileNotice = result->hasReplacements ? FileNotice{QT_TR_NOOP("无法解码的字节已替换为 U+FFFD")} : FileNotice{};
     m_replacementsUnconfirmed = result->hasReplacements;
     quietly([&] {
         m_document = Document{result->content, result->filePath, result->encoding, false};
@@ -206,7 +212,7 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     m_document.isModified = text() != writtenText;
     // Said once: from now on the file is UTF-8.
     if (m_document.encoding != EncodingLabel::utf8) {
-        m_fileNotice = QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding);
+        m_fileNotice = {QT_TR_NOOP("文件原为 %1 编码，现已保存为 UTF-8"), m_document.encoding};
     }
     m_document.encoding = EncodingLabel::utf8;
     m_replacementsUnconfirmed = false;

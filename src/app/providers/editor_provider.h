@@ -56,8 +56,9 @@ public:
     // A short message about the last opened or saved file for the status bar:
     // that undecodable bytes became U+FFFD, why the file could not be opened,
     // or that a file read in another encoding is now written as UTF-8.
-    // Empty when there is nothing to say; a new document or another open replaces it.
-    const QString& fileNotice() const { return m_fileNotice; }
+    // Empty when there is nothing to say; a new document or another open
+    // replaces it. In the interface's language, whenever it is asked for.
+    QString fileNotice() const;
     // Bytes held by the history.
     std::size_t historyPatchBytes() const;
 
@@ -163,7 +164,13 @@ private:
     std::deque<HistoryStep> m_redoStack;
     // Menksoft code units in the document, kept up to date edit by edit.
     qsizetype m_menksoftUnits = 0;
-    QString m_fileNotice;
+    // The notice as a text marked for translation (null for none) and what
+    // takes its "%1".
+    struct FileNotice {
+        const char* text = nullptr;
+        QString argument = {};
+    };
+    FileNotice m_fileNotice;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_quiet = false;

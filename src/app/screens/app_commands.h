@@ -38,14 +38,11 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString saveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
-    static inline const QString toolbarSaveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)");
-    static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
-    static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
-    static inline const QString saveAsFailedMessage = QStringLiteral(
-        u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
+    // What a failed save says: its words in the traditional script and, in
+    // brackets, the interface's language.
+    static QString saveFailedMessage();
+    static QString toolbarSaveFailedMessage();
+    static QString saveAsFailedMessage();
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,

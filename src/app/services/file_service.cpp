@@ -1,5 +1,7 @@
 #include "app/services/file_service.h"
 
+#include <QCoreApplication>
+
 #include "app/models/document.h"
 #include "app/services/file_dialog_service.h"
 #include "app/services/files_logging.h"
@@ -22,6 +24,8 @@ FileOpenResult openResult(const QByteArray& bytes, const QString& path, const QS
 }  // namespace
 
 FileService::FileService(FileDialogService& dialogs) : m_dialogs(dialogs) {}
+
+QString FileService::exportDialogTitle() { return QCoreApplication::translate("FileService", "导出图片"); }
 
 std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
@@ -93,7 +97,7 @@ std::optional<QString> FileService::chooseExportPath(const std::optional<QString
     try {
         QString stem = documentPath ? lastPathPiece(*documentPath) : untitledFileName;
         if (const qsizetype dot = stem.lastIndexOf(QLatin1Char('.')); dot > 0) stem.truncate(dot);
-        return m_dialogs.choosePath(exportDialogTitle, stem + QStringLiteral(".pdf"), exportExtensions);
+        return m_dialogs.choosePath(exportDialogTitle(), stem + QStringLiteral(".pdf"), exportExtensions);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.chooseExportPath 错误: "), e);
         return std::nullopt;

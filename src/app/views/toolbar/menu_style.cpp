@@ -1,6 +1,7 @@
 #include "app/views/toolbar/menu_style.h"
 
 #include <QApplication>
+#include <QActionGroup>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -117,6 +118,8 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 
 void resetMenu(QMenu* menu) {
     menu->clear();
+    // The groups of the radio items go with them.
+    qDeleteAll(menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     const ThemeData& theme = themeOf(menu->parentWidget());
     const ColorScheme& s = theme.colorScheme;
     menu->setStyle(MenuStyle::instance());

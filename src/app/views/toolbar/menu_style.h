@@ -30,6 +30,6 @@ private:
     MenuStyle();
 };
 
-// Empties `menu` before it is built anew, and gives it the menu style and
-// the colours and font of the current theme.
+// Empties `menu` (its items and their groups) before it is built anew, and
+// gives it the menu style and the colours and font of the current theme.
 void resetMenu(QMenu* menu);

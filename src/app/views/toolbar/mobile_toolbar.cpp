@@ -1,6 +1,7 @@
 #include "app/views/toolbar/mobile_toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QToolButton>
 
@@ -11,12 +12,12 @@
 
 MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                              QWidget* parent)
-    : TopBar(editor, settings, commands, barHeight, parent), m_menu(new QMenu(this)) {
+    : TopBar(editor, settings, commands, barHeight, parent), m_menu(new QMenu(this)), m_languageMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("MobileToolbar"));
-    m_menuButton = addIconButton(QStringLiteral("menu"), QStringLiteral("菜单"));
-    m_undo = addIconButton(QStringLiteral("undo"), QStringLiteral("撤销"));
-    m_save = addIconButton(QStringLiteral("save"), QStringLiteral("保存"));
-    m_search = addIconButton(QStringLiteral("find"), QStringLiteral("查找"));
+    m_menuButton = addIconButton(QStringLiteral("menu"), QString());
+    m_undo = addIconButton(QStringLiteral("undo"), QString());
+    m_save = addIconButton(QStringLiteral("save"), QString());
+    m_search = addIconButton(QStringLiteral("find"), QString());
     m_mode = addIconButton(QStringLiteral("toggle_read"), QString());
     connect(m_menuButton, &QToolButton::clicked, this, &MobileToolbar::openMenu);
     // The buttons run the commands they are named after; run without the bar,
@@ -35,7 +36,18 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     });
 
     layOutRow(m_menuButton, {m_undo, m_save, m_search, m_mode});
+    retranslate();
     refresh();
+}
+
+void MobileToolbar::retranslate() {
+    m_menuButton->setToolTip(tr("菜单"));
+    for (QToolButton* button : {m_undo, m_save, m_search}) button->setToolTip(m_commands.label(button->objectName()));
+}
+
+void MobileToolbar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    TopBar::changeEvent(event);
 }
 
 void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->x(), height()))); }
@@ -48,6 +60,8 @@ void MobileToolbar::buildMenu() {
                      "to_unicode", "to_menksoft", "-", "menksoft_ime", "oyun_ime", "other_tools", "share",
                      "export_image", "-", "donate", "about", "-", "toggle_theme", "toggle_read"},
                     CommandOrigin::toolbar);
+    addFamilyMenu(menu, m_languageMenu, m_commands, CommandTable::languagePrefix);
+    addLanguageItems(m_languageMenu, m_settings.language());
 }
 
 void MobileToolbar::refresh() {
