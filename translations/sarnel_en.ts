@@ -19,24 +19,39 @@
 <context>
     <name>AppCommands</name>
     <message>
-        <source>保存失败，请检查写入权限</source>
-        <translation>Could not save. Check the write permissions.</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Could not save</translation>
-    </message>
-    <message>
-        <source>另存为失败</source>
-        <translation>Could not save under the new name</translation>
-    </message>
-    <message>
         <source>已导出图片：%1</source>
         <translation>Image exported: %1</translation>
     </message>
     <message>
         <source>导出图片失败：%1</source>
         <translation>Could not export the image: %1</translation>
+    </message>
+    <message>
+        <source>已打印：%1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>打印失败：%1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedFileDialog</name>
+    <message>
+        <source>文件已在磁盘上被其他程序修改</source>
+        <translation>File Changed on Disk</translation>
+    </message>
+    <message>
+        <source>自从读取以来，“%1”已被其他程序修改。保存将替换那些修改。</source>
+        <translation>Another program changed “%1” after it was read. Saving replaces those changes.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Save Anyway</translation>
     </message>
 </context>
 <context>
@@ -197,6 +212,14 @@
         <source>界面语言</source>
         <translation>Interface Language</translation>
     </message>
+    <message>
+        <source>打印预览…</source>
+        <translation>Print Preview…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMenuBar</name>
@@ -297,6 +320,61 @@
         <source>文件原为 %1 编码，现已保存为 UTF-8</source>
         <translation>The file was in %1; it is now saved as UTF-8</translation>
     </message>
+    <message>
+        <source>无法重新载入文件：文件已不存在</source>
+        <translation>Could not reload the file: it no longer exists</translation>
+    </message>
+    <message>
+        <source>无法重新载入文件：%1</source>
+        <translation>Could not reload the file: %1</translation>
+    </message>
+    <message>
+        <source>已重新载入：文件被其他程序修改过</source>
+        <translation>Reloaded: another program changed the file</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的文本</source>
+        <translation>Unsaved text recovered</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPagesDialog</name>
+    <message>
+        <source>%1 (%2 × %3 毫米)</source>
+        <translation>%1 (%2 × %3 mm)</translation>
+    </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Export as Image</translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>纸张(&amp;P)</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>页边距(&amp;M)</source>
+        <translation>&amp;Margins:</translation>
+    </message>
+    <message>
+        <source>PNG 分辨率(&amp;R)</source>
+        <translation>PNG &amp;resolution:</translation>
+    </message>
+    <message>
+        <source>竖排文字从左边距起排满每一页，页码在页脚。</source>
+        <translation>The vertical lines fill each page from the left margin; the page number is at the foot.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
 </context>
 <context>
     <name>FileService</name>
@@ -313,6 +391,32 @@
     </message>
 </context>
 <context>
+    <name>HomeScreen</name>
+    <message>
+        <source>文件已在磁盘上被其他程序修改</source>
+        <translation>Another program changed the file on disk</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>保留我的版本</source>
+        <translation>Keep My Version</translation>
+    </message>
+    <message>
+        <source>“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。</source>
+        <translation>“%1” was deleted or moved on disk. The text is still in the editor; save to write it again.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>MobileToolbar</name>
     <message>
         <source>菜单</source>
@@ -324,6 +428,44 @@
     <message>
         <source>页面过大，无法生成 PNG 图片</source>
         <translation>The page is too large for a PNG image</translation>
+    </message>
+    <message>
+        <source>页边距太宽，纸上没有写字的地方</source>
+        <translation>The margins are too wide: the paper has no room left for text</translation>
+    </message>
+    <message>
+        <source>无法在所选的打印机上绘制页面</source>
+        <translation>Could not draw the pages on the chosen printer</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrintService</name>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>发现未保存的文本</source>
+        <translation>Unsaved Text Found</translation>
+    </message>
+    <message>
+        <source>Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。</source>
+        <translation>Sarnel did not close properly last time. “%1” has unsaved text (last recorded %2).</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>恢复未保存的文本</source>
+        <translation>Recover Unsaved Text</translation>
     </message>
 </context>
 <context>
@@ -343,6 +485,64 @@
     <message>
         <source>仍然保存</source>
         <translation>Save Anyway</translation>
+    </message>
+</context>
+<context>
+    <name>SarnelApp</name>
+    <message>
+        <source>无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失</source>
+        <translation>Could not write the recovery file (%1): if the program ends unexpectedly, unsaved text may be lost</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>已用完磁盘配额</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>该位置只能读取，不能写入</source>
+        <translation>the place can be read but not written</translation>
+    </message>
+    <message>
+        <source>文件所在的文件夹已不存在</source>
+        <translation>the file’s folder no longer exists</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件夹占用</source>
+        <translation>a folder already has this name</translation>
+    </message>
+    <message>
+        <source>文件超出了允许的大小</source>
+        <translation>the file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>这个名称不是普通文件</source>
+        <translation>this name is not a regular file</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：</source>
+        <translation>cannot write “%1”: </translation>
+    </message>
+    <message>
+        <source>(保存失败)：%1%2。文本仍在编辑器中，尚未保存。</source>
+        <translation>(could not save): %1%2. The text is still in the editor and has not been saved.</translation>
     </message>
 </context>
 <context>

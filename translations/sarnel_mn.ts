@@ -19,24 +19,39 @@
 <context>
     <name>AppCommands</name>
     <message>
-        <source>保存失败，请检查写入权限</source>
-        <translation>Хадгалж чадсангүй. Бичих эрхээ шалгана уу.</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Хадгалж чадсангүй</translation>
-    </message>
-    <message>
-        <source>另存为失败</source>
-        <translation>Өөрөөр хадгалж чадсангүй</translation>
-    </message>
-    <message>
         <source>已导出图片：%1</source>
         <translation>Зураг экспортлогдлоо: %1</translation>
     </message>
     <message>
         <source>导出图片失败：%1</source>
         <translation>Зураг экспортлож чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>已打印：%1</source>
+        <translation>Хэвлэлээ: %1</translation>
+    </message>
+    <message>
+        <source>打印失败：%1</source>
+        <translation>Хэвлэж чадсангүй: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedFileDialog</name>
+    <message>
+        <source>文件已在磁盘上被其他程序修改</source>
+        <translation>Файлыг дискэн дээр өөрчилсөн</translation>
+    </message>
+    <message>
+        <source>自从读取以来，“%1”已被其他程序修改。保存将替换那些修改。</source>
+        <translation>“%1” файлыг уншсаны дараа өөр програм өөрчилсөн. Хадгалбал тэр өөрчлөлтийг дарж бичнэ.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Болих</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Гэсэн ч хадгалах</translation>
     </message>
 </context>
 <context>
@@ -197,6 +212,14 @@
         <source>界面语言</source>
         <translation>Интерфейсийн хэл</translation>
     </message>
+    <message>
+        <source>打印预览…</source>
+        <translation>Хэвлэхийн өмнө харах…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Хэвлэх…</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMenuBar</name>
@@ -297,6 +320,61 @@
         <source>文件原为 %1 编码，现已保存为 UTF-8</source>
         <translation>Файл %1 кодчилолтой байсан; одоо UTF-8-аар хадгаллаа</translation>
     </message>
+    <message>
+        <source>无法重新载入文件：文件已不存在</source>
+        <translation>Файлыг дахин ачаалж чадсангүй: файл байхгүй болсон</translation>
+    </message>
+    <message>
+        <source>无法重新载入文件：%1</source>
+        <translation>Файлыг дахин ачаалж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>已重新载入：文件被其他程序修改过</source>
+        <translation>Дахин ачааллаа: файлыг өөр програм өөрчилсөн</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的文本</source>
+        <translation>Хадгалаагүй бичвэрийг сэргээлээ</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPagesDialog</name>
+    <message>
+        <source>%1 (%2 × %3 毫米)</source>
+        <translation>%1 (%2 × %3 мм)</translation>
+    </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Зураг болгон экспортлох</translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>纸张(&amp;P)</source>
+        <translation>&amp;Цаас:</translation>
+    </message>
+    <message>
+        <source>页边距(&amp;M)</source>
+        <translation>&amp;Захын зай:</translation>
+    </message>
+    <message>
+        <source>PNG 分辨率(&amp;R)</source>
+        <translation>PNG &amp;нягтрал:</translation>
+    </message>
+    <message>
+        <source>竖排文字从左边距起排满每一页，页码在页脚。</source>
+        <translation>Босоо мөрүүд хуудас бүрийг зүүн захаас эхлэн дүүргэнэ; хуудасны дугаар доод талд байна.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Болих</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Экспортлох…</translation>
+    </message>
 </context>
 <context>
     <name>FileService</name>
@@ -313,6 +391,32 @@
     </message>
 </context>
 <context>
+    <name>HomeScreen</name>
+    <message>
+        <source>文件已在磁盘上被其他程序修改</source>
+        <translation>Файлыг дискэн дээр өөр програм өөрчилсөн</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Дахин ачаалах</translation>
+    </message>
+    <message>
+        <source>保留我的版本</source>
+        <translation>Миний хувилбарыг үлдээх</translation>
+    </message>
+    <message>
+        <source>“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。</source>
+        <translation>“%1” дискнээс устсан эсвэл зөөгдсөн. Бичвэр засварлагчид хэвээр байна; хадгалбал дахин бичнэ.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Хаах</translation>
+    </message>
+</context>
+<context>
     <name>MobileToolbar</name>
     <message>
         <source>菜单</source>
@@ -324,6 +428,44 @@
     <message>
         <source>页面过大，无法生成 PNG 图片</source>
         <translation>Хуудас хэт том тул PNG зураг болгох боломжгүй</translation>
+    </message>
+    <message>
+        <source>页边距太宽，纸上没有写字的地方</source>
+        <translation>Захын зай хэт өргөн тул цаасан дээр бичих зай үлдсэнгүй</translation>
+    </message>
+    <message>
+        <source>无法在所选的打印机上绘制页面</source>
+        <translation>Сонгосон хэвлэгч дээр хуудсыг зурж чадсангүй</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrintService</name>
+    <message>
+        <source>打印</source>
+        <translation>Хэвлэх</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Хэвлэхийн өмнө харах</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>发现未保存的文本</source>
+        <translation>Хадгалаагүй бичвэр олдлоо</translation>
+    </message>
+    <message>
+        <source>Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。</source>
+        <translation>Sarnel өмнө нь хэвийн хаагдаагүй. “%1”-д хадгалаагүй бичвэр байна (сүүлд %2-д бичигдсэн).</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Хаях</translation>
+    </message>
+    <message>
+        <source>恢复未保存的文本</source>
+        <translation>Хадгалаагүй бичвэрийг сэргээх</translation>
     </message>
 </context>
 <context>
@@ -343,6 +485,64 @@
     <message>
         <source>仍然保存</source>
         <translation>Гэсэн ч хадгалах</translation>
+    </message>
+</context>
+<context>
+    <name>SarnelApp</name>
+    <message>
+        <source>无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失</source>
+        <translation>Сэргээх файлыг бичиж чадсангүй (%1): програм гэнэт хаагдвал хадгалаагүй бичвэр алга болж магадгүй</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>дискэнд зай үлдсэнгүй</translation>
+    </message>
+    <message>
+        <source>已用完磁盘配额</source>
+        <translation>дискний квот дууссан</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>бичих эрх байхгүй</translation>
+    </message>
+    <message>
+        <source>该位置只能读取，不能写入</source>
+        <translation>энэ байршлыг зөвхөн уншиж болно</translation>
+    </message>
+    <message>
+        <source>文件所在的文件夹已不存在</source>
+        <translation>файлын хавтас байхгүй болсон</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件夹占用</source>
+        <translation>энэ нэртэй хавтас аль хэдийн байна</translation>
+    </message>
+    <message>
+        <source>文件超出了允许的大小</source>
+        <translation>файл зөвшөөрөгдсөн хэмжээнээс том</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>файлын нэр хэт урт</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>дискийг уншиж бичихэд алдаа гарлаа</translation>
+    </message>
+    <message>
+        <source>这个名称不是普通文件</source>
+        <translation>энэ нэр энгийн файл биш</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：</source>
+        <translation>“%1”-д бичиж чадсангүй: </translation>
+    </message>
+    <message>
+        <source>(保存失败)：%1%2。文本仍在编辑器中，尚未保存。</source>
+        <translation>(хадгалж чадсангүй): %1%2. Бичвэр засварлагчид хэвээр байгаа ч хадгалагдаагүй.</translation>
     </message>
 </context>
 <context>

@@ -1,22 +1,33 @@
 // The interface in Chinese, English and Mongolian: which language the desktop
 // gets, the translators, and a switch at run time reaching every text.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 
 #include "app/models/document.h"
 #include "app/providers/search_provider.h"
 #include "app/services/file_service.h"
 #include "app/services/interface_language.h"
+#include "app/services/page_export.h"
+#include "app/services/save_failure.h"
 #include "app/views/dialogs/about_dialog.h"
+#include "app/views/dialogs/changed_file_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/modal_overlay.h"
+#include "app/views/dialogs/recovery_dialog.h"
 #include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
+#include "app/views/message_bar.h"
 #include "app/views/search_panel.h"
 #include "app/views/status_bar.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
@@ -52,6 +63,10 @@ QStringList widgetTexts(const QWidget* root) {
         if (widget->isHidden() && widget != root) continue;
         if (auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
         if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+        if (auto* box = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        }
+        if (auto* spin = qobject_cast<const QSpinBox*>(widget)) texts << spin->suffix();
         texts << widget->toolTip() << widget->accessibleName();
     }
     texts.removeAll(QString());
@@ -73,8 +88,24 @@ QStringList menuTexts(QMenu* menu) {
     return texts;
 }
 
+// The texts of the dialog that `ask` opens and waits on, which is then closed unanswered.
+QStringList askedTexts(QWidget* window, const std::function<void()>& ask) {
+    QStringList texts;
+    QTimer::singleShot(0, window, [window, &texts] {
+        for (ModalOverlay* dialog : window->findChildren<ModalOverlay*>()) {
+            if (!dialog->isVisible()) continue;
+            texts << widgetTexts(dialog);
+            dialog->done(ModalOverlay::noAnswer);
+        }
+    });
+    ask();
+    return texts;
+}
+
 class InterfaceLanguageSwitch : public CommandsFixture {
 protected:
+    const SaveFailure kFailedSave{QStringLiteral("/notes/notes.txt"), QStringLiteral("No space left on device"), ENOSPC};
+
     // Chooses the language as its item in the View menu does.
     void switchTo(const QString& code) {
         m_app->commands().run(CommandTable::languagePrefix + code, CommandOrigin::menuBar, home().menuBar());
@@ -105,15 +136,30 @@ protected:
             texts << menuTexts(menu);
             menu->close();
         }
+        // The failed save waited in the message bar from before the switch;
+        // the questions about the file come and go, and the failure again.
+        texts << widgetTexts(home().messageBar());
+        emit editor().fileChangedOnDisk();
+        QApplication::processEvents();
+        texts << widgetTexts(home().messageBar());
+        emit editor().fileRemovedFromDisk();
+        QApplication::processEvents();
+        texts << widgetTexts(home().messageBar());
+        emit editor().saveFailed(kFailedSave);
+        QApplication::processEvents();
         QWidget* window = m_app->window();
         for (ModalOverlay* dialog :
              {UnsavedDialog::create(window), ReplacementsDialog::create(window), AboutDialog::create(window),
-              DonationDialog::create(window, QString()), FontPickerSheet::create(window, QStringLiteral("OyunHaraTig"), true)}) {
+              DonationDialog::create(window, QString()), FontPickerSheet::create(window, QStringLiteral("OyunHaraTig"), true),
+              ExportPagesDialog::create(window, PageSetup())}) {
             texts << widgetTexts(dialog);
             delete dialog;
         }
-        texts << FileService::exportDialogTitle() << AppCommands::saveFailedMessage()
-              << AppCommands::toolbarSaveFailedMessage() << AppCommands::saveAsFailedMessage();
+        texts << askedTexts(window, [window] { ChangedFileDialog::ask(window, QStringLiteral("notes.txt")); })
+              << askedTexts(window, [window] {
+                     RecoveryDialog::ask(window, QStringLiteral("notes.txt"), QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
+                 });
+        texts << FileService::exportDialogTitle() << PageExport::noRoomReason() << PageExport::printerFailedReason();
         return texts;
     }
 
@@ -124,6 +170,8 @@ protected:
         type(QStringLiteral("x"));
         m_app->search().showWithReplace();
         m_app->search().updateKeyword(QStringLiteral("nowhere"), editor().text());
+        // A failed save waits in the message bar.
+        emit editor().saveFailed(kFailedSave);
         QApplication::processEvents();
     }
 };

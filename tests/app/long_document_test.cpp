@@ -3,11 +3,13 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
+#include "app/services/search_service.h"
 #include "app/screens/home_screen.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/sideways_scroll_area.h"
@@ -98,6 +100,47 @@ TEST_F(LongDocumentTest, WorkDoneWhileTheDocumentIsLaidOutEndsAsWorkDoneAfterwar
     EXPECT_EQ(lines(*during), lines(*after));
     EXPECT_EQ(field(*during).renderEditable().getLocalRectForCaret({12}),
               field(*after).renderEditable().getLocalRectForCaret({12}));
+}
+
+// The counts of a long document just opened come from the background: the
+// first paint does not wait for them, and what is typed meanwhile is in them.
+TEST_F(LongDocumentTest, TheCountsOfALongDocumentComeWhenReadyWithWhatWasTypedMeanwhile) {
+    const auto app = open(QStringLiteral("counted.txt"));
+    ASSERT_TRUE(app);
+    StatusBar& status = *app->homeScreen()->statusBar();
+    if (status.isCounting()) EXPECT_TRUE(status.statsText().contains(QStringLiteral("…")));
+    field(*app).setFocus();
+    app->editor().controller()->setSelection(TextSelection::collapsed(5));
+    typeText(&field(*app), QString::fromUtf16(u"ᠠ ᠡ\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !status.isCounting(); }, 60'000));
+    EXPECT_EQ(status.stats(), SearchService::getTextStats(app->editor().text()));
+    EXPECT_FALSE(status.statsText().contains(QStringLiteral("…")));
+}
+
+// Whether a long document is in Menksoft code shows at once when its start
+// says so, and once it is counted when only its end does; an edit made
+// before the count comes in is followed too. (The count comes in through the
+// event loop, so the spies made before it runs see it.)
+TEST(LongDocumentMenksoftTest, AMenksoftDocumentIsKnownByItsStartAndAnyOtherOnceCounted) {
+    const QString plain = longMongolianText(700'000);
+    EditorProvider atStart;
+    atStart.controller()->setText(QString(QChar(0xE264)) + plain);
+    EXPECT_TRUE(atStart.isMenksoftCode());
+
+    EditorProvider atEnd;
+    atEnd.controller()->setText(plain + QChar(0xE264));
+    EXPECT_FALSE(atEnd.isMenksoftCode());
+    QSignalSpy counted(&atEnd, &EditorProvider::changed);
+    ASSERT_TRUE(counted.wait(60'000));
+    EXPECT_TRUE(atEnd.isMenksoftCode());
+
+    EditorProvider removed;
+    removed.controller()->setText(plain + QChar(0xE264));
+    const int unit = int(plain.size());
+    removed.controller()->setValue(removed.controller()->value().replaced({unit, unit + 1}, QString()));
+    QSignalSpy recounted(&removed, &EditorProvider::changed);
+    ASSERT_TRUE(recounted.wait(60'000));
+    EXPECT_FALSE(removed.isMenksoftCode());
 }
 
 TEST_F(LongDocumentTest, TheStatusBarShowsHowFarTheLayoutIs) {

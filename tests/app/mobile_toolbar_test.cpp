@@ -42,7 +42,7 @@ TEST_F(MobileToolbarTest, MenuListsTheCommandsInOrder) {
                                     "redo=重做", "-", "find=查找", "replace=替换", "-", "fonts=切换字体",
                                     "to_unicode=蒙科立→标准", "to_menksoft=标准→蒙科立", "-",
                                     "menksoft_ime=蒙科立输入法官网", "oyun_ime=奥云输入法官网",
-                                    "other_tools=其他工具", "share=分享文件", "export_image=导出图片…", "-",
+                                    "other_tools=其他工具", "share=分享文件", "export_image=导出图片…", "print=打印…", "-",
                                     "donate=感谢作者", "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式",
                                     "=界面语言"}));
 }
@@ -52,11 +52,17 @@ TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {
     QTest::mouseClick(button("menu"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(bar().menu()->isVisible());
-    // Right below the bar, as far as the screen has room for the menu.
-    const QRect screen = bar().screen()->availableGeometry();
+    // Right below the bar when the screen has room for it there; a menu
+    // taller than that room stays whole on the screen.
     const QRect menu = bar().menu()->geometry();
-    EXPECT_EQ(menu.top(), std::min(bar().mapToGlobal(QPoint(0, 48)).y(), screen.bottom() + 1 - menu.height()));
-    EXPECT_LE(menu.bottom(), screen.bottom());
+    const QRect screen = bar().screen()->geometry();
+    const int below = bar().mapToGlobal(QPoint(0, 48)).y();
+    if (below + menu.height() <= screen.bottom() + 1) {
+        EXPECT_EQ(menu.top(), below);
+    } else {
+        EXPECT_GE(menu.top(), screen.top());
+        EXPECT_LE(menu.bottom(), screen.bottom());
+    }
     bar().menu()->hide();
 }
 

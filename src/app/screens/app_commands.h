@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "app/models/command_table.h"
+#include "page_export/page_setup.h"
+#include "vertical_text/base/text_style.h"
 
 class DialogService;
+class DocumentPrinter;
+class PrintService;
 class EditorProvider;
 class MongolEditableText;
 class SearchProvider;
@@ -38,11 +42,6 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    // What a failed save says: its words in the traditional script and, in
-    // brackets, the interface's language.
-    static QString saveFailedMessage();
-    static QString toolbarSaveFailedMessage();
-    static QString saveAsFailedMessage();
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,
@@ -50,7 +49,9 @@ public:
     ~AppCommands() override;
 
     void setDialogService(std::unique_ptr<DialogService> dialogs);
+    DialogService& dialogs() const { return *m_dialogs; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
+    void setPrintService(std::unique_ptr<PrintService> printing);
     void setWebLinks(const WebLinks& links) { m_links = links; }
     // The text field that cut, copy, paste, delete and select all work on.
     void setTextField(MongolEditableText* field);
@@ -94,11 +95,18 @@ private:
     // undecodable file, asks whether to write them; false when the person
     // declined.
     bool mayWriteReplacements();
-    // Saves or saves as, reporting a failure in the words of the bar it came from.
-    void save(bool saveAs, const CommandContext& context);
+    // Saves or saves as. A failure says why wherever the save started (the
+    // editor announces it); a cancelled save dialog says nothing.
+    void save(bool saveAs);
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
+    // The text as it would go on paper, in the light theme whatever the screen shows.
+    TextStyle paperTextStyle() const;
+    // Prints the document through the print dialog, or shows it in the print
+    // preview, and says how printing went.
+    void print();
+    void printPreview();
     void pickFont();
     // Shows the text in `family` and remembers it for the next start.
     void chooseFont(const QString& family);
@@ -109,6 +117,9 @@ private:
     SearchProvider& m_search;
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<DocumentPrinter> m_printer;
+    // The paper of the last export, proposed for the next.
+    PageSetup m_pageSetup;
     WebLinks m_links;
     QPointer<QWidget> m_window;
     QPointer<MongolEditableText> m_field;

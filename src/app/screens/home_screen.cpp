@@ -16,7 +16,9 @@
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/shortcuts_wrapper.h"
+#include "app/services/save_failure.h"
 #include "app/views/material_icon.h"
+#include "app/views/message_bar.h"
 #include "app/views/search_panel.h"
 #include "app/views/snackbar.h"
 #include "app/views/status_bar.h"
@@ -77,7 +79,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
       m_statusBar(new StatusBar(editor, this)),
       m_zoomButtons(new QWidget(this)),
       m_shortcuts(new ShortcutsWrapper(this, commands)),
-      m_snackbar(new Snackbar(this)) {
+      m_snackbar(new Snackbar(this)),
+      m_messageBar(new MessageBar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
     m_editorView->setCommands(&commands.table());
     auto* column = new QVBoxLayout(this);
@@ -85,6 +88,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     column->setSpacing(0);
     column->addWidget(m_menuBar);
     column->addWidget(m_toolbar);
+    column->addWidget(m_messageBar);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(m_searchPanel);
@@ -111,6 +115,33 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+    // What concerns the document's file waits for an answer in the bar above it.
+    connect(&editor, &EditorProvider::fileChangedOnDisk, m_messageBar, [this, &editor] {
+        showInMessageBar([this, &editor] {
+            m_messageBar->showMessage(MessageBar::Kind::warning, tr("文件已在磁盘上被其他程序修改"),
+                                      {{tr("重新载入"), [&editor] { editor.reloadFromDisk(); }},
+                                       {tr("保留我的版本"), [&editor] { editor.keepOwnVersion(); }}});
+        });
+    });
+    connect(&editor, &EditorProvider::fileRemovedFromDisk, m_messageBar, [this, &editor] {
+        const QString path = editor.document().filePath.value_or(QString());
+        showInMessageBar([this, path] {
+            m_messageBar->showMessage(MessageBar::Kind::warning,
+                                      tr("“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。").arg(path));
+        });
+    });
+    // A new document, or the file written, leaves nothing of that to answer.
+    connect(&editor, &EditorProvider::documentReplaced, m_messageBar, &MessageBar::dismiss);
+    connect(&editor, &EditorProvider::saved, m_messageBar, &MessageBar::dismiss);
+    // A save that failed, from wherever it started, says why until dismissed.
+    connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &commands](const SaveFailure& failure) {
+        showInMessageBar([this, &commands, failure] {
+            const QString saveAs = QStringLiteral("save_as");
+            m_messageBar->showMessage(
+                MessageBar::Kind::error, failure.message(),
+                {{commands.table().label(saveAs), [&commands, saveAs] { commands.run(saveAs, CommandOrigin::shortcut); }}});
+        });
+    });
 
     // The search panel's step keys work anywhere on the screen; its messages
     // show at the bottom, and a step scrolls the editor to the match.
@@ -123,6 +154,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
 
     // A long text laid out in the background shows how far it is, until it is done.
     MongolEditableText& field = m_editorView->textField()->editableText();
+    // The bar speaks of the document: answering it leaves the keyboard in the text.
+    field.tapRegion().add(m_messageBar);
     commands.setTextField(&field);
     auto* progressCheck = new QTimer(this);
     progressCheck->setInterval(kLayoutProgressCheckMs);
@@ -150,6 +183,19 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     m_snackbar->installEventFilter(this);
     connect(&m_settings, &SettingsProvider::changed, this, &HomeScreen::rebuild);
     rebuild();
+}
+
+void HomeScreen::showInMessageBar(std::function<void()> show) {
+    m_showMessage = std::move(show);
+    m_showMessage();
+}
+
+void HomeScreen::changeEvent(QEvent* event) {
+    // A message still waiting for its answer is shown again in the new language.
+    if (event->type() == QEvent::LanguageChange && !m_messageBar->message().isEmpty() && m_showMessage) {
+        m_showMessage();
+    }
+    QWidget::changeEvent(event);
 }
 
 void HomeScreen::rebuild() {

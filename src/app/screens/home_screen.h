@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class AppCommands;
 class EditorProvider;
@@ -13,12 +14,14 @@ class VerticalEditor;
 class StatusBar;
 class ShortcutsWrapper;
 class Snackbar;
+class MessageBar;
 
 // The home screen: menu bar (wide windows) or compact toolbar (narrow ones) at
 // the top, the search panel and the editor in a row, the status bar at the
 // bottom, and floating zoom buttons in the narrow layout outside read mode.
-// The application's shortcuts work wherever the focus is inside it, and the
-// commands' failures show as a floating message at its bottom.
+// The application's shortcuts work wherever the focus is inside it, the
+// commands' failures show as a floating message at its bottom, and what must
+// not go unseen (a failed save) in a bar above the document until dismissed.
 class HomeScreen : public QWidget {
     Q_OBJECT
 public:
@@ -37,13 +40,18 @@ public:
     StatusBar* statusBar() const { return m_statusBar; }
     ShortcutsWrapper* shortcuts() const { return m_shortcuts; }
     Snackbar* snackbar() const { return m_snackbar; }
+    MessageBar* messageBar() const { return m_messageBar; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
+    // Runs `show`, which puts a message in the message bar, and again when
+    // the interface's language changes while the message waits.
+    void showInMessageBar(std::function<void()> show);
     void placeZoomButtons();
 
     SettingsProvider& m_settings;
@@ -55,4 +63,6 @@ private:
     QWidget* m_zoomButtons;
     ShortcutsWrapper* m_shortcuts;
     Snackbar* m_snackbar;
+    MessageBar* m_messageBar;
+    std::function<void()> m_showMessage;
 };

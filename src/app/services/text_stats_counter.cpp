@@ -21,26 +21,36 @@ int seams(QStringView head, QStringView middle, QStringView tail) {
 
 }  // namespace
 
-const TextStats& TextStatsCounter::reset(QStringView text) {
-    m_stats = SearchService::getTextStats(text);
-    return m_stats;
+TextStatsCounter::TextStatsCounter(std::function<void()> counted) : m_tally(&tallyOf, std::move(counted)) {}
+
+TextStatsCounter::Tally TextStatsCounter::tallyOf(QStringView text) {
+    const TextStats stats = SearchService::getTextStats(text);
+    return {stats.totalLength, stats.characterCount, stats.wordCount, stats.lineCount - 1};
 }
 
-const TextStats& TextStatsCounter::apply(const TextEdit& edit, QStringView textAfter) {
+TextStats TextStatsCounter::stats() const {
+    const Tally& tally = m_tally.value();
+    return {tally.length, tally.characters, tally.words, tally.lineFeeds + 1};
+}
+
+TextStats TextStatsCounter::reset(const QString& text) {
+    m_tally.reset(text);
+    return stats();
+}
+
+TextStats TextStatsCounter::apply(const TextEdit& edit, QStringView textAfter) {
     // A whole text replaced is counted on its own.
     const qsizetype lengthBefore = textAfter.size() - edit.lengthChange();
     if (edit.start == 0 && edit.removedLength() == lengthBefore) return reset(edit.inserted);
     // The text is head + removed + tail before and head + inserted + tail now.
     const QStringView head = textAfter.first(edit.start);
     const QStringView tail = textAfter.sliced(edit.insertedEnd());
-    const TextStats removed = SearchService::getTextStats(edit.removed);
-    const TextStats added = SearchService::getTextStats(edit.inserted);
+    const Tally removed = tallyOf(edit.removed);
+    const Tally added = tallyOf(edit.inserted);
     // Words of a joined text: the words of its parts less one for every word
     // that runs across a seam.
-    m_stats.totalLength = int(textAfter.size());
-    m_stats.characterCount += added.characterCount - removed.characterCount;
-    m_stats.lineCount += added.lineCount - removed.lineCount;
-    m_stats.wordCount += added.wordCount - removed.wordCount + seams(head, edit.removed, tail) -
-                         seams(head, edit.inserted, tail);
-    return m_stats;
+    m_tally.add({added.length - removed.length, added.characters - removed.characters,
+                 added.words - removed.words + seams(head, edit.removed, tail) - seams(head, edit.inserted, tail),
+                 added.lineFeeds - removed.lineFeeds});
+    return stats();
 }

@@ -121,6 +121,7 @@ private:
 StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     : QWidget(parent),
       m_editor(editor),
+      m_counter([this] { refresh(); }),
       m_layout(new FlowLayout(2 * kDividerGap + 1, kRowGap, this)),
       m_encoding(new StatusItem(QStringLiteral("code"), kItemTextSize, 400, this)),
       m_badge(new StatusItem(QString(), kBadgeTextSize, 600, this)),
@@ -192,16 +193,18 @@ QString StatusBar::layoutProgressText() const {
 }
 
 void StatusBar::refresh() {
-    const TextStats& stats = m_counter.stats();
+    const TextStats stats = m_counter.stats();
     m_encoding->setText(m_editor.document().encoding);
     const QString badge = m_editor.isMenksoftCode() ? tr("蒙科立编码") : tr("标准编码");
     if (badge != m_badge->text()) {
         m_badge->setText(badge);
         applyColors();
     }
-    m_characters->setText(tr("字符: %1").arg(stats.characterCount));
-    m_words->setText(tr("词数: %1").arg(stats.wordCount));
-    m_lines->setText(tr("行: %1").arg(stats.lineCount));
+    // A long text just opened is counted in the background: its counts show once they are known.
+    const auto count = [this](int value) { return m_counter.isCounting() ? QStringLiteral("…") : QString::number(value); };
+    m_characters->setText(tr("字符: %1").arg(count(stats.characterCount)));
+    m_words->setText(tr("词数: %1").arg(count(stats.wordCount)));
+    m_lines->setText(tr("行: %1").arg(count(stats.lineCount)));
     refreshCaretPlace();
     m_modified->setVisible(m_editor.document().isModified);
     const QString notice = m_editor.fileNotice();

@@ -33,7 +33,9 @@ public:
     bool showsModified() const;
     // The editor's notice about the last opened file; empty when none is shown.
     QString fileNoticeText() const;
-    const TextStats& stats() const { return m_counter.stats(); }
+    // The counts shown; while a long text is counted in the background, only partly known.
+    TextStats stats() const { return m_counter.stats(); }
+    bool isCounting() const { return m_counter.isCounting(); }
     // How many rows the items take.
     int rowCount() const;
     // Shows how much of a long text is laid out ("正在排版 45%"), or nothing.

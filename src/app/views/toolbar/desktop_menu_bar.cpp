@@ -118,7 +118,8 @@ void DesktopMenuBar::buildFileMenu() {
     addCommandItems(menu, m_commands, {"new", "open", "-", "save", "save_as"}, CommandOrigin::menuBar);
     addFamilyMenu(menu, m_encodingMenu, m_commands, CommandTable::reopenPrefix);
     addEncodingItems(m_encodingMenu, m_editor.document().encoding);
-    addCommandItems(menu, m_commands, {"-", "share", "export_image", "-"}, CommandOrigin::menuBar);
+    addCommandItems(menu, m_commands, {"-", "share", "export_image", "print_preview", "print", "-"},
+                    CommandOrigin::menuBar);
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
     for (const QString& path : recent) {
         const QString name = menu->fontMetrics().elidedText(path.section(QLatin1Char('/'), -1), Qt::ElideRight,
