@@ -43,7 +43,7 @@ ModalOverlay* AboutDialog::create(QWidget* window) {
     bodyColumn->addWidget(version);
     bodyColumn->addSpacing(16);
     auto* about = dialogLabel(tr("这是一款专为传统蒙古语设计的编辑器，支持 Unicode 与蒙科立编码转换，"
-                                             "旨在为蒙古语言文化的传承提供便捷的数字化工具。"),
+                                 "旨在为蒙古语言文化的传承提供便捷的数字化工具。"),
                               14, QFont::Normal, s.onSurface);
     about->setAlignment(Qt::AlignCenter);
     bodyColumn->addWidget(about);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+
 class QString;
 class QWidget;
 

@@ -17,7 +17,10 @@ namespace {
 // "A4 (210 × 297 毫米)"
 QString paperLabel(const QPageSize& paper) {
     const QSizeF mm = paper.size(QPageSize::Millimeter);
-    return ExportPagesDialog::tr("%1 (%2 × %3 毫米)").arg(paperName(paper)).arg(qRound(mm.width())).arg(qRound(mm.height()));
+    return ExportPagesDialog::tr("%1 (%2 × %3 毫米)")
+        .arg(paperName(paper))
+        .arg(qRound(mm.width()))
+        .arg(qRound(mm.height()));
 }
 
 QLabel* fieldLabel(const QString& text, QWidget* buddy, const QColor& color) {

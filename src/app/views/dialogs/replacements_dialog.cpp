@@ -16,7 +16,7 @@ ModalOverlay* ReplacementsDialog::create(QWidget* window) {
     column->setSpacing(16);
     column->addWidget(dialogLabel(tr("保存替换字符？"), 24, QFont::Normal, s.onSurface));
     column->addWidget(dialogLabel(tr("打开此文件时，有些字节无法解码，已显示为替换字符 \uFFFD。"
-                                                 "保存会把替换字符写入文件，这些字节原来的内容将会丢失。"),
+                                     "保存会把替换字符写入文件，这些字节原来的内容将会丢失。"),
                                   14, QFont::Normal, s.onSurfaceVariant));
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
