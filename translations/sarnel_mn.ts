@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>扫一扫，向作者表达谢意</source>
-        <translation>Уншуулаад зохиогчид талархлаа илэрхийлээрэй</translation>
+        <translation>Уншуулж зохиогчид талархаарай</translation>
     </message>
     <message>
         <source>金额随意，心意无价 🙏</source>

@@ -1,11 +1,13 @@
 // The interface in Chinese, English and Mongolian: which language the desktop
 // gets, the translators, and a switch at run time reaching every text.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
@@ -100,6 +102,48 @@ QStringList askedTexts(QWidget* window, const std::function<void()>& ask) {
     });
     ask();
     return texts;
+}
+
+// What of the widgets under `root`, laid out as shown, does not fit: a label
+// or button whose text needs more room than it got, a widget reaching past
+// `root`'s edges (inside a scroll area: past its sides; it scrolls down).
+QStringList overflowing(QWidget* root) {
+    QStringList found;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root) || widget->width() == 0) continue;
+        const QRect place(widget->mapTo(root, QPoint(0, 0)), widget->size());
+        QRect bounds = root->rect();
+        for (QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+            auto* scroll = qobject_cast<QAbstractScrollArea*>(up->parentWidget());
+            if (scroll && scroll->viewport() == up) {
+                const QRect viewport(up->mapTo(root, QPoint(0, 0)), up->size());
+                bounds = QRect(viewport.left(), place.top(), viewport.width(), place.height());
+                break;
+            }
+        }
+        QString text;
+        bool fits = true;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                     : label->sizeHint().width() <= label->width();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = button->text();
+            fits = button->sizeHint().width() <= button->width();
+        } else if (!widget->accessibleName().isEmpty()) {
+            text = widget->accessibleName();  // an item of the status bar
+            fits = widget->sizeHint().width() <= widget->width();
+        }
+        if (!fits || !bounds.contains(place)) {
+            found << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                         .arg(QString::fromLatin1(widget->metaObject()->className()), text)
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height());
+        }
+    }
+    return found;
 }
 
 class InterfaceLanguageSwitch : public CommandsFixture {
@@ -326,4 +370,61 @@ TEST_F(InterfaceLanguageSwitch, TheCompactMenuOffersTheLanguages) {
     QApplication::processEvents();
     EXPECT_EQ(m_app->language(), InterfaceLanguage::english);
     EXPECT_EQ(home().toolbar()->findChild<QToolButton*>("menu")->toolTip(), QStringLiteral("Menu"));
+}
+
+// In every language, at a wide and at a narrow window, every text has the
+// room it needs: the menu titles, the status bar (whose items wrap), the
+// search panel's buttons, the message bar and every dialog.
+TEST_F(InterfaceLanguageSwitch, NothingOverflowsInAnyLanguage) {
+    showEverything();
+    for (const QString& code : {InterfaceLanguage::chinese, InterfaceLanguage::english, InterfaceLanguage::mongolian}) {
+        switchTo(code);
+        for (const int width : {1280, 480}) {
+            const std::string where = code.toStdString() + " at " + std::to_string(width);
+            m_app->window()->resize(width, 720);
+            QApplication::processEvents();
+            if (width > HomeScreen::desktopLayoutMinWidth) {
+                QMenuBar* titles = home().menuBar()->menuBar();
+                for (QAction* title : titles->actions()) {
+                    EXPECT_TRUE(titles->rect().contains(titles->actionGeometry(title))) << where << title->text().toStdString();
+                }
+            } else {
+                QMenu* menu = home().toolbar()->menu();
+                menu->popup(home().toolbar()->mapToGlobal(QPoint(0, 48)));
+                QApplication::processEvents();
+                EXPECT_LE(menu->width(), width) << where;
+                menu->hide();
+            }
+            for (QWidget* part : {static_cast<QWidget*>(home().statusBar()), static_cast<QWidget*>(home().searchPanel()),
+                                  static_cast<QWidget*>(home().messageBar())}) {
+                EXPECT_EQ(overflowing(part).join("\n").toStdString(), "") << where;
+            }
+            QWidget* window = m_app->window();
+            const auto dialogs = {UnsavedDialog::create(window), ReplacementsDialog::create(window),
+                                  AboutDialog::create(window), DonationDialog::create(window, QString()),
+                                  ExportPagesDialog::create(window, PageSetup()),
+                                  FontPickerSheet::create(window, QStringLiteral("OyunHaraTig"), true)};
+            for (ModalOverlay* dialog : dialogs) {
+                dialog->open();
+                QApplication::processEvents();
+                EXPECT_EQ(overflowing(dialog->content()).join("\n").toStdString(), "") << where << " " << dialog->objectName().toStdString();
+                dialog->done(ModalOverlay::noAnswer);
+                delete dialog;
+            }
+            for (const auto& ask : std::initializer_list<std::function<void()>>{
+                     [window] { ChangedFileDialog::ask(window, QStringLiteral("notes.txt")); },
+                     [window] { RecoveryDialog::ask(window, QStringLiteral("notes.txt"), QDateTime(QDate(2024, 5, 1), QTime(9, 30))); }}) {
+                QStringList found;
+                QTimer::singleShot(0, window, [window, &found] {
+                    for (ModalOverlay* dialog : window->findChildren<ModalOverlay*>()) {
+                        if (!dialog->isVisible()) continue;
+                        found << overflowing(dialog->content());
+                        dialog->done(ModalOverlay::noAnswer);
+                    }
+                });
+                ask();
+                EXPECT_EQ(found.join("\n").toStdString(), "") << where;
+            }
+        }
+    }
 }

@@ -52,17 +52,11 @@ TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {
     QTest::mouseClick(button("menu"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(bar().menu()->isVisible());
-    // Right below the bar when the screen has room for it there; a menu
-    // taller than that room stays whole on the screen.
+    // Right below the bar, and within the screen: a menu taller than the
+    // room below scrolls there.
     const QRect menu = bar().menu()->geometry();
-    const QRect screen = bar().screen()->geometry();
-    const int below = bar().mapToGlobal(QPoint(0, 48)).y();
-    if (below + menu.height() <= screen.bottom() + 1) {
-        EXPECT_EQ(menu.top(), below);
-    } else {
-        EXPECT_GE(menu.top(), screen.top());
-        EXPECT_LE(menu.bottom(), screen.bottom());
-    }
+    EXPECT_EQ(menu.top(), bar().mapToGlobal(QPoint(0, 48)).y());
+    EXPECT_LE(menu.bottom(), bar().screen()->geometry().bottom());
     bar().menu()->hide();
 }
 

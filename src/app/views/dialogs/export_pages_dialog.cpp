@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QSpinBox>
@@ -69,17 +68,12 @@ ModalOverlay* ExportPagesDialog::create(QWidget* window, const PageSetup& propos
     column->addWidget(dialogLabel(tr("竖排文字从左边距起排满每一页，页码在页脚。"), 12, QFont::Normal,
                                   s.onSurfaceVariant));
 
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addStretch(1);
     auto* cancel = new DialogButton(tr("取消"), DialogButton::Kind::text, s.primary);
     auto* accept = new DialogButton(tr("导出…"), DialogButton::Kind::filled, s.onPrimary, s.primary);
     cancel->setObjectName(QStringLiteral("cancel"));
     accept->setObjectName(QStringLiteral("export"));
-    actions->addWidget(cancel);
-    actions->addWidget(accept);
     column->addSpacing(8);
-    column->addLayout(actions);
+    addActionButtons(column, {cancel, accept});
     QObject::connect(cancel, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
     QObject::connect(accept, &QPushButton::clicked, overlay, [overlay] { overlay->done(exportPages); });
     overlay->setInitialFocus(paper);

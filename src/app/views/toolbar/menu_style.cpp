@@ -113,6 +113,9 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
                          QStyleHintReturn* returnData) const {
     // Greyed items are drawn flat, in their own colour.
     if (hint == SH_EtchDisabledText) return 0;
+    // A menu taller than the screen scrolls, rather than spreading into
+    // columns wider than a narrow window.
+    if (hint == SH_Menu_Scrollable) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include "app/providers/editor_provider.h"
@@ -50,7 +51,14 @@ void MobileToolbar::changeEvent(QEvent* event) {
     TopBar::changeEvent(event);
 }
 
-void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->x(), height()))); }
+void MobileToolbar::openMenu() {
+    const QPoint below = mapToGlobal(QPoint(m_menuButton->x(), height()));
+    // A menu taller than the room below the bar scrolls there instead of
+    // covering the bar (Qt would move it up the screen).
+    if (const QScreen* screen = this->screen()) m_menu->setMaximumHeight(screen->availableGeometry().bottom() + 1 - below.y());
+    m_menu->popup(below);
+    if (m_menu->y() < below.y()) m_menu->move(m_menu->x(), below.y());
+}
 
 void MobileToolbar::buildMenu() {
     QMenu* menu = m_menu;
