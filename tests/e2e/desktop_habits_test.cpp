@@ -54,7 +54,7 @@ TEST_F(DesktopHabits, ZoomKeysAsTyped) {
     const QString path = writeFile(QStringLiteral("zoom.txt"), "abc");
     SarnelProcess sarnel(m_session, {path});
     startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("zoom.txt")));
-    const QString settings = m_session.artifact(QStringLiteral("home/.config/Sarnel/settings.ini"));
+    const QString settings = m_session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Sarnel/settings.ini");
     const auto fontSize = [&] {
         for (const QByteArray& line : readFile(settings).split('\n')) {
             if (line.startsWith("font_size=")) return line.mid(10).toDouble();
