@@ -113,16 +113,18 @@ TEST(ProgressiveLayout, TheFocusIsMeasuredFirstWhereverItIs) {
     ASSERT_TRUE(waitForBackground(*cache));
 }
 
-// A long text that lies wholly at the focus (one cluster of a letter and
-// marks, with nowhere to cut) has nothing to leave to the background: it is
-// measured at once.
-TEST(ProgressiveLayout, ALongTextAllAtTheFocusIsMeasuredAtOnce) {
+// A letter under countless combining marks, one grapheme cluster, falls
+// into pieces like any long text: what lies far from the focus is left to
+// the background, and the layout ends in the lines of the whole.
+TEST(ProgressiveLayout, ALetterUnderCountlessMarksIsLaidOutLikeAnyLongText) {
     const QString text = QChar(0x1820) + QString(270'000, QChar(0x0301));
     auto cache = std::make_shared<TextRunCache>();
     const auto paragraph = build({{text}}, cache, 150'000);
-    EXPECT_FALSE(paragraph->isEstimated());
-    EXPECT_FALSE(cache->isMeasuringInBackground());
-    expectSameLines(paragraph->lineSummaries(), linesAtOnce({{text}}));
+    EXPECT_TRUE(paragraph->isEstimated());
+    ASSERT_TRUE(waitForBackground(*cache));
+    const auto measured = build({{text}}, cache, 150'000);
+    EXPECT_FALSE(measured->isEstimated());
+    expectSameLines(measured->lineSummaries(), linesAtOnce({{text}}));
 }
 
 TEST(ProgressiveLayout, EditsAndNewStylesDuringTheBackgroundWorkEndInTheLayoutOfTheFinalText) {
