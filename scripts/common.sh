@@ -16,6 +16,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream poppler-ut
 E2E_PACKAGES=(xvfb xdotool xclip dbus-daemon libxcb1-dev ibus ibus-table ibus-table-mongol-bichig)
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+TSAN_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
 # Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font) and
 # resources/fonts/SarnelMongolianBold.ttf (scripts/make-bold-mongolian-font).

@@ -374,7 +374,7 @@ TEST_F(SearchPanelTest, EnterStepsThroughTheMatchesAndReplaces) {
 // Opening the panel with a selection looks for the selected text; a
 // selection over several lines is not a keyword.
 TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
-    controller().setSelection(TextSelection(4, 5));
+    controller().setSelection(TextSelection{4, 5});
     search().show();
     QApplication::processEvents();
     EXPECT_EQ(search().keyword(), QStringLiteral(u"\u1820"));
@@ -382,7 +382,7 @@ TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
     panel().closePanel();
 
     editor().setText("one\ntwo");
-    controller().setSelection(TextSelection(0, 5));
+    controller().setSelection(TextSelection{0, 5});
     search().show();
     QApplication::processEvents();
     EXPECT_EQ(search().keyword(), "");

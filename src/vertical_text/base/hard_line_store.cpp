@@ -14,7 +14,13 @@ namespace {
 // handing it out would cost more than it saves.
 constexpr qsizetype kParallelTextLength = 16384;
 
+qsizetype parallelLength = kParallelTextLength;
+
 }  // namespace
+
+qsizetype HardLineStore::defaultParallelTextLength() { return kParallelTextLength; }
+
+void HardLineStore::setParallelTextLength(qsizetype length) { parallelLength = length; }
 
 HardLineStore::Key HardLineStore::keyOf(QStringView text, std::span<const StylePiece> pieces,
                                         const RunStyleTable& styles) {
@@ -65,7 +71,7 @@ std::vector<detail::ShapeTable> HardLineStore::measure(std::span<const HardLineS
                                                        std::vector<std::shared_ptr<const HardLine>>& lines) {
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    const int threads = newText < kParallelTextLength ? 1 : std::max(1, QThread::idealThreadCount());
+    const int threads = newText < parallelLength ? 1 : std::max(1, QThread::idealThreadCount());
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.
