@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Qt's translation tools (lupdate, lrelease, their CMake functions) build the
 # interface's translations; Qt's own translations let its dialogs speak the
 # interface's language.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libqrencode-dev zlib1g-dev
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libicu-dev libqrencode-dev zlib1g-dev
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 RUNTIME_PACKAGES=(xdg-utils qt6-translations-l10n)
 FONT_PACKAGES=(fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto fonts-material-design-icons-iconfont)
@@ -20,8 +20,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream poppler-ut
 E2E_PACKAGES=(xvfb xdotool xclip dbus-daemon libxcb1-dev ibus ibus-table ibus-table-mongol-bichig)
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+TSAN_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
-# Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font).
+# Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font) and
+# resources/fonts/SarnelMongolianBold.ttf (scripts/make-bold-mongolian-font).
 FONT_BUILD_PACKAGES=(python3-fonttools)
 
 # The programs a person uses: the editor and its command-line tools.

@@ -34,6 +34,26 @@
         <source>打印失败：%1</source>
         <translation>Could not print: %1</translation>
     </message>
+    <message>
+        <source>已附到新邮件：%1</source>
+        <translation>Attached to a new email: %1</translation>
+    </message>
+    <message>
+        <source>没有邮件程序接收文件，已在文件管理器中显示：%1</source>
+        <translation>No email program took the file, so it is shown in the file manager: %1</translation>
+    </message>
+    <message>
+        <source>无法分享：没有程序能接收文件，副本在 %1</source>
+        <translation>Could not share: no program took the file. The copy is at %1</translation>
+    </message>
+    <message>
+        <source>无法分享：无法写入临时副本</source>
+        <translation>Could not share: the temporary copy could not be written</translation>
+    </message>
+    <message>
+        <source>文档为空，没有可分享的内容</source>
+        <translation>The document is empty; there is nothing to share</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFileDialog</name>
@@ -381,6 +401,14 @@
     <message>
         <source>导出图片</source>
         <translation>Export as Image</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,26 @@
         <source>打印失败：%1</source>
         <translation>Хэвлэж чадсангүй: %1</translation>
     </message>
+    <message>
+        <source>已附到新邮件：%1</source>
+        <translation>Шинэ и-мэйлд хавсаргалаа: %1</translation>
+    </message>
+    <message>
+        <source>没有邮件程序接收文件，已在文件管理器中显示：%1</source>
+        <translation>И-мэйлийн програм файлыг хүлээж авсангүй; файлын менежерт харууллаа: %1</translation>
+    </message>
+    <message>
+        <source>无法分享：没有程序能接收文件，副本在 %1</source>
+        <translation>Хуваалцаж чадсангүй: файлыг хүлээж авах програм олдсонгүй. Хуулбар нь энд байна: %1</translation>
+    </message>
+    <message>
+        <source>无法分享：无法写入临时副本</source>
+        <translation>Хуваалцаж чадсангүй: түр хуулбарыг бичиж чадсангүй</translation>
+    </message>
+    <message>
+        <source>文档为空，没有可分享的内容</source>
+        <translation>Баримт хоосон тул хуваалцах зүйл алга</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFileDialog</name>
@@ -381,6 +401,14 @@
     <message>
         <source>导出图片</source>
         <translation>Зураг болгон экспортлох</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Текст файл (*.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>Бүх файл (*)</translation>
     </message>
 </context>
 <context>

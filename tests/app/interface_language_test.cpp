@@ -203,7 +203,13 @@ protected:
               << askedTexts(window, [window] {
                      RecoveryDialog::ask(window, QStringLiteral("notes.txt"), QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
                  });
-        texts << FileService::exportDialogTitle() << PageExport::noRoomReason() << PageExport::printerFailedReason();
+        texts << FileService::exportDialogTitle() << FileService::openFilters() << PageExport::noRoomReason()
+              << PageExport::printerFailedReason();
+        // What sharing says in the snackbar, however it went.
+        const QString copy = QStringLiteral("/tmp/notes.txt");
+        texts << AppCommands::sharedByMailMessage(QStringLiteral("notes.txt")) << AppCommands::sharedInFolderMessage(copy)
+              << AppCommands::shareFailedMessage(copy) << AppCommands::shareNotWrittenMessage()
+              << AppCommands::shareEmptyMessage();
         return texts;
     }
 

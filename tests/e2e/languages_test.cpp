@@ -52,8 +52,9 @@ TEST_F(Languages, FollowTheDesktopAndSwitchInTheViewMenu) {
               QStringLiteral("打开 — Sarnel"));
         closeAndExpectCleanExit(sarnel);
     }
-    EXPECT_EQ(QSettings(m_session.artifact(QStringLiteral("home/.config/Sarnel/settings.ini")), QSettings::IniFormat)
-                  .value(QStringLiteral("language")),
+    const QString settings =
+        m_session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Sarnel/settings.ini");
+    EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("language")),
               QStringLiteral("zh"));
 
     SarnelProcess again(m_session, {}, QStringLiteral("sarnel-again.log"), mongolian);

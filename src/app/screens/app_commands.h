@@ -42,6 +42,13 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
+    // What sharing says, in the interface's language: who took the file, or
+    // that nothing did and where the copy is.
+    static QString sharedByMailMessage(const QString& fileName);
+    static QString sharedInFolderMessage(const QString& copy);
+    static QString shareFailedMessage(const QString& copy);
+    static QString shareNotWrittenMessage();
+    static QString shareEmptyMessage();
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,
@@ -101,6 +108,8 @@ private:
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
+    // Hands a copy of the document to the desktop and says who took it.
+    void share();
     // The text as it would go on paper, in the light theme whatever the screen shows.
     TextStyle paperTextStyle() const;
     // Prints the document through the print dialog, or shows it in the print
