@@ -39,10 +39,7 @@ TEST_F(Languages, FollowTheDesktopAndSwitchInTheViewMenu) {
         m_session.key(QStringLiteral("F10"));
         const quint32 menu = sarnel.waitForOtherWindow();
         ASSERT_NE(menu, 0u) << "F10 opened no menu";
-        m_session.key(QStringLiteral("Right"));
-        m_session.key(QStringLiteral("Right"));
-        m_session.key(QStringLiteral("Up"));
-        m_session.key(QStringLiteral("Right"));
+        m_session.key(QStringLiteral("Right Right Up Right"));
         m_session.screenshot(QStringLiteral("mongolian-language-menu"));
         m_session.key(QStringLiteral("Return"));
         EXPECT_TRUE(sarnel.waitForTitle(QStringLiteral("未命名文档 — Sarnel"))) << sarnel.title().toStdString();
