@@ -13,12 +13,12 @@
 #include <QWidget>
 
 #include "app/build_config.h"
+#include "app/providers/document_journal.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
-#include "app/services/document_journal.h"
 #include "app/services/files_logging.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/dialogs/modal_overlay.h"
@@ -50,6 +50,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
       m_journalFolder(journalFolder.isEmpty() ? recoveryFolder() : journalFolder),
       m_journal(std::make_unique<DocumentJournal>(*m_editor, m_journalFolder)) {
     m_systemBrightness = m_desktopBrightness();
+    applyLanguage();
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
     restoreWindowGeometry();
@@ -59,11 +60,11 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
     layout->addWidget(m_home);
     connect(m_journal.get(), &DocumentJournal::failed, m_home, [this](const QString& reason) {
         m_home->snackbar()->showMessage(
-            QStringLiteral("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason),
-            NoticeKind::warning);
+            tr("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason), NoticeKind::warning);
     });
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
+    connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyLanguage);
     // The font chosen in the font picker comes back at the next start.
     connect(m_settings.get(), &SettingsProvider::loaded, this, [this] {
         const QString family = m_settings->storedFontFamily();
@@ -119,6 +120,11 @@ void SarnelApp::openCommandLineFiles(const QStringList& paths,
     for (const QString& other : paths.mid(1)) startOther(other);
 }
 
+void SarnelApp::applyLanguage() {
+    // Every widget hears of the switch (QEvent::LanguageChange) and shows its texts anew.
+    m_language.apply(m_settings->language());
+}
+
 void SarnelApp::updateWindowTitle() {
     m_window->setWindowTitle(m_editor->displayTitle() + QStringLiteral(" — Sarnel"));
 }
@@ -156,7 +162,7 @@ void SarnelApp::offerRecovery() {
         if (!recovered) {
             // Kept unless the person lets it go: a read that failed may work
             // the next time, and the text may still be got out by hand.
-            const QString reason = failure.isEmpty() ? QStringLiteral("文件已损坏") : failure;
+            const QString reason = failure.isEmpty() ? tr("文件已损坏") : failure;
             qCWarning(lcFiles).noquote() << QStringLiteral("无法读取恢复文件 %1: %2").arg(leftover.path(), reason);
             if (m_commands->dialogs().askToDeleteUnreadableJournal(leftover.path(), reason, leftover.lastWritten())) {
                 leftover.remove();
@@ -209,6 +215,7 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             m_systemBrightness = m_desktopBrightness();
             applyTheme();
         }
+        if (event->type() == QEvent::LanguageChange) updateWindowTitle();
         // Back from another program, which may have changed the file.
         if (event->type() == QEvent::WindowActivate) m_editor->checkFileOnDisk();
         if (event->type() == QEvent::Close) {

@@ -3,8 +3,8 @@
 
 #include "app/core/editor_text_style.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/file_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "common/failing_file_system.h"
 #include "file_test_support.h"
 #include "text_io/file_names.h"
@@ -171,16 +171,16 @@ TEST_F(EditorProviderFilesTest, FailedOpenLeavesDocumentHistoryAndMarkAsTheyWere
     };
     for (const Case& c : cases) {
         QSignalSpy changed(&m_editor, &EditorProvider::changed);
-        const QString noticeBefore = m_editor.fileNotice().text;
+        const QString noticeBefore = m_editor.fileNotice();
         EXPECT_FALSE(c.open()) << c.name;
         EXPECT_EQ(m_editor.text(), "a") << c.name;
         EXPECT_EQ(m_editor.document().filePath, before.filePath) << c.name;
         EXPECT_TRUE(m_editor.document().isModified) << c.name;
         EXPECT_EQ(m_editor.undoCount(), 1) << c.name;
         EXPECT_EQ(m_editor.redoCount(), 1) << c.name;
-        EXPECT_EQ(m_editor.fileNotice().text, c.notice.isEmpty() ? noticeBefore : c.notice) << c.name;
+        EXPECT_EQ(m_editor.fileNotice(), c.notice.isEmpty() ? noticeBefore : c.notice) << c.name;
         if (!c.notice.isEmpty()) {
-            EXPECT_EQ(m_editor.fileNotice().kind, NoticeKind::error) << c.name;
+            EXPECT_EQ(m_editor.fileNoticeKind(), NoticeKind::error) << c.name;
         }
         EXPECT_EQ(changed.count(), c.notice.isEmpty() ? 0 : 1) << c.name;
     }
@@ -192,7 +192,8 @@ TEST_F(EditorProviderFilesTest, UndecodableBytesOpenWithANotice) {
     const QString odd = m_dir.write("odd.txt", QByteArray("\xFF\xFE\x41\x00\x00\xD8\x42", 7));
     ASSERT_TRUE(m_editor.openFilePath(odd));
     EXPECT_EQ(m_editor.text(), QStringLiteral(u"A\uFFFD\uFFFD"));
-    EXPECT_EQ(m_editor.fileNotice(), (Notice{NoticeKind::warning, "无法解码的字节已替换为 U+FFFD"}));
+    EXPECT_EQ(m_editor.fileNotice(), "无法解码的字节已替换为 U+FFFD");
+    EXPECT_EQ(m_editor.fileNoticeKind(), NoticeKind::warning);
     EXPECT_FALSE(m_editor.document().isModified);
     ASSERT_TRUE(m_editor.openFilePath(m_dir.write("clean.txt", "abc")));
     EXPECT_TRUE(m_editor.fileNotice().isEmpty());

@@ -89,7 +89,7 @@ TEST(NoticeColors, TheStatusBarShowsEachNoticeInItsKindsColour) {
         };
         for (const Case& c : cases) {
             c.make();
-            EXPECT_EQ(editor.fileNotice().kind, c.kind) << c.name;
+            EXPECT_EQ(editor.fileNoticeKind(), c.kind) << c.name;
             EXPECT_FALSE(bar.fileNoticeText().isEmpty()) << c.name;
             EXPECT_EQ(bar.fileNoticeColor(), statusNoticeColor(c.kind, s)) << c.name;
         }

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/services/document_journal.h"
+#include "app/providers/document_journal.h"
 #include "app/views/vertical_editor.h"
 #include "commands_test_support.h"
 #include "common/failing_file_system.h"
@@ -237,8 +237,8 @@ TEST_F(RecoveryTest, AJournalCutShortGivesWhatItHoldsWhole) {
     m_app->offerRecovery();
     EXPECT_EQ(editor().text(), "abc");
     EXPECT_TRUE(editor().document().isModified);
-    EXPECT_EQ(editor().fileNotice(),
-              (Notice{NoticeKind::warning, "已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失"}));
+    EXPECT_EQ(editor().fileNotice(), "已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失");
+    EXPECT_EQ(editor().fileNoticeKind(), NoticeKind::warning);
 }
 
 // A journal that cannot be recovered (damaged where its text begins, or

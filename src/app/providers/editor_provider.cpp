@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/desktop_share_service.h"
 #include "app/services/file_change_watcher.h"
 #include "app/services/file_service.h"
@@ -11,7 +12,6 @@
 #include "app/services/native_file_io.h"
 #include "app/services/page_export.h"
 #include "app/services/qt_file_dialog_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
 #include "text_io/recovery_journal.h"
 #include "text_io/text_decoder.h"
@@ -200,21 +200,28 @@ bool EditorProvider::reopenWithEncoding(const QString& encoding) {
     return adoptOpenedFile(result, failure);
 }
 
+QString EditorProvider::fileNotice() const {
+    if (!m_fileNotice.text) return {};
+    const QString text = tr(m_fileNotice.text);
+    return m_fileNotice.argument.isNull() ? text : text.arg(m_fileNotice.argument);
+}
+
 bool EditorProvider::savingWritesReplacements() const {
     return m_replacementsUnconfirmed && text().contains(QChar(QChar::ReplacementCharacter));
 }
 
 bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
-                                     const TextSelection& selection, const Notice& notice) {
+                                     const TextSelection& selection, const char* notice) {
     if (!result) {
         if (!failure.isEmpty()) {
-            m_fileNotice = {NoticeKind::error, QStringLiteral("无法打开文件：") + failure};
+            m_fileNotice = {QT_TR_NOOP("无法打开文件：%1"), failure, NoticeKind::error};
             emit changed();
         }
         return false;
     }
-    m_fileNotice =
-        result->hasReplacements ? Notice{NoticeKind::warning, QStringLiteral("无法解码的字节已替换为 U+FFFD")} : notice;
+    m_fileNotice = result->hasReplacements
+                       ? FileNotice{QT_TR_NOOP("无法解码的字节已替换为 U+FFFD"), {}, NoticeKind::warning}
+                       : FileNotice{notice};
     m_replacementsUnconfirmed = result->hasReplacements;
     m_fileWatcher->watch(result->filePath, result->stamp);
     useFolderOf(result->filePath);
@@ -254,9 +261,8 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     // file now written, perhaps under another name. Said once: from now on the
     // file is UTF-8.
     m_fileNotice = m_document.encoding == EncodingLabel::utf8
-                       ? Notice{}
-                       : Notice{NoticeKind::information,
-                                QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding)};
+                       ? FileNotice{}
+                       : FileNotice{QT_TR_NOOP("文件原为 %1 编码，现已保存为 UTF-8"), m_document.encoding};
     m_document.encoding = EncodingLabel::utf8;
     m_replacementsUnconfirmed = false;
     emit saved();
@@ -271,8 +277,9 @@ bool EditorProvider::reloadFromDisk() {
     QString failure;
     const std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
     if (!result) {
-        m_fileNotice = {NoticeKind::error, QStringLiteral("无法重新载入文件：") +
-                                               (failure.isEmpty() ? QStringLiteral("文件已不存在") : failure)};
+        m_fileNotice = failure.isEmpty()
+                           ? FileNotice{QT_TR_NOOP("无法重新载入文件：文件已不存在"), {}, NoticeKind::error}
+                           : FileNotice{QT_TR_NOOP("无法重新载入文件：%1"), failure, NoticeKind::error};
         emit changed();
         return false;
     }
@@ -280,8 +287,7 @@ bool EditorProvider::reloadFromDisk() {
     const auto clamped = [length](int offset) { return std::clamp(offset, 0, length); };
     const TextSelection kept =
         before.isValid() ? before.copyWith(clamped(before.baseOffset), clamped(before.extentOffset)) : before;
-    return adoptOpenedFile(result, failure, kept,
-                           {NoticeKind::information, QStringLiteral("已重新载入：文件被其他程序修改过")});
+    return adoptOpenedFile(result, failure, kept, QT_TR_NOOP("已重新载入：文件被其他程序修改过"));
 }
 
 void EditorProvider::keepOwnVersion() { m_fileWatcher->acceptCurrent(); }
@@ -292,9 +298,9 @@ const FileStamp& EditorProvider::fileStamp() const { return m_fileWatcher->known
 
 void EditorProvider::restoreDocument(const RecoveredText& recovered) {
     m_fileNotice = recovered.complete
-                       ? Notice{NoticeKind::information, QStringLiteral("已恢复未保存的文本")}
-                       : Notice{NoticeKind::warning,
-                                QStringLiteral("已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失")};
+                       ? FileNotice{QT_TR_NOOP("已恢复未保存的文本")}
+                       : FileNotice{QT_TR_NOOP("已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失"), {},
+                                    NoticeKind::warning};
     m_replacementsUnconfirmed = false;
     const JournalHeader& header = recovered.header;
     if (header.filePath) {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/models/document.h"
-#include "app/models/notice.h"
+#include "app/models/notice_kind.h"
 #include "app/services/background_tally.h"
 #include "app/services/share_service.h"
 #include "page_export/page_setup.h"
@@ -67,8 +67,10 @@ public:
     // that undecodable bytes became U+FFFD (a warning), why the file could not
     // be opened (an error), or that a file read in another encoding is now
     // written as UTF-8 (news). Empty when there is nothing to say; a new
-    // document, another open or a save replaces it.
-    const Notice& fileNotice() const { return m_fileNotice; }
+    // document, another open or a save replaces it. In the interface's
+    // language, whenever it is asked for.
+    QString fileNotice() const;
+    NoticeKind fileNoticeKind() const { return m_fileNotice.kind; }
     // Bytes held by the history.
     std::size_t historyPatchBytes() const;
 
@@ -217,9 +219,11 @@ private:
     // `caret` clamped to the new text.
     void replaceText(TextRange range, const QString& replacement, int caret);
     // Makes the file read the document, with `selection` in its text and
-    // `notice` in the status bar (unless undecodable bytes need telling).
+    // `notice` (a text marked for translation) in the status bar, unless
+    // undecodable bytes need telling.
     bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
-                         const TextSelection& selection = TextSelection::collapsed(0), const Notice& notice = {});
+                         const TextSelection& selection = TextSelection::collapsed(0),
+                         const char* notice = nullptr);
     // Puts `document` in place of the open one, with `selection` in its text,
     // and empties both histories.
     void replaceDocument(Document document, const TextSelection& selection);
@@ -239,7 +243,14 @@ private:
     BackgroundTally<qsizetype> m_menksoftUnits;
     // How much of a long new text is counted at once.
     static constexpr qsizetype kMenksoftHeadLength = 65536;
-    Notice m_fileNotice;
+    // The notice as a text marked for translation (null for none), what
+    // takes its "%1", and its kind.
+    struct FileNotice {
+        const char* text = nullptr;
+        QString argument = {};
+        NoticeKind kind = NoticeKind::information;
+    };
+    FileNotice m_fileNotice;
     QString m_lastFolder;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");

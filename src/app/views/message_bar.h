@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/models/notice.h"
+#include "app/models/notice_kind.h"
 
 class QHBoxLayout;
 class QLabel;

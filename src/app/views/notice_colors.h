@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "app/models/notice.h"
+#include "app/models/notice_kind.h"
 
 struct ColorScheme;
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/models/notice.h"
+#include "app/models/notice_kind.h"
 
 class QLabel;
 class QTimer;

@@ -16,11 +16,10 @@ QString timeOf(const QDateTime& lastWritten) { return lastWritten.toString(QStri
 
 std::optional<bool> RecoveryDialog::ask(QWidget* window, const QString& fileName, const QDateTime& lastWritten) {
     ModalOverlay* dialog = AlertDialog::create(
-        window, QStringLiteral("RecoveryDialog"), QStringLiteral("发现未保存的文本"),
-        QStringLiteral("Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。")
-            .arg(fileName, timeOf(lastWritten)),
-        {{QStringLiteral("丢弃"), QStringLiteral("discard"), AlertButton::Style::warning, kDiscard},
-         {QStringLiteral("恢复未保存的文本"), QStringLiteral("recover"), AlertButton::Style::filled, kRecover}},
+        window, QStringLiteral("RecoveryDialog"), tr("发现未保存的文本"),
+        tr("Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。").arg(fileName, timeOf(lastWritten)),
+        {{tr("丢弃"), QStringLiteral("discard"), AlertButton::Style::warning, kDiscard},
+         {tr("恢复未保存的文本"), QStringLiteral("recover"), AlertButton::Style::filled, kRecover}},
         1);
     const int answer = ModalOverlay::execOnce(dialog);
     if (answer == kRecover) return true;
@@ -31,12 +30,12 @@ std::optional<bool> RecoveryDialog::ask(QWidget* window, const QString& fileName
 bool RecoveryDialog::askToDeleteUnreadable(QWidget* window, const QString& journal, const QString& reason,
                                            const QDateTime& lastWritten) {
     ModalOverlay* dialog = AlertDialog::create(
-        window, QStringLiteral("UnreadableJournalDialog"), QStringLiteral("无法恢复未保存的文本"),
-        QStringLiteral("Sarnel 上次没有正常退出，留下了未保存的文本（最后记录于 %1），但恢复文件无法读取：%2。"
-                       "文件保留在“%3”，下次启动时会再试。")
+        window, QStringLiteral("UnreadableJournalDialog"), tr("无法恢复未保存的文本"),
+        tr("Sarnel 上次没有正常退出，留下了未保存的文本（最后记录于 %1），但恢复文件无法读取：%2。"
+           "文件保留在“%3”，下次启动时会再试。")
             .arg(timeOf(lastWritten), reason, journal),
-        {{QStringLiteral("删除"), QStringLiteral("delete"), AlertButton::Style::warning, kDiscard},
-         {QStringLiteral("保留"), QStringLiteral("keep"), AlertButton::Style::filled, kKeep}},
+        {{tr("删除"), QStringLiteral("delete"), AlertButton::Style::warning, kDiscard},
+         {tr("保留"), QStringLiteral("keep"), AlertButton::Style::filled, kKeep}},
         1);
     return ModalOverlay::execOnce(dialog) == kDiscard;
 }

@@ -1,9 +1,9 @@
-#include "app/services/document_journal.h"
+#include "app/providers/document_journal.h"
 
 #include <QRandomGenerator>
 
 #include "app/providers/editor_provider.h"
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/files_logging.h"
 #include "text_io/file_system.h"
 #include "text_io/leftover_journal.h"
