@@ -1,6 +1,7 @@
 // The status bar: its items, their colours and how they wrap.
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -18,6 +19,24 @@
 #include "file_test_support.h"
 
 namespace {
+
+// Gathers the regions `widget` is painted in while it lives.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintedRegion() override { m_widget->removeEventFilter(this); }
+    const QRegion& region() const { return m_region; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_widget && event->type() == QEvent::Paint) m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    QRegion m_region;
+};
 
 class StatusBarTest : public ::testing::Test {
 protected:
@@ -72,6 +91,23 @@ TEST_F(StatusBarTest, CountsFollowAnEditInTheMiddle) {
     m_editor.newDocument();
     EXPECT_EQ(m_bar.statsText(), QStringLiteral("字符: 0 词数: 0 行: 1"));
     EXPECT_FALSE(m_bar.showsModified());
+}
+
+// An item that goes takes the divider before it along: the bar paints again
+// where the divider was (before, it stayed on screen after a save hid the
+// modified mark and the notice).
+TEST_F(StatusBarTest, ADividerGoesWithTheItemAfterIt) {
+    m_editor.setText(QStringLiteral("x"));
+    QApplication::processEvents();
+    ASSERT_TRUE(m_bar.showsModified());
+    QWidget* caret = item(m_bar.caretPlaceText());
+    ASSERT_NE(caret, nullptr);
+    const QPoint divider(caret->geometry().right() + 13, caret->geometry().center().y());
+    const PaintedRegion painted(&m_bar);
+    m_editor.newDocument();
+    QApplication::processEvents();
+    ASSERT_FALSE(m_bar.showsModified());
+    EXPECT_TRUE(painted.region().contains(divider));
 }
 
 // The caret's hard line and column follow every move and every edit.

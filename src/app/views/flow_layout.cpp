@@ -50,6 +50,9 @@ QSize FlowLayout::minimumSize() const {
 void FlowLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     arrange(rect, true);
+    // What the owner draws between the items (the status bar's dividers)
+    // moves with them; a gap left by an item hidden is not repainted otherwise.
+    if (QWidget* owner = parentWidget()) owner->update();
 }
 
 int FlowLayout::arrange(const QRect& rect, bool apply) const {
