@@ -39,23 +39,23 @@ void JournalWriter::start(const JournalHeader& header, const QString& text) {
 }
 
 void JournalWriter::append(JournalEdit edit) {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (!m_accepting) return;
-        if (m_pending.isEmpty()) m_firstPending = std::chrono::steady_clock::now();
-        m_pending.edits.push_back(std::move(edit));
-    }
-    m_wake.notify_all();
+    if (addPending([&] { m_pending.edits.push_back(std::move(edit)); })) m_wake.notify_all();
 }
 
 void JournalWriter::setCaret(JournalCaret caret) {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (!m_accepting) return;
-        if (m_pending.isEmpty()) m_firstPending = std::chrono::steady_clock::now();
-        m_pending.caret = caret;
-    }
-    m_wake.notify_all();
+    if (addPending([&] { m_pending.caret = caret; })) m_wake.notify_all();
+}
+
+template <typename Add>
+bool JournalWriter::addPending(Add add) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_accepting) return false;
+    // The writer waits for the first of what is pending; the rest goes along
+    // with it and needs no wake-up of its own (a keystroke's worth saved).
+    const bool first = m_pending.isEmpty();
+    if (first) m_firstPending = std::chrono::steady_clock::now();
+    add();
+    return first;
 }
 
 void JournalWriter::remove() {

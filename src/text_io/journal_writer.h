@@ -72,6 +72,10 @@ private:
         bool isEmpty() const { return !remove && !start && edits.empty() && !caret; }
     };
 
+    // Adds to what is pending through `add` unless nothing is accepted; true
+    // when it was the first, which the writing thread must hear of.
+    template <typename Add>
+    bool addPending(Add add);
     void run();
     void write(Pending pending);
     bool writeStart(const Start& start);
