@@ -105,3 +105,34 @@ TEST_F(Recovery, SigtermKeepsTheTextForTheNextStartWhereDiscardDeletesIt) {
     EXPECT_EQ(readFile(path), "abc");
     closeAndExpectCleanExit(second);
 }
+
+// A journal damaged where its text begins is told of, not deleted: Enter
+// keeps it for the next start, where "删除" deletes it.
+TEST_F(Recovery, AJournalThatCannotBeReadIsKeptByEnterAndDeletedOnRequest) {
+    const QString path = writeFile(QStringLiteral("notes.txt"), "abc");
+    {
+        SarnelProcess first(m_session, {path}, QStringLiteral("sarnel-damaged.log"));
+        startAndFocus(first, SarnelProcess::titleFor(QStringLiteral("notes.txt")));
+        m_session.type(QStringLiteral("def"));
+        EXPECT_TRUE(waitForJournal(QStringLiteral("defabc")));
+        first.sendSignal(SIGKILL);
+        ASSERT_TRUE(first.waitForEnd());
+    }
+    ASSERT_EQ(journals().size(), 1);
+    const QString journal = journalFolder() + QLatin1Char('/') + journals().first();
+    ASSERT_TRUE(QFile(journal).resize(20));
+
+    for (const bool deleted : {false, true}) {
+        const QString log = deleted ? QStringLiteral("sarnel-deleting.log") : QStringLiteral("sarnel-keeping.log");
+        SarnelProcess next(m_session, {}, log);
+        ASSERT_TRUE(next.waitForShade(true)) << "nothing told\n" << next.log().toStdString();
+        ASSERT_TRUE(next.focus());
+        if (deleted) m_session.key(QStringLiteral("shift+Tab"));  // from "保留" back to "删除"
+        m_session.screenshot(deleted ? QStringLiteral("unreadable-delete") : QStringLiteral("unreadable-keep"));
+        m_session.key(QStringLiteral("Return"));
+        ASSERT_TRUE(next.waitForShade(false));
+        EXPECT_EQ(QFile::exists(journal), !deleted);
+        closeAndExpectCleanExit(next);
+    }
+    EXPECT_EQ(readFile(path), "abc");
+}

@@ -12,13 +12,13 @@ struct TextEdit;
 // Keeps the open document's unsaved text in a recovery journal, so that a
 // crash, a kill or a power cut loses at most the last moment of typing. A
 // journal begins with the whole text once the document has unsaved changes,
-// then takes each edit record the editor announces and where the caret goes,
-// so that the recovered text opens with the caret where it was; its writer puts them on disk,
-// off the editor's thread, within about kDelay. It goes when the document is
-// saved or replaced, or when the person closes it without saving; when the
-// program ends otherwise it stays, to be offered at the next start
-// (LeftoverJournal). Once its edits would take long to replay, it begins
-// again from the whole text.
+// then takes each edit record the editor announces and where the caret goes
+// (the recovered text opens with the caret where it was); its writer puts
+// them on disk, off the editor's thread, within about kDelay. It goes when
+// the document is saved or replaced, or when the person closes it without
+// saving; when the program ends otherwise it stays, to be offered at the next
+// start (LeftoverJournal). Once its edits would take long to replay, it
+// begins again from the whole text.
 class DocumentJournal : public QObject {
     Q_OBJECT
 public:
