@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/dialogs/about_dialog.h"
+#include "app/views/dialogs/alert_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
 #include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
@@ -67,6 +68,30 @@ TEST_F(DialogsTest, UnsavedDialogButtonsGiveTheirAnswers) {
         EXPECT_FALSE(isOpen());
         ASSERT_TRUE(m_answer.has_value());
         EXPECT_EQ(UnsavedDialog::answerOf(*m_answer), row.answer) << row.button;
+    }
+}
+
+// A long message gets the height its lines take at the dialog's own width:
+// no ink is cut off at its top or bottom edge. Before, the height was asked
+// for the wider width the text would like, and the first and last lines of a
+// long Chinese message were cut off.
+TEST_F(DialogsTest, ALongChineseMessageIsShownWhole) {
+    const QString message = QStringLiteral("Sarnel 上次没有正常退出，留下了未保存的文本（最后记录于 2024-05-01 09:30:00），"
+                                           "但恢复文件无法读取：文件已损坏。文件保留在“/home/u/.local/share/Sarnel/recovery/"
+                                           "0123456789abcdef.journal”，下次启动时会再试。");
+    open(AlertDialog::create(&m_window, QStringLiteral("LongDialog"), QStringLiteral("无法恢复未保存的文本"), message,
+                             {{QStringLiteral("保留"), QStringLiteral("keep"), AlertButton::Style::filled, 1}}, 0));
+    QLabel* shown = nullptr;
+    for (QLabel* label : m_overlay->findChildren<QLabel*>()) {
+        if (label->text() == message) shown = label;
+    }
+    ASSERT_NE(shown, nullptr);
+    const QImage image = shown->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() / 2);
+    for (const int row : {0, image.height() - 1}) {
+        int ink = 0;
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, row) != background ? 1 : 0;
+        EXPECT_EQ(ink, 0) << "row " << row << " of " << image.height();
     }
 }
 

@@ -419,7 +419,12 @@ TEST_F(InterfaceLanguageSwitch, NothingOverflowsInAnyLanguage) {
             }
             for (const auto& ask : std::initializer_list<std::function<void()>>{
                      [window] { ChangedFileDialog::ask(window, QStringLiteral("notes.txt")); },
-                     [window] { RecoveryDialog::ask(window, QStringLiteral("notes.txt"), QDateTime(QDate(2024, 5, 1), QTime(9, 30))); }}) {
+                     [window] { RecoveryDialog::ask(window, QStringLiteral("notes.txt"), QDateTime(QDate(2024, 5, 1), QTime(9, 30))); },
+                     [window] {
+                         RecoveryDialog::askToDeleteUnreadable(
+                             window, QStringLiteral("/home/u/.local/share/Sarnel/recovery/0123456789abcdef.journal"),
+                             QStringLiteral("Input/output error"), QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
+                     }}) {
                 QStringList found;
                 QTimer::singleShot(0, window, [window, &found] {
                     for (ModalOverlay* dialog : window->findChildren<ModalOverlay*>()) {

@@ -114,7 +114,10 @@ void ModalOverlay::placeContent(double slide) {
         return;
     }
     const QSize hint = m_content->sizeHint();
-    const int width = std::min(hint.width(), std::max(0, area.width() - 2 * kDialogMargin));
+    // The height is asked for the width the content will have: a dialog of
+    // fixed width keeps it, whatever the hint of its wrapped texts.
+    const int wanted = std::clamp(hint.width(), m_content->minimumWidth(), m_content->maximumWidth());
+    const int width = std::min(wanted, std::max(0, area.width() - 2 * kDialogMargin));
     const int height = m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : hint.height();
     const QSize size(width, std::min({height, m_content->maximumHeight(), std::max(0, area.height() - 2 * kDialogMargin)}));
     QRect box(QPoint(0, 0), size);
