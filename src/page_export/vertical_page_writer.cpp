@@ -28,8 +28,9 @@ bool paintPdf(const VerticalPages& pages, QIODevice& device) {
     return paintVerticalPages(pages, writer);
 }
 
-void paintSvg(const VerticalPages& pages, int page, QIODevice& device) {
-    OutlinedSvgDevice drawing(&device, pages.pageSize());
+void paintSvg(const VerticalPages& pages, int page, QIODevice& device,
+              const std::shared_ptr<OutlinedSvgDevice::Outlines>& outlines) {
+    OutlinedSvgDevice drawing(&device, pages.pageSize(), outlines);
     QPainter canvas(&drawing);
     pages.paintPage(canvas, page);
 }
@@ -98,6 +99,8 @@ PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& ou
     const int files = *format == PageFormat::pdf ? 1 : pages.count();
     // Finished pages hold no open file; they are put in place at the end.
     std::vector<std::unique_ptr<SafeFile>> finished;
+    // The pages' drawings define their glyphs and words alike, each found once.
+    const std::shared_ptr<OutlinedSvgDevice::Outlines> outlines = OutlinedSvgDevice::newOutlines();
     for (int file = 0; file < files; ++file) {
         const QString path = pagePath(output, file, files);
         auto device = std::make_unique<SafeFile>(path, others);
@@ -108,7 +111,7 @@ PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& ou
             painted = paintPdf(pages, *device);
             break;
         case PageFormat::svg:
-            paintSvg(pages, file, *device);
+            paintSvg(pages, file, *device, outlines);
             break;
         case PageFormat::png:
             painted = paintPng(pages, file, dpi, *device);
