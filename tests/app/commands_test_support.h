@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
@@ -21,6 +23,7 @@
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/snackbar.h"
 #include "app/views/toolbar/command_menu.h"
+#include "page_export/page_progress.h"
 #include "app_test_support.h"
 #include "file_test_support.h"
 
@@ -71,6 +74,44 @@ public:
         if (whileShown) whileShown();
         return replacementsAnswer;
     }
+
+    // The progress of pages being drawn. They are drawn on a thread of their
+    // own, as the editor draws them, while whileShown() runs on this one; the
+    // person cancels before page `cancelBeforePage` (from 0) when it is set.
+    std::optional<int> cancelBeforePage;
+    QString progressTitle;
+    QString progressLabel;
+    std::vector<int> pagesDrawn;  // as the work told them
+    int pageCount = 0;
+
+    void runWithPageProgress(const QString& title, const QString& pageLabel,
+                             const std::function<void(PageProgress&)>& work) override {
+        progressTitle = title;
+        progressLabel = pageLabel;
+        Progress progress(cancelBeforePage);
+        std::thread drawing([&] { work(progress); });
+        if (whileShown) whileShown();
+        drawing.join();
+        pagesDrawn = progress.pages;
+        pageCount = progress.count;
+    }
+
+private:
+    class Progress : public PageProgress {
+    public:
+        explicit Progress(std::optional<int> cancelBefore) : m_cancelBefore(cancelBefore) {}
+        bool goOn(int page, int pageCount) override {
+            if (m_cancelBefore && page >= *m_cancelBefore) return false;
+            pages.push_back(page);
+            count = pageCount;
+            return true;
+        }
+        std::vector<int> pages;
+        int count = 0;
+
+    private:
+        std::optional<int> m_cancelBefore;
+    };
 };
 
 // Records the addresses it is asked to open.

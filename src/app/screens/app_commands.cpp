@@ -14,6 +14,7 @@
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/services/document_printer.h"
+#include "app/services/page_export.h"
 #include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/highlight_text_editing_controller.h"
@@ -187,9 +188,14 @@ void AppCommands::exportPages() {
     if (!setup) return;
     m_pageSetup = *setup;
     const std::optional<PageWriteResult> result =
-        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup);
+        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup,
+                             [this](const PageExport::Work& work) {
+                                 m_dialogs->runWithPageProgress(exportTitle, exportingMessage, work);
+                             });
     if (!result) return;
-    if (result->ok) {
+    if (result->cancelled) {
+        emit notified(cancelledMessage);
+    } else if (result->ok) {
         emit notified(exportedMessage.arg(lastPathPiece(result->path)));
     } else {
         emit failed(exportFailedMessage.arg(result->reason));
@@ -197,15 +203,21 @@ void AppCommands::exportPages() {
 }
 
 void AppCommands::print() {
-    switch (m_printer->print(m_editor.text(), paperTextStyle(), m_editor.document().fileName())) {
-    case DocumentPrinter::Outcome::printed:
+    QPrinter* printer = m_printer->choosePrinter(m_editor.document().fileName());
+    if (!printer) return;
+    // The pages are drawn from the text as it is now, whatever happens to it meanwhile.
+    const QString text = m_editor.text();
+    const TextStyle style = paperTextStyle();
+    PageWriteResult result;
+    m_dialogs->runWithPageProgress(printTitle, printingMessage, [&](PageProgress& progress) {
+        result = PageExport::print(text, style, *printer, &progress);
+    });
+    if (result.cancelled) {
+        emit notified(cancelledMessage);
+    } else if (result.ok) {
         emit notified(printedMessage.arg(m_printer->destination()));
-        break;
-    case DocumentPrinter::Outcome::failed:
-        emit failed(printFailedMessage.arg(m_printer->failure()));
-        break;
-    case DocumentPrinter::Outcome::cancelled:
-        break;
+    } else {
+        emit failed(printFailedMessage.arg(result.reason));
     }
 }
 

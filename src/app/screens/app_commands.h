@@ -50,6 +50,13 @@ public:
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
     static inline const QString printedMessage = QStringLiteral("已打印：%1");
     static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
+    // While pages are drawn: the dialogs' titles, and the page being drawn (%1) of all (%2).
+    static inline const QString exportTitle = QStringLiteral("导出图片");
+    static inline const QString exportingMessage = QStringLiteral("正在导出第 %1 页，共 %2 页");
+    static inline const QString printTitle = QStringLiteral("打印");
+    static inline const QString printingMessage = QStringLiteral("正在打印第 %1 页，共 %2 页");
+    // Exporting or printing stopped by the person.
+    static inline const QString cancelledMessage = QStringLiteral("已取消");
     static inline const QString saveAsFailedMessage = QStringLiteral(
         u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 

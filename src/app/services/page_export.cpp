@@ -1,12 +1,13 @@
 #include "app/services/page_export.h"
 
 #include <QPagedPaintDevice>
+#include <QPrinter>
 
 #include "page_export/vertical_pages.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
 PageWriteResult PageExport::write(const QString& text, const TextStyle& style, QColor background,
-                                  const QString& path, const PageSetup& setup) {
+                                  const QString& path, const PageSetup& setup, PageProgress* progress) {
     const PageFrame frame = PageFrame::onPaper(setup.layout());
     if (!frame.hasRoomForText()) return {false, path, noRoomReason};
     MongolTextPainter painter(TextSpan(text, style));
@@ -16,14 +17,37 @@ PageWriteResult PageExport::write(const QString& text, const TextStyle& style, Q
         !VerticalPages::fitsInImage(pageImageSize(pages.pageSize(), setup.dpi))) {
         return {false, path, QStringLiteral("页面过大，无法生成 PNG 图片")};
     }
-    return writeVerticalPages(pages, path, setup.dpi);
+    return writeVerticalPages(pages, path, setup.dpi, SafeFile::OtherTargets::refuse, progress);
 }
 
-std::optional<QString> PageExport::print(const QString& text, const TextStyle& style, QPagedPaintDevice& device) {
-    const PageFrame frame = PageFrame::onPaper(device.pageLayout());
-    if (!frame.hasRoomForText()) return noRoomReason;
+PageWriteResult PageExport::print(const QString& text, const TextStyle& style, QPrinter& printer,
+                                  PageProgress* progress) {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const QString target = toFile ? printer.outputFileName() : printer.printerName();
+    const PageFrame frame = PageFrame::onPaper(printer.pageLayout());
+    if (!frame.hasRoomForText()) return {false, target, noRoomReason};
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, frame.lineLength());
-    if (!paintVerticalPages(VerticalPages(painter, frame, QColor()), device)) return printerFailedReason;
-    return std::nullopt;
+    const VerticalPages pages(painter, frame, QColor());
+    if (toFile) {
+        return writeVerticalPdf(pages, target, printer.pageLayout(), printer.resolution(), printer.docName(),
+                                progress);
+    }
+    switch (paintVerticalPages(pages, printer, progress)) {
+    case PaintOutcome::painted:
+        return {true, target};
+    case PaintOutcome::cancelled:
+        return {false, target, QString(), true};
+    case PaintOutcome::failed:
+        break;
+    }
+    return {false, target, printerFailedReason};
+}
+
+bool PageExport::paint(const QString& text, const TextStyle& style, QPagedPaintDevice& device) {
+    const PageFrame frame = PageFrame::onPaper(device.pageLayout());
+    if (!frame.hasRoomForText()) return false;
+    MongolTextPainter painter(TextSpan(text, style));
+    painter.layout(0, frame.lineLength());
+    return paintVerticalPages(VerticalPages(painter, frame, QColor()), device) == PaintOutcome::painted;
 }
