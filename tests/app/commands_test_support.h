@@ -22,7 +22,10 @@
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/snackbar.h"
+#include "app/views/message_bar.h"
 #include "app/views/toolbar/command_menu.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
+#include "app/views/toolbar/mobile_toolbar.h"
 #include "page_export/page_progress.h"
 #include "app_test_support.h"
 #include "file_test_support.h"
@@ -32,6 +35,8 @@ class FakeDialogService : public DialogService {
 public:
     std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
     std::optional<QString> fontAnswer;     // the font picker's answer
+    bool overwriteAnswer = false;          // whether to save over a file changed on disk
+    std::optional<bool> recoveryAnswer;    // recover, discard, or nothing to decide later
     std::optional<PageSetup> pageSetupAnswer = PageSetup();  // the export dialog's answer
     std::optional<PageSetup> proposedPageSetup;               // what the export dialog showed last
     bool replacementsAnswer = true;        // whether to save replacement characters
@@ -44,6 +49,8 @@ public:
     int replacementsAsked = 0;
     QString pickerEffectiveFont;
     bool pickerMenksoft = false;
+    QStringList overwriteAsked;  // the file names asked about
+    QStringList recoveryAsked;
 
     std::optional<bool> askUnsavedChanges() override {
         ++unsavedAsked;
@@ -63,6 +70,16 @@ public:
         pickerEffectiveFont = effectiveFont;
         pickerMenksoft = isMenksoftCode;
         return fontAnswer;
+    }
+    bool askOverwriteChangedFile(const QString& fileName) override {
+        overwriteAsked << fileName;
+        if (whileShown) whileShown();
+        return overwriteAnswer;
+    }
+    std::optional<bool> askRecovery(const QString& fileName, const QDateTime&) override {
+        recoveryAsked << fileName;
+        if (whileShown) whileShown();
+        return recoveryAnswer;
     }
     std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override {
         proposedPageSetup = proposed;
@@ -167,7 +184,20 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
+        startApp();
+        resizeTo(kDesktopWidth);
+        m_app->show();
+        m_app->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
+    }
+
+    void TearDown() override { m_app.reset(); }
+
+    // Starts the editor anew, as a person starts it again, with its settings
+    // and journals in the work folder; not yet shown.
+    void startApp() {
+        m_app.reset();
+        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"), journalFolder());
         ASSERT_TRUE(settingsLoaded(*m_app));
         auto dialogs = std::make_unique<FakeDialogService>();
         m_dialogs = dialogs.get();
@@ -186,13 +216,9 @@ protected:
         auto share = std::make_unique<FakeShareService>();
         m_share = share.get();
         editor().setShareService(std::move(share));
-        resizeTo(kDesktopWidth);
-        m_app->show();
-        m_app->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
     }
 
-    void TearDown() override { m_app.reset(); }
+    QString journalFolder() const { return m_dir.filePath("recovery"); }
 
     EditorProvider& editor() { return m_app->editor(); }
     SettingsProvider& settings() { return m_app->settings(); }
@@ -207,6 +233,13 @@ protected:
     // Types `text` as the field would: a new value with the caret at its end.
     void type(const QString& text) {
         editor().controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
+    }
+
+    // Exports the document as pictures into a folder that is not there,
+    // which shows a floating failure message.
+    void failAnExport() {
+        m_files->chosenPath = m_dir.filePath("missing/pages.png");
+        choose(home().menuBar()->isVisible() ? home().menuBar()->fileMenu() : home().toolbar()->menu(), "export_image");
     }
 
     // A file of the work folder holding `content`.

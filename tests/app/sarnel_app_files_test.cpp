@@ -1,11 +1,17 @@
 #include <QDropEvent>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QUrl>
 #include <QWidget>
+#include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
@@ -104,6 +110,37 @@ TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedTextUnasked) {
     EXPECT_EQ(app->editor().text(), "dropped");
 }
 
+// A FIFO as the settings file would hold the start until some program wrote
+// to it, and closing the window until some program read it. A writer stands
+// by here, so that a read ends instead of hanging the test: no part of the
+// start, the window's size and place included, may open it, nor may closing
+// the window write to it.
+TEST_F(SarnelAppFilesTest, ASettingsFifoIsNeverOpenedAtStartOrClose) {
+    const QByteArray fifo = QFile::encodeName(settingsFile());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> opened = false;
+    std::thread writer([&] {
+        const int fd = ::open(fifo.constData(), O_WRONLY | O_CLOEXEC);  // waits for a reader
+        opened = true;
+        if (fd >= 0) ::close(fd);
+    });
+    // Lets the writer go, whichever way the test ends.
+    const auto release = qScopeGuard([&] {
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        if (reader >= 0) ::close(reader);
+    });
+    SarnelApp app(settingsFile());
+    ASSERT_TRUE(settingsLoaded(app));
+    app.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(opened);
+    app.window()->close();
+    struct stat info {};
+    ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 // A document opens at its beginning, or where the caret was when the file was
 // last left, also after the next start; a file that became shorter starts at
 // its beginning again.
@@ -123,6 +160,13 @@ TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
         app->show();
         app->window()->close();  // leaving the window remembers the place too
     }
+    {
+        // Named on the command line, the file opens before the settings are read.
+        SarnelApp early(settingsFile());
+        early.openCommandLineFiles({first}, [](const QString&) {});
+        ASSERT_TRUE(settingsLoaded(early));
+        EXPECT_EQ(early.editor().controller()->selection(), TextSelection::collapsed(8));
+    }
     auto again = loadedApp();
     ASSERT_TRUE(again->openPath(first));
     EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(8));
@@ -130,6 +174,29 @@ TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
     ASSERT_TRUE(again->openPath(second));
     ASSERT_TRUE(again->openPath(first));
     EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(0));
+}
+
+// The file dialogs go back to the last folder used at the next start, unless
+// a file opened before the settings loaded has led them elsewhere.
+TEST_F(SarnelAppFilesTest, TheLastFolderUsedComesBackAtTheNextStart) {
+    QDir work(m_dir.path());
+    ASSERT_TRUE(work.mkdir("books, old"));
+    ASSERT_TRUE(work.mkdir("letters"));
+    const QString book = m_dir.write("books, old/book.txt", "abc");
+    {
+        auto app = loadedApp();
+        ASSERT_TRUE(app->openPath(book));
+    }
+    {
+        auto app = loadedApp();
+        EXPECT_EQ(app->editor().dialogFolder(), m_dir.filePath("books, old"));
+        EXPECT_EQ(app->settings().lastFolder(), m_dir.filePath("books, old"));
+    }
+    SarnelApp early(settingsFile());
+    ASSERT_TRUE(early.openPath(m_dir.write("letters/letter.txt", "x")));
+    ASSERT_TRUE(settingsLoaded(early));
+    early.editor().newDocument();
+    EXPECT_EQ(early.editor().dialogFolder(), m_dir.filePath("letters"));
 }
 
 // The first file named on the command line opens here, one that does not

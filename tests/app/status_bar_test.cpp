@@ -83,7 +83,7 @@ TEST_F(StatusBarTest, ShowsWhereTheCaretIs) {
     controller.setSelection(TextSelection::collapsed(9));
     EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 4 行，第 3 列"));
     // A selection shows where its moving end is.
-    controller.setSelection(TextSelection(9, 6));
+    controller.setSelection(TextSelection{9, 6});
     EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 3 行，第 1 列"));
     // A line feed typed before the caret moves it down a line.
     controller.setValue(TextEditingValue("a\nb\ncd\n\nef", TextSelection::collapsed(10)));

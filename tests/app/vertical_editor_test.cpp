@@ -224,11 +224,11 @@ TEST_F(ReadModeTest, PaintsTheSearchMatchesAndFollowsTheTheme) {
     EXPECT_EQ(runs[2].first, QStringLiteral("aa"));
     for (const auto& run : runs) EXPECT_NE(run.second.backgroundColor, AppTheme::currentMatchColor(brightness));
 
-    search.nextMatch();  // the last match is current: white, bold, on the current colour
+    search.nextMatch();  // the last match is current: white on the current colour, in the text's own weight
     runs = readRuns();
     EXPECT_EQ(runs[2].second.backgroundColor, AppTheme::currentMatchColor(brightness));
     EXPECT_EQ(runs[2].second.color, QColor(Qt::white));
-    EXPECT_EQ(runs[2].second.fontWeight, 700);
+    EXPECT_EQ(runs[2].second.fontWeight, runs[1].second.fontWeight);
     EXPECT_EQ(runs[0].second.color, view().editorTextStyle().color);
 
     // A new theme recolours the matches without a new search.

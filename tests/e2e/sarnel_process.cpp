@@ -1,6 +1,7 @@
 #include "e2e/sarnel_process.h"
 
 #include <QFile>
+#include <signal.h>
 
 namespace {
 
@@ -25,6 +26,11 @@ SarnelProcess::SarnelProcess(DesktopSession& session, const QStringList& argumen
           // libraries below (fontconfig, xcb, D-Bus) are not the program's.
           environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
           environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("print_stacktrace=1:halt_on_error=1"));
+          // In the ThreadSanitizer build the program takes the test run's
+          // settings (its suppressions); a race ends it with an error.
+          if (qEnvironmentVariableIsSet("TSAN_OPTIONS")) {
+              environment.insert(QStringLiteral("TSAN_OPTIONS"), qEnvironmentVariable("TSAN_OPTIONS"));
+          }
           environment.insert(extra);
           return environment;
       }())) {}
@@ -116,6 +122,13 @@ bool SarnelProcess::waitForShade(bool shaded) {
         const QColor corner = m_session.display().grab().pixelColor(window.left() + 4, window.bottom() - 4);
         return (corner.lightness() < 160) == shaded;
     });
+}
+
+void SarnelProcess::sendSignal(int signal) { ::kill(pid_t(m_process.pid()), signal); }
+
+bool SarnelProcess::waitForEnd() {
+    m_process.waitForExit(kWaitMs);
+    return !isRunning();
 }
 
 std::optional<int> SarnelProcess::waitForExit() { return m_process.waitForExit(kWaitMs); }

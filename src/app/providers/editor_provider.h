@@ -5,24 +5,29 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/models/document.h"
 #include "app/services/background_tally.h"
 #include "app/services/page_export.h"
+#include "app/services/share_service.h"
 #include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 
+class FileChangeWatcher;
 class FileDialogService;
 class FocusNode;
 class HighlightTextEditingController;
-class ShareService;
 struct FileOpenResult;
+struct FileStamp;
+struct RecoveredText;
 struct TextStyle;
 struct SaveResult;
+struct SaveFailure;
 
 // Owns the open document and what the editor needs around it: the text
 // controller and focus handle of the editor field, the application-level undo
@@ -98,6 +103,16 @@ public:
     void setFileDialogService(std::unique_ptr<FileDialogService> dialogs);
     void setShareService(std::unique_ptr<ShareService> share);
 
+    // The folder the file dialogs start in: the document's own, else the last
+    // folder a file was opened, saved or exported in. Temporary folders are
+    // passed over, as the document is never saved there.
+    QString dialogFolder() const;
+    // The last folder a file was opened, saved or exported in, temporary
+    // folders left out; empty when none.
+    const QString& lastFolder() const { return m_lastFolder; }
+    // Sets the last folder, as kept from an earlier run; announces nothing.
+    void setLastFolder(const QString& folder) { m_lastFolder = folder; }
+
     // Runs the open dialog; false when cancelled or the file could not be read.
     bool openFile();
     // Opens the file at `path`; false when it could not be read.
@@ -112,7 +127,9 @@ public:
     bool savingWritesReplacements() const;
     // The person agreed that this document's replacement characters are saved.
     void agreeToWriteReplacements() { m_replacementsUnconfirmed = false; }
-    // Writes the text to the document's file, or through the save dialog.
+    // Writes the text to the document's file, or through the save dialog. A
+    // file that another program changed since it was read is replaced only
+    // when the overwrite question agrees.
     bool save();
     // Writes the text to a file chosen in the save dialog.
     bool saveAs();
@@ -124,8 +141,34 @@ public:
     std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background, const PageSetup& setup,
                                                const PageExport::Runner& run);
     // Writes the text to a temporary file named after the document and hands
-    // it to the platform's sharing; failures are logged only.
-    void shareAsFile();
+    // it to the platform's sharing; `done` hears who took it and where the
+    // copy is, now or later. Failures are logged too. An empty text is not
+    // shared and `done` hears nothing.
+    void shareAsFile(std::function<void(ShareOutcome outcome, const QString& copy)> done = {});
+
+    // Changes to the document's file made by other programs. An unmodified
+    // document follows them at once, keeping the caret as near as the new
+    // text allows, with a notice; one with unsaved changes announces
+    // fileChangedOnDisk() and leaves the choice to the person. A file deleted
+    // or moved away leaves the text and marks it modified.
+
+    // Reads the document's file again as it is now, keeping the caret as near
+    // as the new text allows; false (with a notice) when it cannot be read.
+    bool reloadFromDisk();
+    // Keeps the text as it is against the change on disk seen so far: the
+    // next save writes it without asking.
+    void keepOwnVersion();
+    // Compares the file with the document now (the window became active
+    // again; watching misses changes on some file systems).
+    void checkFileOnDisk();
+    // The document's file as the document last read or wrote it.
+    const FileStamp& fileStamp() const;
+    // Puts text recovered from a journal in place of the document: a
+    // modified document on the journal's path, or without one.
+    void restoreDocument(const RecoveredText& recovered);
+    // Asked before a save replaces a file that another program changed since
+    // it was read; true to write it anyway. Without one the file is written.
+    void setOverwriteQuestion(std::function<bool()> ask) { m_overwriteQuestion = std::move(ask); }
 
     // Replace the whole text by its conversion to or from the Menksoft code,
     // as one undo step; an empty text is left alone.
@@ -137,6 +180,19 @@ signals:
     // change). The document holds the new text; changed() follows.
     void textEdited(const TextEdit& edit);
     void changed();
+    // A file was opened, saved or exported in another folder than the last one.
+    void lastFolderChanged(const QString& folder);
+    // The document was replaced by another (new, opened, reloaded, recovered),
+    // and the history emptied; sent before changed().
+    void documentReplaced();
+    // The text was written to the document's file.
+    void saved();
+    // A save or save-as could not write the text; the document stays modified.
+    void saveFailed(const SaveFailure& failure);
+    // Another program changed the file of the document, which has unsaved changes.
+    void fileChangedOnDisk();
+    // The document's file was deleted or moved away; the text stays, marked modified.
+    void fileRemovedFromDisk();
 
 private:
     // One step of the history: applied to the current text, the range from
@@ -160,8 +216,19 @@ private:
     // Replaces the text through the controller as one edit, the caret at
     // `caret` clamped to the new text.
     void replaceText(TextRange range, const QString& replacement, int caret);
-    bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure);
+    // Makes the file read the document, with `selection` in its text and
+    // `notice` in the status bar (unless undecodable bytes need telling).
+    bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
+                         const TextSelection& selection = TextSelection::collapsed(0),
+                         const QString& notice = QString());
+    // Puts `document` in place of the open one, with `selection` in its text,
+    // and empties both histories.
+    void replaceDocument(Document document, const TextSelection& selection);
+    void onFileChangedOnDisk();
+    void onFileRemovedFromDisk();
     bool finishSave(const SaveResult& result, const QString& writtenText);
+    // Makes the folder of `path` the last folder.
+    void useFolderOf(const QString& path);
 
     HighlightTextEditingController* m_controller;
     FocusNode* m_focusNode;
@@ -174,9 +241,12 @@ private:
     // How much of a long new text is counted at once.
     static constexpr qsizetype kMenksoftHeadLength = 65536;
     QString m_fileNotice;
+    QString m_lastFolder;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_quiet = false;
     std::unique_ptr<FileDialogService> m_fileDialogs;
     std::unique_ptr<ShareService> m_share;
+    FileChangeWatcher* m_fileWatcher;
+    std::function<bool()> m_overwriteQuestion;
 };

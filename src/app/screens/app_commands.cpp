@@ -46,6 +46,8 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_links(WebLinks::fromBuild()),
       m_window(window) {
     fillTable();
+    m_editor.setOverwriteQuestion(
+        [this] { return m_dialogs->askOverwriteChangedFile(m_editor.document().fileName()); });
     // After a command, a menu, a button or a dialog the keyboard is back in
     // the text, the caret where it was.
     m_table.setAfterRun([this](const Command& command) {
@@ -77,11 +79,8 @@ bool AppCommands::checkAndHandle() {
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
     if (!*answer) return true;
-    if (!mayWriteReplacements()) return false;
-    if (m_editor.save()) return true;
-    // The text stays; the user learns why nothing happened.
-    emit failed(saveFailedMessage);
-    return false;
+    // A failed save keeps the text and says why.
+    return mayWriteReplacements() && m_editor.save();
 }
 
 bool AppCommands::openPath(const QString& path) {
@@ -123,6 +122,16 @@ void AppCommands::rememberCaretPlace() {
 void AppCommands::restoreCaretPlace() {
     const std::optional<QString>& path = m_editor.document().filePath;
     if (!path) return;
+    // A file named on the command line opens before the stored places are read.
+    if (!m_settings.isLoaded()) {
+        connect(
+            &m_settings, &SettingsProvider::loaded, this,
+            [this, opened = *path] {
+                if (m_editor.document().filePath == opened && !m_editor.document().isModified) restoreCaretPlace();
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     // A file that became shorter since starts at its beginning.
     const int remembered = m_settings.caretPlaceOf(*path);
     const int offset = remembered <= m_editor.text().size() ? remembered : 0;
@@ -151,16 +160,10 @@ void AppCommands::addRecentFile(const QString& path) {
             Qt::SingleShotConnection);
 }
 
-void AppCommands::save(bool saveAs, const CommandContext& context) {
+void AppCommands::save(bool saveAs) {
     if (!mayWriteReplacements()) return;
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
     if (saved && saveAs) addRecentFile(*m_editor.document().filePath);
-    if (saved || !context.barOnScreen()) return;
-    if (saveAs) {
-        emit failed(saveAsFailedMessage);
-    } else {
-        emit failed(context.origin == CommandOrigin::toolbar ? toolbarSaveFailedMessage : saveFailedMessage);
-    }
 }
 
 void AppCommands::launchUrl(const QString& id) {
@@ -200,6 +203,31 @@ void AppCommands::exportPages() {
     } else {
         emit failed(exportFailedMessage.arg(result->reason));
     }
+}
+
+void AppCommands::share() {
+    if (m_editor.text().isEmpty()) {
+        emit notified(shareEmptyMessage);
+        return;
+    }
+    // The answer may come once the mail program has had its say.
+    m_editor.shareAsFile([self = QPointer<AppCommands>(this)](ShareOutcome outcome, const QString& copy) {
+        if (!self) return;
+        switch (outcome) {
+        case ShareOutcome::mailed:
+            emit self->notified(sharedByMailMessage.arg(lastPathPiece(copy)));
+            break;
+        case ShareOutcome::folderShown:
+            emit self->notified(sharedInFolderMessage.arg(copy));
+            break;
+        case ShareOutcome::nothingTookIt:
+            emit self->failed(shareFailedMessage.arg(copy));
+            break;
+        case ShareOutcome::notWritten:
+            emit self->failed(shareNotWrittenMessage);
+            break;
+        }
+    });
 }
 
 void AppCommands::print() {
@@ -246,10 +274,10 @@ void AppCommands::fillTable() {
     m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)},
                  .run = does([this] { openWithDialog(); })});
     m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)},
-                 .run = [this](const CommandContext& context) { save(false, context); }});
+                 .run = [this](const CommandContext&) { save(false); }});
     m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
-                 .run = [this](const CommandContext& context) { save(true, context); }});
-    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
+                 .run = [this](const CommandContext&) { save(true); }});
+    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { share(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
     m_table.add({.id = "print_preview", .label = "打印预览…", .icon = "preview",

@@ -42,12 +42,14 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString saveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
-    static inline const QString toolbarSaveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)");
     static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
+    // What sharing says: who took the file, or that nothing did and where the copy is.
+    static inline const QString sharedByMailMessage = QStringLiteral("已附到新邮件：%1");
+    static inline const QString sharedInFolderMessage = QStringLiteral("没有邮件程序接收文件，已在文件管理器中显示：%1");
+    static inline const QString shareFailedMessage = QStringLiteral("无法分享：没有程序能接收文件，副本在 %1");
+    static inline const QString shareNotWrittenMessage = QStringLiteral("无法分享：无法写入临时副本");
+    static inline const QString shareEmptyMessage = QStringLiteral("文档为空，没有可分享的内容");
     static inline const QString printedMessage = QStringLiteral("已打印：%1");
     static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
     // While pages are drawn: the dialogs' titles, and the page being drawn (%1) of all (%2).
@@ -57,8 +59,6 @@ public:
     static inline const QString printingMessage = QStringLiteral("正在打印第 %1 页，共 %2 页");
     // Exporting or printing stopped by the person.
     static inline const QString cancelledMessage = QStringLiteral("已取消");
-    static inline const QString saveAsFailedMessage = QStringLiteral(
-        u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,
@@ -66,6 +66,7 @@ public:
     ~AppCommands() override;
 
     void setDialogService(std::unique_ptr<DialogService> dialogs);
+    DialogService& dialogs() const { return *m_dialogs; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
     void setPrintService(std::unique_ptr<PrintService> printing);
     void setWebLinks(const WebLinks& links) { m_links = links; }
@@ -111,11 +112,14 @@ private:
     // undecodable file, asks whether to write them; false when the person
     // declined.
     bool mayWriteReplacements();
-    // Saves or saves as, reporting a failure in the words of the bar it came from.
-    void save(bool saveAs, const CommandContext& context);
+    // Saves or saves as. A failure says why wherever the save started (the
+    // editor announces it); a cancelled save dialog says nothing.
+    void save(bool saveAs);
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
+    // Hands a copy of the document to the desktop and says who took it.
+    void share();
     // The text as it would go on paper, in the light theme whatever the screen shows.
     TextStyle paperTextStyle() const;
     // Prints the document through the print dialog, or shows it in the print

@@ -14,20 +14,24 @@ void logFailure(const QString& prefix, const std::exception& error, QString* fai
     if (failure) *failure = reason;
 }
 
-FileOpenResult openResult(const QByteArray& bytes, const QString& path, const QString& encoding = {}) {
+// `bytes` read from `path` when it was as `stamp` says, decoded as
+// `encoding` (found from the bytes when empty).
+FileOpenResult openResult(const QByteArray& bytes, const QString& path, const FileStamp& stamp,
+                          const QString& encoding = {}) {
     DecodedContent decoded = encoding.isEmpty() ? decodeBytes(bytes) : decodeBytesAs(bytes, encoding);
-    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements};
+    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements, stamp};
 }
 
 }  // namespace
 
-FileService::FileService(FileDialogService& dialogs) : m_dialogs(dialogs) {}
+FileService::FileService(FileDialogService& dialogs, QString folder) : m_dialogs(dialogs), m_folder(std::move(folder)) {}
 
 std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
-        const std::optional<PickedFile> picked = m_dialogs.pickFile({QStringLiteral("txt")});
+        const std::optional<PickedFile> picked = m_dialogs.pickFile(m_folder, openFilters);
         if (!picked) return std::nullopt;
-        return openResult(picked->bytes, picked->path);
+        // The dialog has just read the file: a change since is all but impossible.
+        return openResult(picked->bytes, picked->path, FileStamp::of(picked->path));
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.openFile 错误: "), e, failure);
         return std::nullopt;
@@ -41,11 +45,13 @@ std::optional<FileOpenResult> FileService::readFile(const QString& path, QString
 std::optional<FileOpenResult> FileService::readFileAs(const QString& path, const QString& encoding, QString* failure) {
     try {
         QString reason;
+        // Taken before the read: a change during it shows as a change later.
+        const FileStamp stamp = FileStamp::of(path);
         const std::optional<QByteArray> bytes = NativeFileIO::readFileBytes(path, &reason);
         if (!bytes) {
             throw FileError((reason.isEmpty() ? QStringLiteral("No such file: %1").arg(path) : reason).toStdString());
         }
-        return openResult(*bytes, path, encoding);
+        return openResult(*bytes, path, stamp, encoding);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.readFile 错误: "), e, failure);
         return std::nullopt;
@@ -60,11 +66,10 @@ bool FileService::isTemporaryPath(const QString& path) {
 SaveResult FileService::save(const QString& content, const std::optional<QString>& path) const {
     const bool temporary = path && isTemporaryPath(*path);
     if (path && !path->isEmpty() && !temporary) {
-        try {
-            if (NativeFileIO::writeFile(*path, content)) return {true, *path};
-        } catch (const std::exception& e) {
-            logFailure(QStringLiteral("FileService.save 直接写入失败: "), e);
-        }
+        std::optional<FileError> error;
+        if (NativeFileIO::writeFile(*path, content, &error)) return {true, *path, std::nullopt};
+        qCWarning(lcFiles).noquote() << QStringLiteral("FileService.save 直接写入失败: ") + QString::fromUtf8(error->what());
+        return {false, std::nullopt, SaveFailure::of(*path, *error)};
     }
     if (temporary) {
         qCInfo(lcFiles).noquote() << QStringLiteral("FileService.save: 临时路径 %1，转为另存为以确保持久化").arg(*path);
@@ -76,16 +81,17 @@ SaveResult FileService::saveAs(const QString& content, const std::optional<QStri
     try {
         QString fileName = suggestedName ? lastPathPiece(*suggestedName) : QString();
         if (fileName.isEmpty()) fileName = untitledFileName;
-        const std::optional<QString> chosen = m_dialogs.saveFile(saveDialogTitle, fileName, content.toUtf8());
+        const std::optional<QString> chosen = m_dialogs.saveFile(saveDialogTitle, m_folder, fileName, content.toUtf8());
         if (!chosen) {
             qCInfo(lcFiles).noquote() << QStringLiteral("FileService.saveAs: 用户取消了保存对话框");
             return {};
         }
         qCInfo(lcFiles).noquote() << QStringLiteral("FileService.saveAs: Picker完成保存: ") + *chosen;
-        return {true, *chosen};
+        return {true, *chosen, std::nullopt};
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.saveAs 错误: "), e);
-        return {};
+        const auto* fileError = dynamic_cast<const FileError*>(&e);
+        return {false, std::nullopt, SaveFailure::of(std::nullopt, fileError ? *fileError : FileError(e.what()))};
     }
 }
 
@@ -93,7 +99,7 @@ std::optional<QString> FileService::chooseExportPath(const std::optional<QString
     try {
         QString stem = documentPath ? lastPathPiece(*documentPath) : untitledFileName;
         if (const qsizetype dot = stem.lastIndexOf(QLatin1Char('.')); dot > 0) stem.truncate(dot);
-        return m_dialogs.choosePath(exportDialogTitle, stem + QStringLiteral(".pdf"), exportExtensions);
+        return m_dialogs.choosePath(exportDialogTitle, m_folder, stem + QStringLiteral(".pdf"), exportExtensions);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.chooseExportPath 错误: "), e);
         return std::nullopt;

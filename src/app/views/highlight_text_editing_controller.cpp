@@ -29,7 +29,6 @@ TextSpan HighlightTextEditingController::buildTextSpan(const std::optional<TextS
     TextStyle currentStyle = base;
     currentStyle.backgroundColor = m_currentMatchColor;
     currentStyle.color = QColor(Qt::white);
-    currentStyle.fontWeight = 700;
     return highlightedSpan(text(), m_matches, m_currentIndex, style, matchStyle, currentStyle);
 }
 

@@ -62,7 +62,6 @@ void ReadModeView::setContent(const QString& text, const TextStyle& style, const
         TextStyle currentStyle = style;
         currentStyle.backgroundColor = AppTheme::currentMatchColor(brightness);
         currentStyle.color = QColor(Qt::white);
-        currentStyle.fontWeight = 700;
         m_text->setText(HighlightTextEditingController::highlightedSpan(text, matches, currentIndex, style,
                                                                         matchStyle, currentStyle));
     }

@@ -14,21 +14,24 @@ namespace {
 // handing it out would cost more than it saves.
 constexpr qsizetype kParallelTextLength = 16384;
 
+qsizetype parallelLength = kParallelTextLength;
+
 }  // namespace
+
+qsizetype HardLineStore::defaultParallelTextLength() { return kParallelTextLength; }
+
+void HardLineStore::setParallelTextLength(qsizetype length) { parallelLength = length; }
 
 HardLineStore::Key HardLineStore::keyOf(QStringView text, std::span<const StylePiece> pieces,
                                         const RunStyleTable& styles) {
-    // The layout ids and piece lengths, then the text. Whether a piece has
-    // the same style as the one before is kept too, since cutting and
-    // measuring join such pieces.
+    // The layout ids and lengths of the pieces as they lay out, then the
+    // text: a hard line is cut and measured alike whatever its colours.
+    const StylePieces laidOut = layoutPieces(pieces, styles);
     Key key;
-    key.text.reserve(text.size() + qsizetype(pieces.size()) * 3 + 1);
-    key.text.append(QChar(char16_t(pieces.size())));
-    int previousStyleId = -1;
-    for (const StylePiece& piece : pieces) {
-        const char16_t sameAsPrevious = piece.styleId == previousStyleId ? 0x8000 : 0;
-        previousStyleId = piece.styleId;
-        key.text.append(QChar(char16_t(styles.at(piece.styleId).layoutId | sameAsPrevious)));
+    key.text.reserve(text.size() + laidOut.size() * 3 + 1);
+    key.text.append(QChar(char16_t(laidOut.size())));
+    for (const StylePiece& piece : laidOut) {
+        key.text.append(QChar(char16_t(styles.at(piece.styleId).layoutId)));
         key.text.append(QChar(char16_t(piece.length >> 16)));
         key.text.append(QChar(char16_t(piece.length & 0xFFFF)));
     }
@@ -68,7 +71,7 @@ std::vector<detail::ShapeTable> HardLineStore::measure(std::span<const HardLineS
                                                        std::vector<std::shared_ptr<const HardLine>>& lines) {
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    const int threads = newText < kParallelTextLength ? 1 : std::max(1, QThread::idealThreadCount());
+    const int threads = newText < parallelLength ? 1 : std::max(1, QThread::idealThreadCount());
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.

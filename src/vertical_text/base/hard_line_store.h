@@ -69,6 +69,10 @@ public:
                                                    const RunStyleTable& styles,
                                                    const std::vector<detail::KnownShapes>& known,
                                                    std::vector<std::shared_ptr<const HardLine>>& lines);
+    // Less new text than this is measured on the calling thread alone;
+    // TextRunCache::setThresholds lowers it for tests.
+    static qsizetype defaultParallelTextLength();
+    static void setParallelTextLength(qsizetype length);
 
 private:
     std::unordered_map<Key, std::shared_ptr<const HardLine>, detail::HardLineKeyHash> m_lines;

@@ -102,11 +102,19 @@ QString UndoStack::toString() const {
     return QStringLiteral("_UndoStack [") + entries.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+namespace {
+
+int throttleMs = TextEditingHistory::kThrottleMs;
+
+}  // namespace
+
+void TextEditingHistory::setThrottleMs(int ms) { throttleMs = ms; }
+
 TextEditingHistory::TextEditingHistory(TextEditingController* controller,
                                        std::function<void(const TextEditingValue&)> onTriggered, QObject* parent)
     : QObject(parent), m_onTriggered(std::move(onTriggered)) {
     m_throttleTimer.setSingleShot(true);
-    m_throttleTimer.setInterval(kThrottleMs);
+    m_throttleTimer.setInterval(throttleMs);
     connect(&m_throttleTimer, &QTimer::timeout, this, &TextEditingHistory::record);
     setController(controller);
 }
@@ -128,6 +136,16 @@ void TextEditingHistory::setController(TextEditingController* controller) {
     });
     m_connection = connect(m_controller, &TextEditingController::changed, this, &TextEditingHistory::push);
     push();
+}
+
+void TextEditingHistory::restart() {
+    m_throttleTimer.stop();
+    m_stack.clear();
+    m_recordedToLatest.restart();
+    m_latestToCurrent.restart();
+    if (!m_controller) return;
+    const TextEditingValue& value = m_controller->value();
+    if (value != TextEditingValue() && value.composing.isCollapsed()) m_stack.push(value);
 }
 
 void TextEditingHistory::push() {

@@ -1,10 +1,12 @@
 #include "app/views/dialogs/dialog_service.h"
 
 #include "app/views/dialogs/about_dialog.h"
+#include "app/views/dialogs/changed_file_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
 #include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/page_progress_dialog.h"
+#include "app/views/dialogs/recovery_dialog.h"
 #include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
@@ -16,6 +18,14 @@ void OverlayDialogService::showDonation() { DonationDialog::show(m_window); }
 
 std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFont, bool isMenksoftCode) {
     return FontPickerSheet::show(m_window, effectiveFont, isMenksoftCode);
+}
+
+bool OverlayDialogService::askOverwriteChangedFile(const QString& fileName) {
+    return ChangedFileDialog::ask(m_window, fileName);
+}
+
+std::optional<bool> OverlayDialogService::askRecovery(const QString& fileName, const QDateTime& lastWritten) {
+    return RecoveryDialog::ask(m_window, fileName, lastWritten);
 }
 
 std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
