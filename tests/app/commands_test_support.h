@@ -26,8 +26,8 @@
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
-#include "page_export/page_progress.h"
 #include "app_test_support.h"
+#include "common/recording_progress.h"
 #include "file_test_support.h"
 
 // Dialogs answered by the test.
@@ -105,30 +105,13 @@ public:
                              const std::function<void(PageProgress&)>& work) override {
         progressTitle = title;
         progressLabel = pageLabel;
-        Progress progress(cancelBeforePage);
+        RecordingProgress progress(cancelBeforePage);
         std::thread drawing([&] { work(progress); });
         if (whileShown) whileShown();
         drawing.join();
         pagesDrawn = progress.pages;
         pageCount = progress.count;
     }
-
-private:
-    class Progress : public PageProgress {
-    public:
-        explicit Progress(std::optional<int> cancelBefore) : m_cancelBefore(cancelBefore) {}
-        bool goOn(int page, int pageCount) override {
-            if (m_cancelBefore && page >= *m_cancelBefore) return false;
-            pages.push_back(page);
-            count = pageCount;
-            return true;
-        }
-        std::vector<int> pages;
-        int count = 0;
-
-    private:
-        std::optional<int> m_cancelBefore;
-    };
 };
 
 // Records the addresses it is asked to open.

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QPrinter>
 #include <QUrl>
 #include <QWidget>
 
@@ -197,7 +198,7 @@ void AppCommands::exportPages() {
                              });
     if (!result) return;
     if (result->cancelled) {
-        emit notified(cancelledMessage);
+        emit notified(exportCancelledMessage);
     } else if (result->ok) {
         emit notified(exportedMessage.arg(lastPathPiece(result->path)));
     } else {
@@ -241,7 +242,7 @@ void AppCommands::print() {
         result = PageExport::print(text, style, *printer, &progress);
     });
     if (result.cancelled) {
-        emit notified(cancelledMessage);
+        emit notified(printer->outputFileName().isEmpty() ? printCancelledMessage : printToFileCancelledMessage);
     } else if (result.ok) {
         emit notified(printedMessage.arg(m_printer->destination()));
     } else {

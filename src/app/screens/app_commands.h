@@ -57,8 +57,10 @@ public:
     static inline const QString exportingMessage = QStringLiteral("正在导出第 %1 页，共 %2 页");
     static inline const QString printTitle = QStringLiteral("打印");
     static inline const QString printingMessage = QStringLiteral("正在打印第 %1 页，共 %2 页");
-    // Exporting or printing stopped by the person.
-    static inline const QString cancelledMessage = QStringLiteral("已取消");
+    // Exporting or printing stopped by the person: no file was written or replaced.
+    static inline const QString exportCancelledMessage = QStringLiteral("已取消导出图片，没有写入任何文件");
+    static inline const QString printToFileCancelledMessage = QStringLiteral("已取消打印，没有写入任何文件");
+    static inline const QString printCancelledMessage = QStringLiteral("已取消打印");
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,

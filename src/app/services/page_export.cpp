@@ -2,9 +2,33 @@
 
 #include <QPagedPaintDevice>
 #include <QPrinter>
+#include <optional>
 
+#include "page_export/page_progress.h"
 #include "page_export/vertical_pages.h"
 #include "vertical_text/base/mongol_text_painter.h"
+
+namespace {
+
+// Passes `progress` on and, when it stops the printing, asks the printer to
+// drop the job while it is still being drawn. Not every printer can (Qt's
+// CUPS printers send what was drawn once the painting ends).
+class AbortingProgress : public PageProgress {
+public:
+    AbortingProgress(PageProgress& progress, QPrinter& printer) : m_progress(progress), m_printer(printer) {}
+
+    bool goOn(int page, int count) override {
+        if (m_progress.goOn(page, count)) return true;
+        m_printer.abort();
+        return false;
+    }
+
+private:
+    PageProgress& m_progress;
+    QPrinter& m_printer;
+};
+
+}  // namespace
 
 PageWriteResult PageExport::write(const QString& text, const TextStyle& style, QColor background,
                                   const QString& path, const PageSetup& setup, PageProgress* progress) {
@@ -33,7 +57,9 @@ PageWriteResult PageExport::print(const QString& text, const TextStyle& style, Q
         return writeVerticalPdf(pages, target, printer.pageLayout(), printer.resolution(), printer.docName(),
                                 progress);
     }
-    switch (paintVerticalPages(pages, printer, progress)) {
+    std::optional<AbortingProgress> aborting;
+    if (progress) aborting.emplace(*progress, printer);
+    switch (paintVerticalPages(pages, printer, aborting ? &*aborting : nullptr)) {
     case PaintOutcome::painted:
         return {true, target};
     case PaintOutcome::cancelled:
