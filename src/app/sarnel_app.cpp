@@ -13,12 +13,12 @@
 #include <QWidget>
 
 #include "app/build_config.h"
+#include "app/providers/document_journal.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
-#include "app/services/document_journal.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/dialogs/modal_overlay.h"
 #include "app/views/snackbar.h"

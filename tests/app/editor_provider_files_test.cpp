@@ -3,8 +3,8 @@
 
 #include "app/core/editor_text_style.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/file_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "common/failing_file_system.h"
 #include "file_test_support.h"
 #include "page_export/page_progress.h"

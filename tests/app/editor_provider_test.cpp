@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/providers/editor_provider.h"
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "vertical_text/editing/focus_node.h"
 
 namespace {

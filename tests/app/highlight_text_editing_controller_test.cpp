@@ -1,7 +1,7 @@
 // The editor's controller paints the search matches into its styled text.
 #include <gtest/gtest.h>
 
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 
 namespace {
 

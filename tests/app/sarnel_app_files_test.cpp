@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 #include "app_test_support.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "commands_test_support.h"
 #include "file_test_support.h"
 

@@ -14,11 +14,11 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/search_panel.h"
 #include "app/views/snackbar.h"
 #include "app/views/vertical_editor.h"

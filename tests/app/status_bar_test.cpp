@@ -9,9 +9,9 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/services/search_service.h"
 #include "app/views/status_bar.h"
 #include "app_test_support.h"

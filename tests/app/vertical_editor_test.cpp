@@ -16,19 +16,19 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
-#include "app_test_support.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/read_mode_view.h"
 #include "app/views/sideways_scroll_area.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
+#include "app_test_support.h"
+#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
-#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/text/mongol_rich_text.h"
 
 namespace {

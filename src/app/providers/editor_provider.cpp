@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/desktop_share_service.h"
 #include "app/services/file_change_watcher.h"
 #include "app/services/file_service.h"
@@ -11,7 +12,6 @@
 #include "app/services/native_file_io.h"
 #include "app/services/page_export.h"
 #include "app/services/qt_file_dialog_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
 #include "text_io/recovery_journal.h"
 #include "text_io/text_decoder.h"

@@ -11,8 +11,8 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/views/flow_layout.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"

@@ -1,4 +1,4 @@
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 
 void HighlightTextEditingController::updateMatches(const QList<SearchMatch>& matches, int currentIndex) {
     m_matches = matches;
