@@ -42,25 +42,13 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
-    static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
-    // What sharing says: who took the file, or that nothing did and where the copy is.
-    static inline const QString sharedByMailMessage = QStringLiteral("已附到新邮件：%1");
-    static inline const QString sharedInFolderMessage = QStringLiteral("没有邮件程序接收文件，已在文件管理器中显示：%1");
-    static inline const QString shareFailedMessage = QStringLiteral("无法分享：没有程序能接收文件，副本在 %1");
-    static inline const QString shareNotWrittenMessage = QStringLiteral("无法分享：无法写入临时副本");
-    static inline const QString shareEmptyMessage = QStringLiteral("文档为空，没有可分享的内容");
-    static inline const QString printedMessage = QStringLiteral("已打印：%1");
-    static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
-    // While pages are drawn: the dialogs' titles, and the page being drawn (%1) of all (%2).
-    static inline const QString exportTitle = QStringLiteral("导出图片");
-    static inline const QString exportingMessage = QStringLiteral("正在导出第 %1 页，共 %2 页");
-    static inline const QString printTitle = QStringLiteral("打印");
-    static inline const QString printingMessage = QStringLiteral("正在打印第 %1 页，共 %2 页");
-    // Exporting or printing stopped by the person: no file was written or replaced.
-    static inline const QString exportCancelledMessage = QStringLiteral("已取消导出图片，没有写入任何文件");
-    static inline const QString printToFileCancelledMessage = QStringLiteral("已取消打印，没有写入任何文件");
-    static inline const QString printCancelledMessage = QStringLiteral("已取消打印");
+    // What sharing says, in the interface's language: who took the file, or
+    // that nothing did and where the copy is.
+    static QString sharedByMailMessage(const QString& fileName);
+    static QString sharedInFolderMessage(const QString& copy);
+    static QString shareFailedMessage(const QString& copy);
+    static QString shareNotWrittenMessage();
+    static QString shareEmptyMessage();
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,

@@ -1,5 +1,6 @@
 #include "app/services/page_export.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <optional>
@@ -30,16 +31,24 @@ private:
 
 }  // namespace
 
+QString PageExport::noRoomReason() {
+    return QCoreApplication::translate("PageExport", "页边距太宽，纸上没有写字的地方");
+}
+
+QString PageExport::printerFailedReason() {
+    return QCoreApplication::translate("PageExport", "无法在所选的打印机上绘制页面");
+}
+
 PageWriteResult PageExport::write(const QString& text, const TextStyle& style, QColor background,
                                   const QString& path, const PageSetup& setup, PageProgress* progress) {
     const PageFrame frame = PageFrame::onPaper(setup.layout());
-    if (!frame.hasRoomForText()) return {false, path, noRoomReason};
+    if (!frame.hasRoomForText()) return {false, path, noRoomReason()};
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, frame.lineLength());
     const VerticalPages pages(painter, frame, background);
     if (pageFormatOf(path) == PageFormat::png &&
         !VerticalPages::fitsInImage(pageImageSize(pages.pageSize(), setup.dpi))) {
-        return {false, path, QStringLiteral("页面过大，无法生成 PNG 图片")};
+        return {false, path, QCoreApplication::translate("PageExport", "页面过大，无法生成 PNG 图片")};
     }
     return writeVerticalPages(pages, path, setup.dpi, SafeFile::OtherTargets::refuse, progress);
 }
@@ -49,7 +58,7 @@ PageWriteResult PageExport::print(const QString& text, const TextStyle& style, Q
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     const QString target = toFile ? printer.outputFileName() : printer.printerName();
     const PageFrame frame = PageFrame::onPaper(printer.pageLayout());
-    if (!frame.hasRoomForText()) return {false, target, noRoomReason};
+    if (!frame.hasRoomForText()) return {false, target, noRoomReason()};
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, frame.lineLength());
     const VerticalPages pages(painter, frame, QColor());
@@ -67,7 +76,7 @@ PageWriteResult PageExport::print(const QString& text, const TextStyle& style, Q
     case PaintOutcome::failed:
         break;
     }
-    return {false, target, printerFailedReason};
+    return {false, target, printerFailedReason()};
 }
 
 bool PageExport::paint(const QString& text, const TextStyle& style, QPagedPaintDevice& device) {

@@ -20,10 +20,10 @@ class QPrinter;
 // Each call lays the text out anew with a painter of its own, so it may run
 // on any thread, given a text and style no one changes meanwhile.
 struct PageExport {
-    // Why pages could not be made: the margins leave no room, or the printer
-    // could not be painted on.
-    static inline const QString noRoomReason = QStringLiteral("页边距太宽，纸上没有写字的地方");
-    static inline const QString printerFailedReason = QStringLiteral("无法在所选的打印机上绘制页面");
+    // Why pages could not be made, in the interface's language: the margins
+    // leave no room, or the printer could not be painted on.
+    static QString noRoomReason();
+    static QString printerFailedReason();
 
     // Work that draws pages, telling `progress` how far it got and stopping
     // when it says so; and what runs such work (on a thread of its own while

@@ -79,7 +79,7 @@ void PageProgressDialog::run(QWidget* window, const QString& title, const QStrin
     QVBoxLayout* column = addAlertSurface(overlay);
     column->setSpacing(16);
     column->addWidget(dialogLabel(title, 24, QFont::Normal, s.onSurface));
-    QLabel* state = dialogLabel(QStringLiteral("正在排版…"), 14, QFont::Normal, s.onSurfaceVariant);
+    QLabel* state = dialogLabel(tr("正在排版…"), 14, QFont::Normal, s.onSurfaceVariant);
     state->setObjectName(QStringLiteral("state"));
     column->addWidget(state);
     auto* bar = new QProgressBar;
@@ -88,7 +88,7 @@ void PageProgressDialog::run(QWidget* window, const QString& title, const QStrin
     column->addWidget(bar);
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new DialogButton(QStringLiteral("取消"), DialogButton::Kind::text, s.primary);
+    auto* cancel = new DialogButton(tr("取消"), DialogButton::Kind::text, s.primary);
     cancel->setObjectName(QStringLiteral("cancel"));
     actions->addWidget(cancel);
     column->addSpacing(8);
@@ -97,7 +97,7 @@ void PageProgressDialog::run(QWidget* window, const QString& title, const QStrin
     QObject::connect(cancel, &QPushButton::clicked, overlay, [&progress, state, cancel] {
         progress.cancel();
         cancel->setEnabled(false);
-        state->setText(QStringLiteral("正在取消…"));
+        state->setText(tr("正在取消…"));
     });
     QTimer refresh;
     refresh.setInterval(kRefreshMs);

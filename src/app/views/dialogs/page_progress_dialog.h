@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -13,6 +14,8 @@ class QWidget;
 // the dialog stays, saying "正在取消…", until it has stopped. Nothing behind
 // the dialog takes input meanwhile.
 class PageProgressDialog {
+    Q_DECLARE_TR_FUNCTIONS(PageProgressDialog)
+
 public:
     // How long the work may take before the dialog shows, and how often the
     // dialog shows the page the work has come to.
