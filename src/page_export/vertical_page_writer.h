@@ -29,8 +29,8 @@ QSizeF pageImageSize(QSizeF pageSize, int dpi);
 // or that the writing was cancelled.
 struct PageWriteResult {
     bool ok = true;
-    QString path;
-    QString reason;
+    QString path = {};
+    QString reason = {};
     bool cancelled = false;
 };
 
