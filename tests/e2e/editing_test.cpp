@@ -19,6 +19,13 @@ int textRight(const QImage& screen, const QRect& window) {
     return -1;
 }
 
+// The right edge of the text once the window shows it at its left, as a
+// document of a few words lies: a window not painted yet is dark all over.
+int shownTextRight(const QImage& screen, const QRect& window) {
+    const int right = textRight(screen, window);
+    return right < window.left() + window.width() / 4 ? right : -1;
+}
+
 using Editing = EndToEndTest;
 
 TEST_F(Editing, ADoubleClickSelectsAWordThatControlCCopiesAndTypingReplaces) {
@@ -74,7 +81,7 @@ TEST_F(Editing, FindAndReplaceOpenTheSearchPanelBesideTheTextAndChangeNothing) {
         startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("search.txt")));
         const QRect window = sarnel.geometry();
         int closedRight = -1;
-        ASSERT_TRUE(waitUntil([&] { return (closedRight = textRight(m_session.display().grab(), window)) >= 0; }));
+        ASSERT_TRUE(waitUntil([&] { return (closedRight = shownTextRight(m_session.display().grab(), window)) >= 0; }));
         if (fromMenu) {
             // "替换", third from the bottom.
             ASSERT_NO_FATAL_FAILURE(
@@ -102,7 +109,7 @@ TEST_F(Editing, ReplaceAllFromTheSearchPanelReplacesEveryMatchAndIsSaved) {
     const quint32 window = sarnel.waitForWindow();
     const QRect geometry = sarnel.geometry();
     int closedRight = -1;
-    ASSERT_TRUE(waitUntil([&] { return (closedRight = textRight(m_session.display().grab(), geometry)) >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return (closedRight = shownTextRight(m_session.display().grab(), geometry)) >= 0; }));
     m_session.key(QStringLiteral("ctrl+h"));
     ASSERT_TRUE(waitUntil([&] { return textRight(m_session.display().grab(), geometry) > closedRight + 40; }))
         << "the panel did not open";
