@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString inserted = qstringOf(std::u16string_view(units).substr(units.size() - std::size_t(insertedLength)));
     const int start = int(data[1] * text.size() / 255);
     const int end = std::min(int(text.size()), start + data[2] % 32);
-    const TextEditingValue value = TextEditingValue(text).replaced({start, end}, inserted);
-    const QString& edited = value.text;
-    const std::optional<TextEdit> edit = value.editFrom(text);
+    const TextRope before(text);
+    const TextEditingValue value = TextEditingValue(before).replaced({start, end}, inserted);
+    const QString& edited = value.text.toString();
+    const std::optional<TextEdit> edit = value.editFrom(before);
 
     TextStyle style;
     style.fontFamily = QStringLiteral("OyunHaraTig");
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MongolTextPainter(TextSpan(text + edited, style)).layout(0, lineLength);
     MongolTextPainter painter(TextSpan(text, style));
     painter.layout(0, lineLength);
-    if (edit) painter.setEditedText(TextSpan(edited, style), edit->sharedEnds(edited.size()));
+    require(edit.has_value() || edited == text, "an edit that changes the text comes with its record");
+    if (edit) painter.setEditedText(TextSpan(value.text, style), edit->sharedEnds(edited.size()));
     painter.layout(0, lineLength);
     MongolTextPainter fresh(TextSpan(edited, style));
     fresh.layout(0, lineLength);

@@ -16,9 +16,9 @@ struct StyledRun {
 
 std::vector<StyledRun> runsOf(const TextSpan& span) {
     std::vector<StyledRun> runs;
-    span.visitTextNodes([&](const QString& text, const std::optional<TextStyle>& style) {
+    span.visitTextNodes([&](const TextRope& text, const std::optional<TextStyle>& style) {
         const TextStyle s = style.value_or(TextStyle{});
-        runs.push_back({text, s.backgroundColor, s.color, s.fontWeight});
+        runs.push_back({text.toString(), s.backgroundColor, s.color, s.fontWeight});
         return true;
     });
     return runs;

@@ -230,7 +230,7 @@ TEST_F(EditableTextTest, CutRemovesTheRangeIntoTheClipboard) {
 
 TEST_F(EditableTextTest, OnChangedErrorsAreReportedAndTheValueStays) {
     int calls = 0;
-    view->setOnChanged([&](const QString&) {
+    view->setOnChanged([&](const TextRope&) {
         ++calls;
         throw std::runtime_error("listener failed");
     });

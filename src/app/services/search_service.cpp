@@ -28,7 +28,7 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
     return matches;
 }
 
-QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const QString& text,
+QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const TextRope& text,
                                     const QString& keyword, bool caseSensitive) {
     if (keyword.isEmpty() || text.isEmpty()) return {};
     const qsizetype prefix = edit.start;
@@ -52,7 +52,7 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
     const qsizetype windowEnd = std::min(text.size(), tailStart + length - 1);
     // The window starts one unit early, for the same reason as the tail.
     const qsizetype windowStart = std::max<qsizetype>(0, from - 1);
-    const QStringView window = QStringView(text).mid(windowStart, windowEnd - windowStart);
+    const QString window = text.mid(windowStart, windowEnd - windowStart);
     QList<SearchMatch> changed;
     appendMatches(changed, matcher, window, from - windowStart, tailStart - windowStart, length);
     for (const SearchMatch& m : changed) matches.append({m.start + int(windowStart), m.end + int(windowStart)});
@@ -105,10 +105,10 @@ bool isStatsWhitespace(QChar c) {
     }
 }
 
-TextStats getTextStats(QStringView text) {
-    TextStats stats;
-    stats.totalLength = int(text.size());
-    bool inWord = false;
+namespace {
+
+// Counts `text` into `stats`, a word already begun before it when `inWord`.
+void countInto(QStringView text, TextStats& stats, bool& inWord) {
     for (QChar c : text) {
         if (isStatsWhitespace(c)) {
             if (c == u'\n') ++stats.lineCount;
@@ -119,6 +119,23 @@ TextStats getTextStats(QStringView text) {
             inWord = true;
         }
     }
+}
+
+}  // namespace
+
+TextStats getTextStats(QStringView text) {
+    TextStats stats;
+    stats.totalLength = int(text.size());
+    bool inWord = false;
+    countInto(text, stats, inWord);
+    return stats;
+}
+
+TextStats getTextStats(const TextRope& text) {
+    TextStats stats;
+    stats.totalLength = int(text.size());
+    bool inWord = false;
+    text.forEachChunk([&](QStringView chunk, qsizetype) { countInto(chunk, stats, inWord); });
     return stats;
 }
 

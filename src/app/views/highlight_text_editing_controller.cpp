@@ -33,7 +33,7 @@ TextSpan HighlightTextEditingController::buildTextSpan(const std::optional<TextS
     return highlightedSpan(text(), m_matches, m_currentIndex, style, matchStyle, currentStyle);
 }
 
-TextSpan HighlightTextEditingController::highlightedSpan(const QString& text, const QList<SearchMatch>& matches,
+TextSpan HighlightTextEditingController::highlightedSpan(const TextRope& text, const QList<SearchMatch>& matches,
                                                          int currentIndex, const std::optional<TextStyle>& style,
                                                          const TextStyle& matchStyle,
                                                          const TextStyle& currentStyle) {
@@ -43,10 +43,11 @@ TextSpan HighlightTextEditingController::highlightedSpan(const QString& text, co
     for (int i = 0; i < matches.size(); ++i) {
         const SearchMatch& m = matches[i];
         if (m.start > n || m.end > n || m.start < p) continue;
-        if (p < m.start) runs.emplace_back(text.mid(p, m.start - p), style);
-        runs.emplace_back(text.mid(m.start, m.end - m.start), i == currentIndex ? currentStyle : matchStyle);
+        // Pieces of the text itself, shared.
+        if (p < m.start) runs.emplace_back(text.sliced(p, m.start - p), style);
+        runs.emplace_back(text.sliced(m.start, m.end - m.start), i == currentIndex ? currentStyle : matchStyle);
         p = m.end;
     }
-    if (p < n) runs.emplace_back(text.mid(p), style);
+    if (p < n) runs.emplace_back(text.sliced(p), style);
     return TextSpan(style, std::move(runs));
 }

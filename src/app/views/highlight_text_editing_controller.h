@@ -30,7 +30,7 @@ public:
     // The runs of `text` with every match painted: the current one in
     // `currentStyle`, the others in `matchStyle`, the rest in `style`. Matches
     // beyond the text or overlapping the one before are skipped.
-    static TextSpan highlightedSpan(const QString& text, const QList<SearchMatch>& matches, int currentIndex,
+    static TextSpan highlightedSpan(const TextRope& text, const QList<SearchMatch>& matches, int currentIndex,
                                     const std::optional<TextStyle>& style, const TextStyle& matchStyle,
                                     const TextStyle& currentStyle);
 

@@ -100,9 +100,8 @@ void BackgroundMeasurer::work() {
             m_jobs.erase(next);
         }
         try {
-            finished.push_back({std::move(job.key), std::make_shared<const HardLine>(
-                                                        QStringView(job.text).mid(job.start, job.length),
-                                                        job.pieces, measurer)});
+            const QString text = job.text.mid(job.start, job.length);
+            finished.push_back({std::move(job.key), std::make_shared<const HardLine>(text, job.pieces, measurer)});
         } catch (...) {
             // Left as its estimate: a failed measurement only costs exactness.
         }

@@ -33,7 +33,7 @@ qsizetype startOf(const LineTree& tree, int index) {
 
 }  // namespace
 
-HardLineCutter::HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+HardLineCutter::HardLineCutter(TextRunCache& cache, const TextRope& text, std::optional<qsizetype> progressiveFocus,
                                std::optional<Earlier> earlier)
     : m_cache(cache), m_text(text), m_focus(progressiveFocus), m_earlier(std::move(earlier)) {
     if (m_earlier) {
@@ -77,7 +77,8 @@ void HardLineCutter::addBlock(qsizetype start, qsizetype end, StylePieces pieces
 void HardLineCutter::finishHardLine() {
     if (m_linePieces.empty()) return;
     m_lines.push_back({{}, {}, m_lineStart});
-    const QStringView line = QStringView(m_text).mid(m_lineStart, m_lineEnd - m_lineStart);
+    // Only a hard line cut anew is copied out, for the line breaker.
+    const QString line = m_text.mid(m_lineStart, m_lineEnd - m_lineStart);
     qsizetype from = 0;
     while (line.size() - from > 2 * kBlockLength) {
         const qsizetype to = blockEnd(line, from, kBlockLength);
@@ -92,9 +93,9 @@ void HardLineCutter::finishHardLine() {
 }
 
 void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
-    const QStringView text = QStringView(m_text).first(to);
     while (from < to) {
-        const qsizetype lineFeed = text.indexOf(u'\n', from);
+        qsizetype lineFeed = m_text.indexOf(u'\n', from);
+        if (lineFeed >= to) lineFeed = -1;
         const qsizetype end = lineFeed < 0 ? to : lineFeed + 1;
         m_linePieces.push_back({int(end - from), styleId});
         m_lineEnd += end - from;
@@ -104,7 +105,9 @@ void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
 }
 
 std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
-    // Every block still missing, in order, looked up at once.
+    // Every block still missing, in order, looked up at once, its text
+    // copied out of the rope.
+    std::vector<QString> texts;
     std::vector<TextRunCache::HardLineSource> sources;
     std::vector<std::pair<std::size_t, qsizetype>> missing;  // (line, block) of each source
     for (std::size_t l = 0; l < m_lines.size(); ++l) {
@@ -114,12 +117,14 @@ std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
             int length = 0;
             for (const StylePiece& piece : line.pieces[b]) length += piece.length;
             if (!line.blocks[b]) {
-                sources.push_back({QStringView(m_text).mid(start, length), line.pieces[b]});
+                texts.push_back(m_text.mid(start, length));
+                sources.push_back({{}, line.pieces[b], start});
                 missing.emplace_back(l, b);
             }
             start += length;
         }
     }
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].text = texts[i];
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
     for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -143,6 +148,7 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
         std::vector<qsizetype> blocks;
     };
     std::vector<Stale> stale;
+    std::vector<QString> texts;
     std::vector<TextRunCache::HardLineSource> sources;
     for (int index : tree.estimateIndices()) {
         const LineTree::Found found = tree.atIndex(index);
@@ -153,11 +159,13 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
             const qsizetype start = found.before.units + leaf.blockStart(b);
             if (!block.isEstimate() || keepsEstimate(block, start, block.length())) continue;
             entry.blocks.push_back(qsizetype(b));
-            sources.push_back({QStringView(m_text).mid(start, block.length()), leaf.pieces(b)});
+            texts.push_back(m_text.mid(start, block.length()));
+            sources.push_back({{}, leaf.pieces(b), start});
         }
         if (!entry.blocks.empty()) stale.push_back(std::move(entry));
     }
     if (stale.empty()) return tree;
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].text = texts[i];
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
     auto next = found.begin();
@@ -181,7 +189,7 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         // after the edit are taken over as they were, without a look at their
         // text, and only the text between them is cut again.
         const LineTree& earlier = m_earlier->tree;
-        const QString& earlierText = m_earlier->text;
+        const TextRope& earlierText = m_earlier->text;
         const qsizetype earlierLength = earlierText.size();
         if (m_prefix == earlierLength && earlierLength == m_text.size()) {
             return {refreshEstimates(earlier), plainStyleId};

@@ -31,7 +31,7 @@ public:
     // An earlier paragraph's text and tree, with the style of the whole text
     // when it was in one, and the ends that text shares with the one cut now.
     struct Earlier {
-        const QString& text;
+        const TextRope& text;
         const LineTree& tree;
         std::optional<int> plainStyleId;
         SharedEnds shared;
@@ -42,7 +42,7 @@ public:
     };
 
     // `progressiveFocus`: see MongolParagraphBuilder::setProgressiveFocus.
-    HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+    HardLineCutter(TextRunCache& cache, const TextRope& text, std::optional<qsizetype> progressiveFocus,
                    std::optional<Earlier> earlier);
 
     Result cut(std::span<const Stretch> stretches);
@@ -75,7 +75,7 @@ private:
     LineTree refreshEstimates(LineTree tree) const;
 
     TextRunCache& m_cache;
-    const QString& m_text;
+    const TextRope& m_text;
     std::optional<qsizetype> m_focus;
     std::optional<Earlier> m_earlier;
     qsizetype m_prefix = 0;  // code units the text shares with the earlier text at the start

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringView>
+
+#include "vertical_text/base/text_rope.h"
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -37,6 +39,7 @@ struct MeasuredHardLine {
 struct HardLineSource {
     QStringView text;
     std::span<const StylePiece> pieces;
+    qsizetype start = 0;  // where it starts in the text it is part of
 };
 
 // The hard lines measured so far, each kept once by its text and the layout

@@ -55,7 +55,7 @@ public:
     bool didExceedMaxLines() const { return m_didExceedMaxLines; }
     double alphabeticBaseline() const;
     double ideographicBaseline() const;
-    const QString& plainText() const { return m_text; }
+    const TextRope& plainText() const { return m_text; }
     // Whether some of the text is only estimated, not measured yet (see
     // MongolParagraphBuilder::setProgressiveFocus); its runs draw nothing.
     bool isEstimated() const { return m_tree.sums().estimates > 0; }
@@ -87,7 +87,7 @@ private:
     friend class MongolParagraphBuilder;
     struct LineRef;
 
-    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, LineTree tree,
+    MongolParagraph(TextRope text, std::shared_ptr<TextRunCache> cache, LineTree tree,
                     std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
                     std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines, MongolTextAlign textAlign);
 
@@ -110,7 +110,7 @@ private:
     QRectF boxFromLine(const LineRef& line, int start, int end) const;
     MongolLineMetrics metricsOf(const LineRef& line, double baselineBefore) const;
 
-    QString m_text;
+    TextRope m_text;
     std::shared_ptr<TextRunCache> m_cache;
     // The runs live in the hard lines, shared with earlier paragraphs, so a
     // paragraph costs its hard lines rather than its runs; the tree itself

@@ -23,7 +23,7 @@ void MongolParagraphBuilder::pop() {
     if (!m_styleStack.empty()) m_styleStack.pop_back();
 }
 
-void MongolParagraphBuilder::addText(const QString& text) {
+void MongolParagraphBuilder::addText(const TextRope& text) {
     // The first text is shared, not copied: a document's paragraph holds the document's own text.
     if (m_plainText.isEmpty()) {
         m_plainText = text;

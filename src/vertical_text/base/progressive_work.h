@@ -26,7 +26,7 @@ public:
     // over before is estimated as it was; the others are estimated at
     // `advance` per code unit and handed to the workers.
     void leaveToBackground(std::span<const HardLineSource> sources, const std::vector<std::size_t>& later,
-                           std::vector<HardLineStore::Key> keys, const QString& text, qsizetype focus,
+                           std::vector<HardLineStore::Key> keys, const TextRope& text, qsizetype focus,
                            const RunStyleTable& styles, double advance,
                            std::vector<std::shared_ptr<const HardLine>>& lines);
     // The estimated length of a code unit along the line: from `measured`,

@@ -62,7 +62,7 @@ public:
     // nearest after the focus first; the measured-listeners learn when more
     // is ready, and a new build then finds it.
     struct Progressive {
-        const QString& text;
+        const TextRope& text;
         qsizetype focus = 0;
     };
     std::vector<std::shared_ptr<const HardLine>> hardLines(std::span<const HardLineSource> sources,
