@@ -43,7 +43,7 @@ int openInThisProcess(int argc, char** argv, const QString& path) {
     QApplication application(argc, argv);
     setUpFonts();
     QTemporaryDir settings;
-    SarnelApp app(settings.filePath(QStringLiteral("settings.ini")));
+    SarnelApp app(settings.filePath(QStringLiteral("settings.ini")), settings.filePath(QStringLiteral("recovery")));
     app.show();
     app.window()->resize(1200, 800);
     QApplication::processEvents();

@@ -4,10 +4,12 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libqrencode-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libqrencode-dev zlib1g-dev)
 RUNTIME_PACKAGES=(xdg-utils)
 FONT_PACKAGES=(fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto fonts-material-design-icons-iconfont)
-TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream)
+# The page tests look at written pages as other programs see them: poppler's
+# pdfinfo and pdftoppm, librsvg's rsvg-convert and the Chromium browser.
+TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream poppler-utils librsvg2-bin chromium)
 # The end-to-end tests: a virtual X server, X input and clipboard from the
 # command line, a session bus, and the X library the tests use themselves;
 # the input method test adds IBus with its Mongolian table.
@@ -15,7 +17,8 @@ E2E_PACKAGES=(xvfb xdotool xclip dbus-daemon libxcb1-dev ibus ibus-table ibus-ta
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
-# Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font).
+# Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font) and
+# resources/fonts/SarnelMongolianBold.ttf (scripts/make-bold-mongolian-font).
 FONT_BUILD_PACKAGES=(python3-fonttools)
 
 # The programs a person uses: the editor and its command-line tools.

@@ -17,7 +17,8 @@
 #include "vertical_text/editing/mongol_text_field.h"
 
 EditorSession::EditorSession(const QString& text, int caret)
-    : m_app(std::make_unique<SarnelApp>(m_settingsDir.filePath(QStringLiteral("settings.ini")))) {
+    : m_app(std::make_unique<SarnelApp>(m_settingsDir.filePath(QStringLiteral("settings.ini")),
+                                        m_settingsDir.filePath(QStringLiteral("recovery")))) {
     m_app->show();
     m_app->window()->resize(1200, 800);
     m_app->editor().setText(text);

@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
+#include <QTimer>
 
 #include "app/core/font_setup.h"
 #include "app/sarnel_app.h"
+#include "app/services/termination_signals.h"
 #include "text_io/file_names.h"
 
 namespace {
@@ -57,5 +59,11 @@ int main(int argc, char** argv) {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {path});
     });
     app.show();
+    QTimer::singleShot(0, &app, &SarnelApp::offerRecovery);
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&] {
+        app.prepareToEndWithoutAsking();
+        QCoreApplication::exit(0);
+    });
     return application.exec();
 }

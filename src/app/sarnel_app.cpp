@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QPropertyAnimation>
 #include <QSessionManager>
-#include <QSettings>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -19,7 +18,12 @@
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
+#include "app/services/document_journal.h"
+#include "app/views/dialogs/dialog_service.h"
 #include "app/views/dialogs/modal_overlay.h"
+#include "app/views/snackbar.h"
+#include "text_io/leftover_journal.h"
+#include "text_io/recovery_folder.h"
 #include "text_io/temporary_files.h"
 
 namespace {
@@ -35,14 +39,15 @@ QString droppedFilePath(const QMimeData* data) {
 
 }  // namespace
 
-SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
+SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, QObject* parent)
     : QObject(parent),
       m_settings(std::make_unique<SettingsProvider>(settingsFile)),
       m_editor(std::make_unique<EditorProvider>()),
       m_search(std::make_unique<SearchProvider>()),
       m_window(std::make_unique<QWidget>()),
       m_commands(std::make_unique<AppCommands>(*m_editor, *m_settings, *m_search, m_window.get())),
-      m_settingsFile(settingsFile.isEmpty() ? SettingsProvider::defaultSettingsFile() : settingsFile) {
+      m_journalFolder(journalFolder.isEmpty() ? recoveryFolder() : journalFolder),
+      m_journal(std::make_unique<DocumentJournal>(*m_editor, m_journalFolder)) {
     m_systemBrightness = m_desktopBrightness();
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
@@ -51,6 +56,10 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_home = new HomeScreen(*m_settings, *m_editor, *m_search, *m_commands, m_window.get());
     layout->addWidget(m_home);
+    connect(m_journal.get(), &DocumentJournal::failed, m_home, [this](const QString& reason) {
+        m_home->snackbar()->showMessage(
+            QStringLiteral("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason));
+    });
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
     // The font chosen in the font picker comes back at the next start.
@@ -70,11 +79,14 @@ SarnelApp::SarnelApp(const QString& settingsFile, QObject* parent)
     });
     updateWindowTitle();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SarnelApp::commitData, Qt::DirectConnection);
+    // The session manager may end the program without a word after this.
+    connect(qApp, &QGuiApplication::saveStateRequest, this, [this] { m_journal->flush(); }, Qt::DirectConnection);
     m_window->setAcceptDrops(true);
     m_window->installEventFilter(this);
 }
 
 SarnelApp::~SarnelApp() {
+    m_journal.reset();
     m_window.reset();
     m_editor->dispose();
 }
@@ -113,8 +125,13 @@ bool SarnelApp::mayClose() {
 
 void SarnelApp::commitData(QSessionManager& manager) {
     // The desktop session is ending: ask as a closing window does. Without
-    // leave to interact, the session manager decides alone.
-    if (!m_editor->document().isModified || !manager.allowsInteraction()) return;
+    // leave to interact, the session manager decides alone, and the unsaved
+    // text stays in its journal.
+    if (!m_editor->document().isModified) return;
+    if (!manager.allowsInteraction()) {
+        m_journal->flush();
+        return;
+    }
     const bool mayQuit = mayClose();
     manager.release();
     if (!mayQuit) {
@@ -123,15 +140,47 @@ void SarnelApp::commitData(QSessionManager& manager) {
     }
     // The window closes next; it must not ask a second time.
     m_discardAgreed = true;
+    if (m_editor->document().isModified) m_journal->discard();
+}
+
+void SarnelApp::offerRecovery() {
+    for (LeftoverJournal& leftover : LeftoverJournal::find(m_journalFolder)) {
+        const std::optional<RecoveredText> recovered = leftover.read();
+        if (!recovered) {
+            // Cut short before its text was whole: nothing to offer.
+            leftover.remove();
+            continue;
+        }
+        const std::optional<QString>& path = recovered->header.filePath;
+        const std::optional<bool> recover = m_commands->dialogs().askRecovery(
+            path ? lastPathPiece(*path) : Document{}.fileName(), leftover.lastWritten());
+        // Asked before the editor took the focus at start: it takes it now.
+        m_editor->requestFocus();
+        if (!recover) return;  // offered again at the next start
+        if (*recover) {
+            if (!m_commands->checkAndHandle()) return;
+            m_editor->restoreDocument(*recovered);
+            // The old journal goes once the new one holds the text.
+            m_journal->flush();
+            leftover.remove();
+            return;
+        }
+        leftover.remove();
+    }
+}
+
+void SarnelApp::prepareToEndWithoutAsking() {
+    m_journal->flush();
+    saveWindowGeometry();
 }
 
 void SarnelApp::restoreWindowGeometry() {
-    const QByteArray geometry = QSettings(m_settingsFile, QSettings::IniFormat).value(windowGeometryKey).toByteArray();
+    const QByteArray geometry = m_settings->windowGeometry();
     if (!geometry.isEmpty()) m_window->restoreGeometry(geometry);
 }
 
 void SarnelApp::saveWindowGeometry() {
-    QSettings(m_settingsFile, QSettings::IniFormat).setValue(windowGeometryKey, m_window->saveGeometry());
+    m_settings->setWindowGeometry(m_window->saveGeometry());
 }
 
 void SarnelApp::setDesktopBrightnessSource(std::function<Brightness()> source) {
@@ -145,6 +194,8 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             m_systemBrightness = m_desktopBrightness();
             applyTheme();
         }
+        // Back from another program, which may have changed the file.
+        if (event->type() == QEvent::WindowActivate) m_editor->checkFileOnDisk();
         if (event->type() == QEvent::Close) {
             if (!mayClose()) {
                 event->ignore();
@@ -153,6 +204,8 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             // Qt may send the closing window a second close event (Qt 6.4
             // does on X11 after the user answered); it must not ask again.
             m_discardAgreed = true;
+            // Closing with unsaved text means the person chose to lose it.
+            if (m_editor->document().isModified) m_journal->discard();
             saveWindowGeometry();
             m_commands->rememberCaretPlace();
             return false;

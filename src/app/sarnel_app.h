@@ -9,6 +9,7 @@
 #include "app/core/desktop_brightness.h"
 
 class AppCommands;
+class DocumentJournal;
 class SettingsProvider;
 class EditorProvider;
 class SearchProvider;
@@ -20,14 +21,18 @@ class QWidget;
 // editor, search, in this order), the commands, the window with the home
 // screen, and keeps the theme in step with the stored theme mode. The window
 // is titled after the document, keeps its size and place across runs, and
-// asks before unsaved text is lost by closing it or ending the session.
+// asks before unsaved text is lost by closing it or ending the session; the
+// unsaved text is kept in a recovery journal meanwhile.
 class SarnelApp : public QObject {
     Q_OBJECT
 public:
     static constexpr int themeFadeMs = 200;
 
-    // `settingsFile` as for SettingsProvider (empty: the user's configuration folder).
-    explicit SarnelApp(const QString& settingsFile = QString(), QObject* parent = nullptr);
+    // `settingsFile` as for SettingsProvider (empty: the user's configuration
+    // folder); `journalFolder` is where the unsaved text is kept safe (empty:
+    // recoveryFolder()).
+    explicit SarnelApp(const QString& settingsFile = QString(), const QString& journalFolder = QString(),
+                       QObject* parent = nullptr);
     ~SarnelApp() override;
 
     SettingsProvider& settings() { return *m_settings; }
@@ -50,12 +55,19 @@ public:
     // that does not exist as a new document saved there), each of the others
     // in a window of its own, started by `startOther`.
     void openCommandLineFiles(const QStringList& paths, const std::function<void(const QString&)>& startOther);
+    // Offers the unsaved text that a run which did not end properly left
+    // behind (a crash, a kill, a power cut): recovered, it becomes the
+    // document, modified, on its file. Called once the window shows.
+    void offerRecovery();
+    // The program ends at once, without asking, as the system asked it to
+    // (SIGTERM, the terminal went): the window's place and the journal of the
+    // unsaved text are written out, the journal to be offered at the next start.
+    void prepareToEndWithoutAsking();
+    DocumentJournal& journal() { return *m_journal; }
+
     // Where the desktop's light or dark preference is read when the desktop
     // reports a change of theme; desktopBrightness() by default.
     void setDesktopBrightnessSource(std::function<Brightness()> source);
-
-    // The key of the window's size and place in the settings file.
-    static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +87,8 @@ private:
     std::unique_ptr<SearchProvider> m_search;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<AppCommands> m_commands;
-    QString m_settingsFile;
+    QString m_journalFolder;
+    std::unique_ptr<DocumentJournal> m_journal;
     HomeScreen* m_home = nullptr;
     Brightness m_systemBrightness;
     Brightness m_brightness = Brightness::light;

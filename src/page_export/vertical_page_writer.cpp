@@ -1,15 +1,19 @@
 #include "page_export/vertical_page_writer.h"
 
 #include <QImage>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "page_export/outlined_svg_device.h"
 #include "page_export/vertical_pages.h"
 
 namespace {
+
+constexpr double kMetresPerInch = 0.0254;
 
 QString suffixOf(const QString& path) {
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -17,33 +21,30 @@ QString suffixOf(const QString& path) {
     return dot > slash + 1 ? path.mid(dot + 1) : QString();
 }
 
-void paintPdf(const VerticalPages& pages, QIODevice& device) {
+bool paintPdf(const VerticalPages& pages, QIODevice& device) {
     QPdfWriter writer(&device);
-    writer.setResolution(72);
-    writer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter canvas(&writer);
-    for (int page = 0; page < pages.count(); ++page) {
-        if (page > 0) writer.newPage();
-        pages.paintPage(canvas, page);
-    }
+    writer.setResolution(int(PageFrame::kPixelsPerInch));
+    writer.setPageLayout(pages.sheetLayout());
+    return paintVerticalPages(pages, writer);
 }
 
 void paintSvg(const VerticalPages& pages, int page, QIODevice& device) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&device);
-    generator.setSize(pages.pageSize().toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), pages.pageSize()));
-    QPainter canvas(&generator);
+    OutlinedSvgDevice drawing(&device, pages.pageSize());
+    QPainter canvas(&drawing);
     pages.paintPage(canvas, page);
 }
 
-bool paintPng(const VerticalPages& pages, int page, QIODevice& device) {
-    QImage image(pages.pageSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+bool paintPng(const VerticalPages& pages, int page, int dpi, QIODevice& device) {
+    const QSizeF size = pageImageSize(pages.pageSize(), dpi);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return false;
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(int(std::lround(dpi / kMetresPerInch)));
+    image.setDotsPerMeterY(int(std::lround(dpi / kMetresPerInch)));
     {
         QPainter canvas(&image);
         canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.scale(dpi / PageFrame::kPixelsPerInch, dpi / PageFrame::kPixelsPerInch);
         pages.paintPage(canvas, page);
     }
     return image.save(&device, "PNG");
@@ -67,7 +68,31 @@ QString pagePath(const QString& output, int page, int count) {
                             : QStringLiteral("%1-%2.%3").arg(base).arg(page + 1).arg(suffix);
 }
 
-PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& output, SafeFile::OtherTargets others) {
+QSizeF pageImageSize(QSizeF pageSize, int dpi) {
+    const QSizeF size = pageSize * (dpi / PageFrame::kPixelsPerInch);
+    return QSizeF(std::max(1.0, std::round(size.width())), std::max(1.0, std::round(size.height())));
+}
+
+bool paintVerticalPages(const VerticalPages& pages, QPagedPaintDevice& device) {
+    QPainter canvas;
+    if (!canvas.begin(&device)) return false;
+    const double scale = device.logicalDpiX() / PageFrame::kPixelsPerInch;
+    // A device that keeps margins of its own puts its origin inside them.
+    const QPointF corner = -device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft();
+    canvas.setRenderHint(QPainter::Antialiasing);
+    for (int page = 0; page < pages.count(); ++page) {
+        if (page > 0 && !device.newPage()) return false;
+        canvas.save();
+        canvas.translate(corner);
+        canvas.scale(scale, scale);
+        pages.paintPage(canvas, page);
+        canvas.restore();
+    }
+    return canvas.end();
+}
+
+PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& output, int dpi,
+                                   SafeFile::OtherTargets others) {
     const std::optional<PageFormat> format = pageFormatOf(output);
     if (!format) return {false, output, QStringLiteral("the name must end in .png, .pdf or .svg")};
     const int files = *format == PageFormat::pdf ? 1 : pages.count();
@@ -80,13 +105,13 @@ PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& ou
         bool painted = true;
         switch (*format) {
         case PageFormat::pdf:
-            paintPdf(pages, *device);
+            painted = paintPdf(pages, *device);
             break;
         case PageFormat::svg:
             paintSvg(pages, file, *device);
             break;
         case PageFormat::png:
-            painted = paintPng(pages, file, *device);
+            painted = paintPng(pages, file, dpi, *device);
             break;
         }
         if (!device->finish()) return {false, path, device->errorString()};

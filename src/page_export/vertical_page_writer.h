@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
 #include "text_io/safe_file.h"
 
+class QPagedPaintDevice;
 class VerticalPages;
 
 enum class PageFormat { png, pdf, svg };
@@ -17,6 +19,10 @@ std::optional<PageFormat> pageFormatOf(const QString& path);
 // page, else "OUTPUT-1.png", "OUTPUT-2.png", ... before the suffix.
 QString pagePath(const QString& output, int page, int count);
 
+// The size in whole pixels (rounded) of an image of a page of `pageSize` (in pixels at
+// 96 to the inch) at `dpi`.
+QSizeF pageImageSize(QSizeF pageSize, int dpi);
+
 // The outcome of writing pages: on failure, the file and the system's reason.
 struct PageWriteResult {
     bool ok = true;
@@ -24,11 +30,17 @@ struct PageWriteResult {
     QString reason;
 };
 
+// Paints every page of `pages` on `device` (a PDF writer, a printer), each
+// on a sheet of its own, at the device's resolution and from the corner of
+// its full page; false when the device could not be painted on.
+bool paintVerticalPages(const VerticalPages& pages, QPagedPaintDevice& device);
+
 // Writes `pages` to `output` in the format of its suffix: a PDF as one
-// document of all pages, PNG and SVG as one file per page (pagePath). Every
+// document of all pages in their size, PNG images at `dpi` and SVG drawings
+// (whose text is drawn as outlines) as one file per page (pagePath). Every
 // page is written and closed in turn, so any number of pages can be written,
 // and the files take their places only once all are complete: on failure no
 // output is replaced. `others` says what to do with an output that is a FIFO
 // or a device (SafeFile).
-PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& output,
+PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& output, int dpi,
                                    SafeFile::OtherTargets others = SafeFile::OtherTargets::refuse);

@@ -13,6 +13,8 @@ ssize_t FileSystem::write(int fd, const void* data, size_t size) { return ::writ
 
 int FileSystem::fsync(int fd) { return ::fsync(fd); }
 
+int FileSystem::fdatasync(int fd) { return ::fdatasync(fd); }
+
 int FileSystem::close(int fd) { return ::close(fd); }
 
 int FileSystem::rename(const char* from, const char* to) { return std::rename(from, to); }

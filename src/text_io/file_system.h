@@ -15,6 +15,7 @@ public:
     virtual ssize_t read(int fd, void* buffer, size_t size);
     virtual ssize_t write(int fd, const void* data, size_t size);
     virtual int fsync(int fd);
+    virtual int fdatasync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int fchown(int fd, uid_t owner, gid_t group);

@@ -1,5 +1,9 @@
+#include <QPushButton>
 #include <QToolButton>
 
+#include <QDir>
+
+#include "app/views/message_bar.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
 #include "commands_test_support.h"
@@ -10,69 +14,115 @@ namespace {
 enum class Place { fileMenu, toolbarMenu, shortcut, toolbarButton };
 
 struct SaveCase {
+    const char* name;
     Place place;
     bool saveAs;
-    QString expectedMessage;
 };
 
-class FailedSaveMessageTest : public CommandsFixture, public ::testing::WithParamInterface<SaveCase> {};
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedSaveMessageTest : public CommandsFixture, public ::testing::WithParamInterface<SaveCase> {
+protected:
+    void start(const SaveCase& c) {
+        const QString id = c.saveAs ? "save_as" : "save";
+        switch (c.place) {
+        case Place::fileMenu: choose(home().menuBar()->fileMenu(), id); break;
+        case Place::toolbarMenu:
+            resizeTo(kNarrowWidth);
+            choose(home().toolbar()->menu(), id);
+            break;
+        case Place::shortcut:
+            editor().requestFocus();
+            press(Qt::Key_S, c.saveAs ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            break;
+        case Place::toolbarButton:
+            resizeTo(kNarrowWidth);
+            QTest::mouseClick(home().toolbar()->findChild<QToolButton*>("save"), Qt::LeftButton);
+            break;
+        }
+    }
+
+    MessageBar& bar() { return *home().messageBar(); }
+};
 
 }  // namespace
 
-// A save of a new document whose save dialog fails; the message depends on where it started.
-TEST_P(FailedSaveMessageTest, ShowsTheMessageOfItsPlace) {
+// A save that cannot write says what failed and why, in the person's words,
+// from wherever it started; the message stays until dismissed and the text
+// stays modified. Before, a failed Control+S opened the save dialog without a
+// word, and a failing save-as closed silently.
+TEST_P(FailedSaveMessageTest, SaysWhyWhereverItStarted) {
     const SaveCase c = GetParam();
-    type("text");
-    m_files->error = "disk full";
-    const QString id = c.saveAs ? "save_as" : "save";
-    switch (c.place) {
-    case Place::fileMenu: choose(home().menuBar()->fileMenu(), id); break;
-    case Place::toolbarMenu:
-        resizeTo(kNarrowWidth);
-        choose(home().toolbar()->menu(), id);
-        break;
-    case Place::shortcut:
-        editor().requestFocus();
-        press(Qt::Key_S, c.saveAs ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-        break;
-    case Place::toolbarButton:
-        resizeTo(kNarrowWidth);
-        QTest::mouseClick(home().toolbar()->findChild<QToolButton*>("save"), Qt::LeftButton);
-        break;
-    }
-    ASSERT_TRUE(m_files->saveRequest.has_value());  // the save was tried
+    const QString path = file("notes.txt", "old");
+    ASSERT_TRUE(editor().openFilePath(path));
+    type("new text");
+    // A folder takes the file's name, so it cannot be written in place; the
+    // save dialog fails with the disk full.
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+    m_files->chosenPath = m_dir.filePath("elsewhere.txt");
+    m_files->errorCode = ENOSPC;
+    start(c);
+
+    EXPECT_EQ(m_files->saveRequest.has_value(), c.saveAs);  // a save in place asks nothing
     EXPECT_TRUE(editor().document().isModified);
-    EXPECT_EQ(message(), c.expectedMessage);
+    EXPECT_EQ(editor().text(), "new text");
+    const QString shown = bar().message();
+    EXPECT_TRUE(shown.contains(c.saveAs ? "磁盘空间不足" : "这个名称已被一个文件夹占用")) << shown.toStdString();
+    if (!c.saveAs) {
+        EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    }
+    EXPECT_TRUE(shown.contains("尚未保存")) << shown.toStdString();
+    EXPECT_EQ(message(), "");  // not a floating message that goes away by itself
+
+    // Editing on leaves it; only the close button takes it away.
+    editor().requestFocus();
+    typeText(QApplication::focusWidget(), "!");
+    EXPECT_EQ(bar().message(), shown);
+    QTest::mouseClick(bar().closeButton(), Qt::LeftButton);
+    EXPECT_EQ(bar().message(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPlace, FailedSaveMessageTest,
-    ::testing::Values(SaveCase{Place::fileMenu, false, AppCommands::saveFailedMessage},
-                      SaveCase{Place::fileMenu, true, AppCommands::saveAsFailedMessage},
-                      SaveCase{Place::toolbarMenu, false, AppCommands::toolbarSaveFailedMessage},
-                      SaveCase{Place::toolbarMenu, true, AppCommands::saveAsFailedMessage},
-                      SaveCase{Place::shortcut, false, QString()}, SaveCase{Place::shortcut, true, QString()},
-                      SaveCase{Place::toolbarButton, false, QString()}));
+INSTANTIATE_TEST_SUITE_P(EveryPlace, FailedSaveMessageTest,
+                         ::testing::Values(SaveCase{"FileMenuSave", Place::fileMenu, false},
+                                           SaveCase{"FileMenuSaveAs", Place::fileMenu, true},
+                                           SaveCase{"ToolbarMenuSave", Place::toolbarMenu, false},
+                                           SaveCase{"ToolbarMenuSaveAs", Place::toolbarMenu, true},
+                                           SaveCase{"ControlS", Place::shortcut, false},
+                                           SaveCase{"ControlShiftS", Place::shortcut, true},
+                                           SaveCase{"ToolbarButton", Place::toolbarButton, false}),
+                         [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CommandsFixture, ACancelledSaveDialogAlsoShowsTheMessage) {
-    type("text");
+// The message offers to save elsewhere; that save goes through the dialog.
+TEST_F(CommandsFixture, AFailedSaveOffersToSaveElsewhere) {
+    const QString path = file("notes.txt", "old");
+    ASSERT_TRUE(editor().openFilePath(path));
+    type("new text");
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
     choose(home().menuBar()->fileMenu(), "save");
-    EXPECT_EQ(message(), AppCommands::saveFailedMessage);
-    EXPECT_FALSE(editor().document().filePath.has_value());
+    QPushButton* saveAs = home().messageBar()->button("另存为");
+    ASSERT_NE(saveAs, nullptr);
+    const QString elsewhere = m_dir.filePath("elsewhere.txt");
+    m_files->chosenPath = elsewhere;
+    QTest::mouseClick(saveAs, Qt::LeftButton);
+    EXPECT_EQ(WorkFolder::read(elsewhere), "new text");
+    EXPECT_EQ(editor().document().filePath, elsewhere);
+    EXPECT_FALSE(editor().document().isModified);
+    EXPECT_EQ(home().messageBar()->message(), "");
 }
 
-// A failure is shown only while the bar it came from is still on screen.
-TEST_F(CommandsFixture, NoMessageOnceTheBarHasGone) {
+// A cancelled save dialog is the person's choice, not a failure.
+TEST_F(CommandsFixture, ACancelledSaveDialogSaysNothing) {
     type("text");
-    m_files->whileShown = [this] { resizeTo(kNarrowWidth); };
     choose(home().menuBar()->fileMenu(), "save");
-    EXPECT_FALSE(home().menuBar()->isVisible());
     EXPECT_EQ(message(), "");
+    EXPECT_EQ(home().messageBar()->message(), "");
+    EXPECT_FALSE(editor().document().filePath.has_value());
+    EXPECT_TRUE(editor().document().isModified);
 }
 
 TEST_F(CommandsFixture, TheMessageFloatsAtTheBottomAndGoesAway) {
     type("text");
-    choose(home().menuBar()->fileMenu(), "save");
+    failAnExport();
     QWidget* bar = home().snackbar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->geometry().bottom(), home().rect().bottom());
@@ -112,7 +162,7 @@ TEST_F(CommandsFixture, TheZoomButtonsMakeRoomForAMessage) {
     QWidget* zoom = home().zoomButtons();
     type("text");
     const QRect before = zoom->geometry();
-    choose(home().toolbar()->menu(), "save");  // the save dialog is cancelled
+    failAnExport();
     QWidget* bar = home().snackbar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_LT(zoom->geometry().bottom(), bar->geometry().top());

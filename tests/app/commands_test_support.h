@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPrinter>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,11 +15,15 @@
 #include "app/sarnel_app.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
+#include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/snackbar.h"
+#include "app/views/message_bar.h"
 #include "app/views/toolbar/command_menu.h"
+#include "app/views/toolbar/desktop_menu_bar.h"
+#include "app/views/toolbar/mobile_toolbar.h"
 #include "app_test_support.h"
 #include "file_test_support.h"
 
@@ -27,6 +32,10 @@ class FakeDialogService : public DialogService {
 public:
     std::optional<bool> unsavedAnswer;     // the unsaved-changes dialog's answer; nothing is cancel
     std::optional<QString> fontAnswer;     // the font picker's answer
+    bool overwriteAnswer = false;          // whether to save over a file changed on disk
+    std::optional<bool> recoveryAnswer;    // recover, discard, or nothing to decide later
+    std::optional<PageSetup> pageSetupAnswer = PageSetup();  // the export dialog's answer
+    std::optional<PageSetup> proposedPageSetup;               // what the export dialog showed last
     bool replacementsAnswer = true;        // whether to save replacement characters
     std::function<void()> whileShown;      // what happens while a dialog is on screen
 
@@ -37,6 +46,8 @@ public:
     int replacementsAsked = 0;
     QString pickerEffectiveFont;
     bool pickerMenksoft = false;
+    QStringList overwriteAsked;  // the file names asked about
+    QStringList recoveryAsked;
 
     std::optional<bool> askUnsavedChanges() override {
         ++unsavedAsked;
@@ -57,6 +68,21 @@ public:
         pickerMenksoft = isMenksoftCode;
         return fontAnswer;
     }
+    bool askOverwriteChangedFile(const QString& fileName) override {
+        overwriteAsked << fileName;
+        if (whileShown) whileShown();
+        return overwriteAnswer;
+    }
+    std::optional<bool> askRecovery(const QString& fileName, const QDateTime&) override {
+        recoveryAsked << fileName;
+        if (whileShown) whileShown();
+        return recoveryAnswer;
+    }
+    std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override {
+        proposedPageSetup = proposed;
+        if (whileShown) whileShown();
+        return pageSetupAnswer;
+    }
     bool confirmWritingReplacements() override {
         ++replacementsAsked;
         if (whileShown) whileShown();
@@ -71,6 +97,43 @@ public:
     void open(const QUrl& url) override { opened << url; }
 };
 
+// The print dialog and preview answered by the test: the dialog prints to a
+// PDF file on the paper and margins the test chose.
+class FakePrintService : public PrintService {
+public:
+    std::optional<QString> pdfPath;  // where to print; nothing cancels the dialog
+    std::optional<QPageSize> paper;
+    std::optional<QMarginsF> marginsMm;
+
+    int asked = 0;
+    int previews = 0;
+    QPageLayout shownLayout;  // the printer's paper and margins as the dialog opened
+    QString docName;
+
+    bool askToPrint(QPrinter& printer) override {
+        ++asked;
+        shownLayout = printer.pageLayout();
+        docName = printer.docName();
+        if (!pdfPath) return false;
+        printTo(printer, *pdfPath);
+        return true;
+    }
+    void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        ++previews;
+        if (!pdfPath) return;
+        printTo(printer, *pdfPath);
+        paint(printer);
+    }
+
+private:
+    void printTo(QPrinter& printer, const QString& path) const {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (paper) printer.setPageSize(*paper);
+        if (marginsMm) printer.setPageMargins(*marginsMm, QPageLayout::Millimeter);
+    }
+};
+
 // The editor with its window on screen, its dialogs, file dialogs, sharing
 // and web links answered by the test, and a work folder for files.
 class CommandsFixture : public ::testing::Test {
@@ -80,7 +143,20 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"));
+        startApp();
+        resizeTo(kDesktopWidth);
+        m_app->show();
+        m_app->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
+    }
+
+    void TearDown() override { m_app.reset(); }
+
+    // Starts the editor anew, as a person starts it again, with its settings
+    // and journals in the work folder; not yet shown.
+    void startApp() {
+        m_app.reset();
+        m_app = std::make_unique<SarnelApp>(m_dir.filePath("settings.ini"), journalFolder());
         ASSERT_TRUE(settingsLoaded(*m_app));
         auto dialogs = std::make_unique<FakeDialogService>();
         m_dialogs = dialogs.get();
@@ -90,19 +166,18 @@ protected:
         m_app->commands().setUrlOpener(std::move(opener));
         m_app->commands().setWebLinks({"http://ime.example.com/download", "http://oyun.example.com/",
                                        "https://tools.example.com/"});
+        auto printing = std::make_unique<FakePrintService>();
+        m_printing = printing.get();
+        m_app->commands().setPrintService(std::move(printing));
         auto files = std::make_unique<FakeFileDialogService>();
         m_files = files.get();
         editor().setFileDialogService(std::move(files));
         auto share = std::make_unique<FakeShareService>();
         m_share = share.get();
         editor().setShareService(std::move(share));
-        resizeTo(kDesktopWidth);
-        m_app->show();
-        m_app->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->window()));
     }
 
-    void TearDown() override { m_app.reset(); }
+    QString journalFolder() const { return m_dir.filePath("recovery"); }
 
     EditorProvider& editor() { return m_app->editor(); }
     SettingsProvider& settings() { return m_app->settings(); }
@@ -117,6 +192,13 @@ protected:
     // Types `text` as the field would: a new value with the caret at its end.
     void type(const QString& text) {
         editor().controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
+    }
+
+    // Exports the document as pictures into a folder that is not there,
+    // which shows a floating failure message.
+    void failAnExport() {
+        m_files->chosenPath = m_dir.filePath("missing/pages.png");
+        choose(home().menuBar()->isVisible() ? home().menuBar()->fileMenu() : home().toolbar()->menu(), "export_image");
     }
 
     // A file of the work folder holding `content`.
@@ -156,4 +238,5 @@ protected:
     FakeUrlOpener* m_opener = nullptr;
     FakeFileDialogService* m_files = nullptr;
     FakeShareService* m_share = nullptr;
+    FakePrintService* m_printing = nullptr;
 };

@@ -50,7 +50,7 @@ TEST_F(DesktopMenuBarTest, MenusShowTheirItemsWithShortcutLabels) {
     EXPECT_EQ(tooltips, (QStringList{"文件", "编辑", "视图", "帮助"}));
     EXPECT_EQ(labels(bar().fileMenu()),
               (QStringList{"新建\tCtrl+N", "打开\tCtrl+O", "-", "保存\tCtrl+S", "另存为\tCtrl+Shift+S", "以其他编码重新打开", "-", "分享",
-                           "导出图片…", "-", "关闭\tCtrl+W", "退出\tCtrl+Q"}));
+                           "导出图片…", "打印预览…", "打印…\tCtrl+P", "-", "关闭\tCtrl+W", "退出\tCtrl+Q"}));
     // Redo names the platform's own key (Ctrl+Shift+Z or Ctrl+Y).
     const QString redo = "重做\t" + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
     EXPECT_EQ(labels(bar().editMenu()),

@@ -1,15 +1,18 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/views/dialogs/about_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
 #include "app/views/dialogs/modal_overlay.h"
 #include "app/views/dialogs/qr_code.h"
@@ -242,4 +245,39 @@ TEST(QrCodeTest, PaintsSharpModulesWithAQuietZone) {
     EXPECT_EQ(image.pixelColor(origin, origin), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(origin - 1, origin), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(origin + module, origin + module), QColor(Qt::white));  // the finder's light ring
+}
+
+TEST_F(DialogsTest, ExportDialogShowsTheProposedPaperAndEnterInAFieldExportsTheChoice) {
+    PageSetup proposed;
+    proposed.paper = QPageSize(QPageSize::B5);
+    proposed.marginMm = 15;
+    proposed.dpi = 600;
+    open(ExportPagesDialog::create(&m_window, proposed));
+    auto* paper = child<QComboBox>("paper");
+    auto* margin = child<QSpinBox>("margin");
+    auto* dpi = child<QComboBox>("dpi");
+    ASSERT_TRUE(paper && margin && dpi);
+    QStringList papers;
+    for (int i = 0; i < paper->count(); ++i) papers << paper->itemText(i);
+    EXPECT_EQ(papers, (QStringList{"A4 (210 × 297 毫米)", "A5 (148 × 210 毫米)", "B5 (176 × 250 毫米)",
+                                   "A3 (297 × 420 毫米)", "Letter (216 × 279 毫米)"}));
+    EXPECT_EQ(ExportPagesDialog::choiceOf(m_overlay.get()), proposed);
+    EXPECT_EQ(QApplication::focusWidget(), paper);
+
+    paper->setCurrentIndex(paper->findText("A3", Qt::MatchStartsWith));
+    margin->setFocus();
+    margin->selectAll();
+    QTest::keyClicks(margin, "12");
+    QTest::keyClick(margin, Qt::Key_Return);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(m_answer, ExportPagesDialog::exportPages);
+    const PageSetup chosen = ExportPagesDialog::choiceOf(m_overlay.get());
+    EXPECT_EQ(chosen.paper.id(), QPageSize::A3);
+    EXPECT_EQ(chosen.marginMm, 12);
+    EXPECT_EQ(chosen.dpi, 600);
+
+    open(ExportPagesDialog::create(&m_window, proposed));
+    pressEscape();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(m_answer, ModalOverlay::noAnswer);
 }

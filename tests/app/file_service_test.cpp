@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "app/services/file_service.h"
+#include "common/failing_file_system.h"
 #include "file_test_support.h"
 
 namespace {
@@ -48,25 +49,70 @@ TEST_F(FileServiceTest, SaveWritesInPlaceAsUtf8WithoutByteOrderMark) {
     EXPECT_TRUE(m_log.contains("NativeFileIO: 写入完成 " + path));
 }
 
-TEST_F(FileServiceTest, FailedDirectWriteFallsBackToTheSaveDialog) {
+// A write in place that fails says why, in the system's words and the
+// person's, and opens no save dialog (before, the dialog came up without a
+// reason); the file keeps its old content.
+TEST_F(FileServiceTest, FailedDirectWriteSaysWhyAndOpensNoDialog) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.txt"));
-    const QString chosen = m_dir.filePath("chosen.txt");
-    const std::pair<QString, QString> cases[] = {
-        {m_dir.filePath("missing/notes.txt"), "notes.txt"},  // the folder vanished
-        {m_dir.filePath("folder.txt"), "folder.txt"},        // a folder where the file was
+    const QString full = m_dir.write("full.txt", "old");
+    struct Case {
+        QString path;
+        int failAt;  // the file call that fails with `error`; 0 for none
+        int error;
+        QString words;
     };
-    for (const auto& [path, proposedName] : cases) {
-        m_dialogs.chosenPath = chosen;
-        const SaveResult result = m_files.save("abc", path);
-        EXPECT_TRUE(result.success) << path.toStdString();
-        EXPECT_EQ(result.filePath, chosen);
-        ASSERT_TRUE(m_dialogs.saveRequest);
-        EXPECT_EQ(m_dialogs.saveRequest->fileName, proposedName);
-        EXPECT_EQ(WorkFolder::read(chosen), "abc");
-        EXPECT_TRUE(m_log.hasLineStartingWith("NativeFileIO.writeFile 错误 (Path: " + path + "): ")) << path.toStdString();
-        EXPECT_FALSE(m_log.contains("NativeFileIO: 写入完成 " + path));
-        EXPECT_TRUE(m_log.contains("FileService.saveAs: Picker完成保存: " + chosen));
+    const Case cases[] = {
+        {m_dir.filePath("missing/notes.txt"), 0, ENOENT, "文件所在的文件夹已不存在"},
+        {m_dir.filePath("folder.txt"), 0, EISDIR, "这个名称已被一个文件夹占用"},
+        {full, 2, ENOSPC, "磁盘空间不足"},  // the first write of the new content
+        {full, 2, EDQUOT, "已用完磁盘配额"},
+        {full, 1, EROFS, "该位置只能读取，不能写入"},
+    };
+    for (const Case& c : cases) {
+        FailingFileSystem files;
+        files.failAt = c.failAt;
+        files.error = c.error;
+        m_dialogs.saveRequest.reset();
+        SaveResult result;
+        {
+            ScopedFileSystem scope(files);
+            result = m_files.save("abc", c.path);
+        }
+        const std::string where = c.path.toStdString() + " " + std::to_string(c.error);
+        EXPECT_FALSE(result.success) << where;
+        EXPECT_FALSE(m_dialogs.saveRequest) << where;
+        ASSERT_TRUE(result.failure) << where;
+        EXPECT_EQ(result.failure->path, c.path) << where;
+        EXPECT_EQ(result.failure->code, c.error) << where;
+        EXPECT_EQ(result.failure->reasonInWords(), c.words) << where;
+        EXPECT_TRUE(result.failure->message().contains(c.path)) << where;
+        EXPECT_TRUE(m_log.hasLineStartingWith("NativeFileIO.writeFile 错误 (Path: " + c.path + "): ")) << where;
     }
+    EXPECT_EQ(WorkFolder::read(full), "old");
+}
+
+// The system's reasons in the person's words; those it does not know stay
+// in the system's words, which still say why.
+TEST(SaveFailureWords, SayWhyAsThePersonSeesIt) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "磁盘空间不足"},           {EACCES, "没有写入权限"},
+        {EPERM, "没有写入权限"},            {EROFS, "该位置只能读取，不能写入"},
+        {ENOENT, "文件所在的文件夹已不存在"}, {ENOTDIR, "文件所在的文件夹已不存在"},
+        {EISDIR, "这个名称已被一个文件夹占用"}, {EFBIG, "文件超出了允许的大小"},
+    };
+    for (const auto& [code, words] : cases) {
+        const SaveFailure failure = SaveFailure::of(QStringLiteral("/home/u/notes.txt"), FileError::fromErrno(code));
+        EXPECT_EQ(failure.code, code);
+        EXPECT_EQ(failure.reasonInWords(), words) << code;
+        EXPECT_EQ(failure.message(), QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
+                                                    u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 "
+                                                    u"(保存失败)：无法写入“/home/u/notes.txt”：") +
+                                         words + QStringLiteral("。文本仍在编辑器中，尚未保存。"));
+    }
+    // The reason alone when found back from the system's words, as SafeFile gives them.
+    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError(std::strerror(ENOSPC))).code, ENOSPC);
+    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError("Not a regular file")).reasonInWords(), "这个名称不是普通文件");
+    EXPECT_EQ(SaveFailure::of(std::nullopt, FileError("Something else")).reasonInWords(), "Something else");
 }
 
 TEST_F(FileServiceTest, TemporaryPathIsNeverWrittenInPlace) {
@@ -118,11 +164,15 @@ TEST_F(FileServiceTest, CancelledOrFailedSaveDialogGivesFailure) {
     EXPECT_FALSE(cancelled.filePath);
     EXPECT_TRUE(m_log.contains("FileService.saveAs: 用户取消了保存对话框"));
 
+    EXPECT_FALSE(cancelled.failure);  // the person's choice, nothing to report
+
     m_dialogs.chosenPath = m_dir.filePath("missing/new.txt");
     const SaveResult unwritable = m_files.saveAs("text");
     EXPECT_FALSE(unwritable.success);
     EXPECT_FALSE(unwritable.filePath);
     EXPECT_TRUE(m_log.hasLineStartingWith("FileService.saveAs 错误: "));
+    ASSERT_TRUE(unwritable.failure);
+    EXPECT_EQ(unwritable.failure->code, ENOENT);
 }
 
 TEST_F(FileServiceTest, OpenDialogOffersTextFilesAndDecodes) {

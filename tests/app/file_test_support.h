@@ -28,6 +28,7 @@ public:
     std::optional<PickedFile> picked;   // the open dialog's answer
     std::optional<QString> chosenPath;  // the save dialog's answer
     QString error;                      // when set, either dialog fails with it
+    int errorCode = 0;                  // when set, either dialog fails with this system error
     std::function<void()> whileShown;   // what the user does while a dialog is shown
 
     int pickCount = 0;
@@ -38,14 +39,14 @@ public:
         ++pickCount;
         pickedExtensions = extensions;
         if (whileShown) whileShown();
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        fail();
         return picked;
     }
 
     std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override {
         saveRequest = SaveRequest{title, fileName, bytes};
         if (whileShown) whileShown();
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        fail();
         if (chosenPath) NativeFileIO::writeBytes(*chosenPath, bytes);
         return chosenPath;
     }
@@ -55,8 +56,14 @@ public:
         saveRequest = SaveRequest{title, fileName, {}};
         pickedExtensions = extensions;
         if (whileShown) whileShown();
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        fail();
         return chosenPath;
+    }
+
+private:
+    void fail() const {
+        if (errorCode != 0) throw FileError::fromErrno(errorCode);
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     }
 };
 

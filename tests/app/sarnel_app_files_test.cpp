@@ -1,11 +1,17 @@
 #include <QDropEvent>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QUrl>
 #include <QWidget>
+#include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/settings_provider.h"
@@ -102,6 +108,37 @@ TEST_F(SarnelAppFilesTest, ADropNeverDiscardsUnsavedTextUnasked) {
     ASSERT_TRUE(drop(*app, path));
     QCoreApplication::processEvents();
     EXPECT_EQ(app->editor().text(), "dropped");
+}
+
+// A FIFO as the settings file would hold the start until some program wrote
+// to it, and closing the window until some program read it. A writer stands
+// by here, so that a read ends instead of hanging the test: no part of the
+// start, the window's size and place included, may open it, nor may closing
+// the window write to it.
+TEST_F(SarnelAppFilesTest, ASettingsFifoIsNeverOpenedAtStartOrClose) {
+    const QByteArray fifo = QFile::encodeName(settingsFile());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> opened = false;
+    std::thread writer([&] {
+        const int fd = ::open(fifo.constData(), O_WRONLY | O_CLOEXEC);  // waits for a reader
+        opened = true;
+        if (fd >= 0) ::close(fd);
+    });
+    // Lets the writer go, whichever way the test ends.
+    const auto release = qScopeGuard([&] {
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        if (reader >= 0) ::close(reader);
+    });
+    SarnelApp app(settingsFile());
+    ASSERT_TRUE(settingsLoaded(app));
+    app.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(opened);
+    app.window()->close();
+    struct stat info {};
+    ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // A document opens at its beginning, or where the caret was when the file was

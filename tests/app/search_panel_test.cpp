@@ -23,6 +23,7 @@
 #include "app/views/snackbar.h"
 #include "app/views/vertical_editor.h"
 #include "app_test_support.h"
+#include "text_io/menksoft_conversion.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
@@ -223,6 +224,29 @@ TEST_F(SearchPanelTest, ReplaceAllWithAnEmptyReplacementDeletesEveryMatchAndSays
     editor().undo();
     EXPECT_EQ(editor().text(), kDocument);
     EXPECT_EQ(panel().counter()->text(), "1 / 3");
+}
+
+// A document in the Menksoft code: the word typed in Unicode is highlighted
+// alone, as a stem and before a suffix, and replaced in the forms of each place.
+TEST_F(SearchPanelTest, AUnicodeKeywordFindsAndReplacesInAMenksoftDocument) {
+    const QString suffix = QStringLiteral(u"\u202F\u1824\u1828");
+    const QString unicode = kWord + QStringLiteral(u"\u182D\u1823\u182F ") + kWord + u' ' + kWord + suffix;
+    editor().setText(toMenksoft(unicode));
+    ASSERT_TRUE(editor().isMenksoftCode());
+    search().showWithReplace();
+    QApplication::processEvents();
+    typeText(&keyword(), kWord);
+    EXPECT_EQ(panel().counter()->text(), "1 / 3");
+    EXPECT_EQ(controller().matches(), (QList<SearchMatch>{{0, 3}, {7, 10}, {11, 14}}));
+
+    const QString sara = QStringLiteral(u"\u1830\u1820\u1837\u1820");
+    typeText(&replacement(), sara);
+    child<QPushButton>("replaceAll")->click();
+    EXPECT_EQ(editor().text(),
+              toMenksoft(sara + QStringLiteral(u"\u182D\u1823\u182F ") + sara + u' ' + sara + suffix));
+    EXPECT_EQ(m_app->homeScreen()->snackbar()->message(), QStringLiteral("已替换 3 处"));
+    editor().undo();
+    EXPECT_EQ(editor().text(), toMenksoft(unicode));
 }
 
 // A press on a panel button takes the focus from the field it was in, but it

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(ControlAndMeta, ShortcutsWrapperTest, ::testing::Values
 // Control with "+" zooms in however it is typed, Control+0 goes back to the
 // default size; the undo keys are not application shortcuts.
 TEST_F(CommandsFixture, ZoomKeysAndTheUndoKeys) {
-    EXPECT_EQ(home().shortcuts()->boundIds(), (QStringList{"new", "open", "save", "save_as", "close", "quit", "find",
+    EXPECT_EQ(home().shortcuts()->boundIds(), (QStringList{"new", "open", "save", "save_as", "print", "close", "quit", "find",
                                                            "replace", "zoom_in", "zoom_out", "zoom_reset"}));
 
     editor().requestFocus();

@@ -93,10 +93,8 @@ TEST_P(UnsavedChangesGuardTest, AsksAndDoesWhatTheAnswerSays) {
     case Answer::save: m_dialogs->unsavedAnswer = true; break;
     case Answer::saveFails:
         m_dialogs->unsavedAnswer = true;
-        // The file cannot be written in place (a folder took its name), nor
-        // through the save dialog that follows.
+        // The file cannot be written in place: a folder took its name.
         ASSERT_TRUE(QFile::remove(m_path) && QDir().mkdir(m_path));
-        m_files->error = "disk full";
         break;
     case Answer::discard: m_dialogs->unsavedAnswer = false; break;
     case Answer::cancel: m_dialogs->unsavedAnswer.reset(); break;
@@ -122,8 +120,10 @@ TEST_P(UnsavedChangesGuardTest, AsksAndDoesWhatTheAnswerSays) {
         EXPECT_EQ(editor().text(), opens(c.entry) ? "other text" : "");
         EXPECT_FALSE(editor().document().isModified);
     }
-    // Only a failed save says so.
-    EXPECT_EQ(message(), c.answer == Answer::saveFails ? AppCommands::saveFailedMessage : QString());
+    // Only a failed save says so, and why.
+    const QString shown = home().messageBar()->message();
+    EXPECT_EQ(shown.contains(m_path), c.answer == Answer::saveFails) << shown.toStdString();
+    EXPECT_EQ(message(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

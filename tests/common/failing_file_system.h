@@ -29,6 +29,7 @@ public:
         return fails("write") ? -1 : FileSystem::write(fd, data, std::min(size, largestWrite));
     }
     int fsync(int fd) override { return fails("fsync") ? -1 : FileSystem::fsync(fd); }
+    int fdatasync(int fd) override { return fails("fdatasync") ? -1 : FileSystem::fdatasync(fd); }
     int close(int fd) override {
         // A failed close still releases the descriptor, as the system's does.
         const bool failed = fails("close");

@@ -108,4 +108,31 @@ TEST_F(Files, AFileOpenedBeforeIsInTheRecentFilesOfTheNextStart) {
     closeAndExpectCleanExit(second);
 }
 
+// Control+Z right after opening another file stays in that file: it never
+// brings back the text of the document before, which Control+S would then
+// write into the file just opened.
+TEST_F(Files, UndoRightAfterOpeningNeverBringsBackTheDocumentBefore) {
+    const QString first = writeFile(QStringLiteral("first.txt"), "abc");
+    const QString second = writeFile(QStringLiteral("second.txt"), "second text");
+    SarnelProcess sarnel(m_session, {first});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("first.txt")));
+    m_session.key(QStringLiteral("ctrl+End"));  // files open at their beginning
+    m_session.type(QStringLiteral("xyz"));
+    m_session.key(QStringLiteral("ctrl+s"));
+    ASSERT_TRUE(waitForFile(first, "abcxyz"));
+
+    m_session.key(QStringLiteral("ctrl+o"));
+    // The open dialog answers like the save dialog: its name field takes the path.
+    ASSERT_NO_FATAL_FAILURE(answerSaveDialog(sarnel, second, QStringLiteral("open-dialog")));
+    ASSERT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("second.txt")))) << sarnel.title().toStdString();
+    m_session.click(sarnel.waitForWindow(), QPoint(36, 80));
+    m_session.key(QStringLiteral("ctrl+z ctrl+z ctrl+z"));
+    m_session.screenshot(QStringLiteral("undone-after-open"));
+    m_session.key(QStringLiteral("ctrl+s"));
+    // Once the program has ended, the keys before have all been handled.
+    closeAndExpectCleanExit(sarnel);
+    EXPECT_EQ(readFile(second), "second text");
+    EXPECT_EQ(readFile(first), "abcxyz");
+}
+
 }  // namespace

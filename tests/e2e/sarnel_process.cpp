@@ -1,6 +1,7 @@
 #include "e2e/sarnel_process.h"
 
 #include <QFile>
+#include <signal.h>
 
 namespace {
 
@@ -116,6 +117,13 @@ bool SarnelProcess::waitForShade(bool shaded) {
         const QColor corner = m_session.display().grab().pixelColor(window.left() + 4, window.bottom() - 4);
         return (corner.lightness() < 160) == shaded;
     });
+}
+
+void SarnelProcess::sendSignal(int signal) { ::kill(pid_t(m_process.pid()), signal); }
+
+bool SarnelProcess::waitForEnd() {
+    m_process.waitForExit(kWaitMs);
+    return !isRunning();
 }
 
 std::optional<int> SarnelProcess::waitForExit() { return m_process.waitForExit(kWaitMs); }

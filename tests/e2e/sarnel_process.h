@@ -41,6 +41,11 @@ public:
     // True once the window is shaded, as behind a dialog drawn over it, or
     // no longer shaded, as `shaded` says.
     bool waitForShade(bool shaded);
+    // Sends the program `signal`, as kill(1) does: SIGKILL as for a crash,
+    // SIGTERM as at shutdown.
+    void sendSignal(int signal);
+    // True once the program is no longer running, however it ended.
+    bool waitForEnd();
     // The exit code once the program ended by itself in time; nothing when
     // it still runs or crashed.
     std::optional<int> waitForExit();

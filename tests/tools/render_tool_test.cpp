@@ -14,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "common/page_checks.h"
 #include "tool_runner.h"
 
 namespace {
@@ -84,15 +85,38 @@ TEST_F(RenderToolTest, ReadsFilesAsTheEditorDoes) {
     EXPECT_EQ(fromGb.standardOutput, fromUtf8.standardOutput);
 }
 
-TEST_F(RenderToolTest, WritesPngPdfAndSvg) {
+TEST_F(RenderToolTest, WritesPngPdfAndSvgPagesOfA4ByDefault) {
     const QString input = write("in.txt", kText);
     for (const char* name : {"out.png", "out.pdf", "out.svg"}) {
         ASSERT_EQ(runRender({input, "-o", path(name)}).exitCode, 0) << name;
         EXPECT_GT(QFileInfo(path(name)).size(), 0) << name;
     }
     const QImage image(path("out.png"));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.height(), 600 + 32);
+    EXPECT_EQ(image.size(), QSize(2480, 3508));
+    const std::vector<QSizeF> pages = page_checks::pdfPageSizes(path("out.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].width(), 595.3, 1);
+    EXPECT_NEAR(pages[0].height(), 841.9, 1);
+    EXPECT_TRUE(readWholeFile(path("out.svg")).contains("width=\"210"));
+}
+
+// Drawn at 72 dpi, a pixel of a page is a point.
+TEST_F(RenderToolTest, PaperMarginAndResolutionAreChosenOnTheCommandLine) {
+    const QString input = write("in.txt", kText);
+    ASSERT_EQ(runRender({input, "-o", path("letter.pdf"), "--paper", "letter", "--margin", "30"}).exitCode, 0);
+    const std::vector<QSizeF> pages = page_checks::pdfPageSizes(path("letter.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], QSizeF(612, 792));
+    const QRect ink = page_checks::inkBox(page_checks::pdfPageImage(path("letter.pdf"), 1, 72));
+    const double margin = 30 * page_checks::kPointsPerMillimetre;
+    EXPECT_GE(ink.left(), margin - 1);
+    EXPECT_LE(ink.left(), margin + 30);
+    EXPECT_GE(ink.top(), margin - 1);
+
+    ASSERT_EQ(runRender({input, "-o", path("a5.png"), "--paper", "A5", "--dpi", "150"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("a5.png")).size(), QSize(874, 1240));
+    ASSERT_EQ(runRender({input, "-o", path("card.png"), "--paper", "90x55", "--margin", "5", "--dpi", "254"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("card.png")).size(), QSize(900, 550));
 }
 
 TEST_F(RenderToolTest, WideTextContinuesInNumberedFiles) {
@@ -103,6 +127,11 @@ TEST_F(RenderToolTest, WideTextContinuesInNumberedFiles) {
     EXPECT_FALSE(QFileInfo::exists(path("book.png")));
     EXPECT_TRUE(QFileInfo::exists(path("book-1.png")));
     EXPECT_TRUE(QFileInfo::exists(path("book-2.png")));
+
+    // On A5 paper, twelve lines of 33 pixels fill the 408 pixels between the
+    // margins: the eighty lines and the empty last one take seven pages.
+    ASSERT_EQ(runRender({input, "-o", path("book.pdf"), "--paper", "A5"}).exitCode, 0);
+    EXPECT_EQ(page_checks::pdfPageSizes(path("book.pdf")).size(), 7u);
 }
 
 TEST_F(RenderToolTest, ReportsWrongArgumentsAndFailuresWithoutOutput) {
@@ -120,6 +149,15 @@ TEST_F(RenderToolTest, ReportsWrongArgumentsAndFailuresWithoutOutput) {
         {{input, "-o", path("out.png"), "--frobnicate"}, 2},
         {{input, "-o", path("out.png"), "-o", path("other.png")}, 2},
         {{input, "-o", path("out.png"), "--width", "0"}, 2},
+        {{input, "-o", path("out.png"), "--paper", "A9"}, 2},
+        {{input, "-o", path("out.png"), "--paper", "5x5"}, 2},
+        {{input, "-o", path("out.png"), "--paper"}, 2},
+        {{input, "-o", path("out.png"), "--paper", "A5", "--margin", "70"}, 2},
+        {{input, "-o", path("out.png"), "--paper", "90x55"}, 2},
+        {{input, "-o", path("out.png"), "--margin", "-1"}, 2},
+        {{input, "-o", path("out.png"), "--dpi", "10"}, 2},
+        {{input, "-o", path("out.png"), "--height", "300", "--paper", "A4"}, 2},
+        {{input, "-o", path("out.png"), "--paper", "A3", "--dpi", "2400"}, 2},
         {{path("missing.txt"), "-o", path("out.png")}, 1},
         {{input, "-o", path("no/such/dir/out.png")}, 1},
     };

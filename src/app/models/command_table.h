@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-// Where a command was chosen. Failures are reported in the words of that
-// place, and only while its bar is still on screen.
+// Where a command was chosen; the compact toolbar's menu labels some
+// commands in words of its own.
 enum class CommandOrigin { shortcut, menuBar, toolbar };
 
 // What a command's handler learns about the request.
@@ -19,8 +19,6 @@ struct CommandContext {
     QPointer<const QWidget> bar;
     // For a command of a family ("recent:" + a path), what follows the prefix.
     QString argument;
-
-    bool barOnScreen() const { return bar && bar->isVisible(); }
 };
 
 // One command of the application: how the menus show it, which keys reach

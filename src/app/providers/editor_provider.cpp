@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/services/desktop_share_service.h"
+#include "app/services/file_change_watcher.h"
 #include "app/services/file_service.h"
 #include "app/services/files_logging.h"
 #include "app/services/native_file_io.h"
@@ -11,6 +12,7 @@
 #include "app/services/qt_file_dialog_service.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
+#include "text_io/recovery_journal.h"
 #include "text_io/text_decoder.h"
 #include "vertical_text/editing/focus_node.h"
 
@@ -20,8 +22,11 @@ EditorProvider::EditorProvider(QObject* parent)
       m_focusNode(new FocusNode(this)),
       m_menksoftUnits(qOverload<const TextRope&>(&menksoftCodeUnits), [this] { emit changed(); }),
       m_fileDialogs(std::make_unique<QtFileDialogService>()),
-      m_share(std::make_unique<DesktopShareService>()) {
+      m_share(std::make_unique<DesktopShareService>()),
+      m_fileWatcher(new FileChangeWatcher(this)) {
     connect(m_controller, &TextEditingController::edited, this, &EditorProvider::onEdited);
+    connect(m_fileWatcher, &FileChangeWatcher::changedOnDisk, this, &EditorProvider::onFileChangedOnDisk);
+    connect(m_fileWatcher, &FileChangeWatcher::removedFromDisk, this, &EditorProvider::onFileRemovedFromDisk);
 }
 
 EditorProvider::~EditorProvider() = default;
@@ -119,18 +124,27 @@ void EditorProvider::replace(TextRange range, const TextRope& replacement) {
 void EditorProvider::newDocument() {
     m_fileNotice.clear();
     m_replacementsUnconfirmed = false;
-    quietly([&] {
-        m_document = Document{};
-        m_controller->setText(QString());
-        m_undoStack.clear();
-        m_redoStack.clear();
-    });
-    emit changed();
+    m_fileWatcher->stop();
+    replaceDocument(Document{}, TextSelection::collapsed(-1));
 }
 
 void EditorProvider::newDocumentAt(const QString& path) {
     newDocument();
     m_document.filePath = path;
+    // A file another program puts there is not overwritten unasked.
+    m_fileWatcher->watch(path, FileStamp::of(path));
+    emit changed();
+}
+
+void EditorProvider::replaceDocument(Document document, const TextSelection& selection) {
+    quietly([&] {
+        const TextRope content = document.content;
+        m_document = std::move(document);
+        m_controller->setValue(TextEditingValue(content, selection));
+        m_undoStack.clear();
+        m_redoStack.clear();
+    });
+    emit documentReplaced();
     emit changed();
 }
 
@@ -180,7 +194,8 @@ bool EditorProvider::savingWritesReplacements() const {
     return m_replacementsUnconfirmed && text().contains(QChar(QChar::ReplacementCharacter));
 }
 
-bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure) {
+bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
+                                     const TextSelection& selection, const QString& notice) {
     if (!result) {
         if (!failure.isEmpty()) {
             m_fileNotice = QStringLiteral("无法打开文件：") + failure;
@@ -188,21 +203,19 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
         }
         return false;
     }
-    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : QString();
+    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : notice;
     m_replacementsUnconfirmed = result->hasReplacements;
-    quietly([&] {
-        m_document = Document{result->content, result->filePath, result->encoding, false};
-        m_controller->setText(result->content);
-        // An opened document starts at its beginning.
-        m_controller->setSelection(TextSelection::collapsed(0));
-        m_undoStack.clear();
-        m_redoStack.clear();
-    });
-    emit changed();
+    m_fileWatcher->watch(result->filePath, result->stamp);
+    // An opened document starts at its beginning, a reloaded one where it was.
+    replaceDocument(Document{result->content, result->filePath, result->encoding, false}, selection);
     return true;
 }
 
 bool EditorProvider::save() {
+    // As gedit and Kate do, another program's change is not lost unasked.
+    if (m_document.filePath && m_fileWatcher->hasChanged() && m_overwriteQuestion && !m_overwriteQuestion()) {
+        return false;
+    }
     const QString written = text().toString();
     return finishSave(FileService(*m_fileDialogs).save(written, m_document.filePath), written);
 }
@@ -213,8 +226,12 @@ bool EditorProvider::saveAs() {
 }
 
 bool EditorProvider::finishSave(const SaveResult& result, const QString& writtenText) {
-    if (!result.success) return false;
+    if (!result.success) {
+        if (result.failure) emit saveFailed(*result.failure);
+        return false;
+    }
     if (result.filePath) m_document.filePath = result.filePath;
+    if (m_document.filePath) m_fileWatcher->watch(*m_document.filePath, FileStamp::of(*m_document.filePath));
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
     // Said once: from now on the file is UTF-8.
@@ -223,14 +240,69 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     }
     m_document.encoding = EncodingLabel::utf8;
     m_replacementsUnconfirmed = false;
+    emit saved();
     emit changed();
     return true;
 }
 
-std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background) {
+bool EditorProvider::reloadFromDisk() {
+    if (!m_document.filePath) return false;
+    const QString path = *m_document.filePath;
+    const TextSelection before = m_controller->selection();
+    QString failure;
+    const std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
+    if (!result) {
+        m_fileNotice = QStringLiteral("无法重新载入文件：") + (failure.isEmpty() ? QStringLiteral("文件已不存在") : failure);
+        emit changed();
+        return false;
+    }
+    const int length = int(result->content.size());
+    const auto clamped = [length](int offset) { return std::clamp(offset, 0, length); };
+    const TextSelection kept =
+        before.isValid() ? before.copyWith(clamped(before.baseOffset), clamped(before.extentOffset)) : before;
+    return adoptOpenedFile(result, failure, kept, QStringLiteral("已重新载入：文件被其他程序修改过"));
+}
+
+void EditorProvider::keepOwnVersion() { m_fileWatcher->acceptCurrent(); }
+
+void EditorProvider::checkFileOnDisk() { m_fileWatcher->check(); }
+
+const FileStamp& EditorProvider::fileStamp() const { return m_fileWatcher->known(); }
+
+void EditorProvider::restoreDocument(const RecoveredText& recovered) {
+    m_fileNotice = QStringLiteral("已恢复未保存的文本");
+    m_replacementsUnconfirmed = false;
+    const JournalHeader& header = recovered.header;
+    if (header.filePath) {
+        m_fileWatcher->watch(*header.filePath, header.fileStamp);
+    } else {
+        m_fileWatcher->stop();
+    }
+    replaceDocument(Document{recovered.text, header.filePath, header.encoding, true}, TextSelection::collapsed(0));
+    // The file may have changed since the text was last saved or read.
+    m_fileWatcher->check();
+}
+
+void EditorProvider::onFileChangedOnDisk() {
+    if (m_document.isModified) {
+        emit fileChangedOnDisk();
+    } else {
+        reloadFromDisk();
+    }
+}
+
+void EditorProvider::onFileRemovedFromDisk() {
+    // Only the editor holds the text now: the person must not lose it unasked.
+    m_document.isModified = true;
+    emit fileRemovedFromDisk();
+    emit changed();
+}
+
+std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background,
+                                                           const PageSetup& setup) {
     const std::optional<QString> path = FileService(*m_fileDialogs).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
-    PageWriteResult result = PageExport::write(text().toString(), style, background, *path);
+    PageWriteResult result = PageExport::write(text().toString(), style, background, *path, setup);
     if (result.ok) result.path = *path;
     if (!result.ok) {
         qCWarning(lcFiles).noquote() << QStringLiteral("EditorProvider.exportPages 错误: ") + result.reason;

@@ -5,22 +5,28 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/models/document.h"
 #include "app/services/background_tally.h"
+#include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 
+class FileChangeWatcher;
 class FileDialogService;
 class FocusNode;
 class HighlightTextEditingController;
 class ShareService;
 struct FileOpenResult;
+struct FileStamp;
+struct RecoveredText;
 struct TextStyle;
 struct SaveResult;
+struct SaveFailure;
 
 // Owns the open document and what the editor needs around it: the text
 // controller and focus handle of the editor field, the application-level undo
@@ -112,17 +118,44 @@ public:
     bool savingWritesReplacements() const;
     // The person agreed that this document's replacement characters are saved.
     void agreeToWriteReplacements() { m_replacementsUnconfirmed = false; }
-    // Writes the text to the document's file, or through the save dialog.
+    // Writes the text to the document's file, or through the save dialog. A
+    // file that another program changed since it was read is replaced only
+    // when the overwrite question agrees.
     bool save();
     // Writes the text to a file chosen in the save dialog.
     bool saveAs();
     // Lets the user choose a picture file (PDF, PNG or SVG) and writes the
-    // text there as pages in `style` on `background`; nothing when the dialog
-    // was cancelled or failed. The result names the chosen file.
-    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background);
+    // text there as pages of `setup`'s paper in `style` on `background`;
+    // nothing when the dialog was cancelled or failed. The result names the
+    // chosen file.
+    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background, const PageSetup& setup);
     // Writes the text to a temporary file named after the document and hands
     // it to the platform's sharing; failures are logged only.
     void shareAsFile();
+
+    // Changes to the document's file made by other programs. An unmodified
+    // document follows them at once, keeping the caret as near as the new
+    // text allows, with a notice; one with unsaved changes announces
+    // fileChangedOnDisk() and leaves the choice to the person. A file deleted
+    // or moved away leaves the text and marks it modified.
+
+    // Reads the document's file again as it is now, keeping the caret as near
+    // as the new text allows; false (with a notice) when it cannot be read.
+    bool reloadFromDisk();
+    // Keeps the text as it is against the change on disk seen so far: the
+    // next save writes it without asking.
+    void keepOwnVersion();
+    // Compares the file with the document now (the window became active
+    // again; watching misses changes on some file systems).
+    void checkFileOnDisk();
+    // The document's file as the document last read or wrote it.
+    const FileStamp& fileStamp() const;
+    // Puts text recovered from a journal in place of the document: a
+    // modified document on the journal's path, or without one.
+    void restoreDocument(const RecoveredText& recovered);
+    // Asked before a save replaces a file that another program changed since
+    // it was read; true to write it anyway. Without one the file is written.
+    void setOverwriteQuestion(std::function<bool()> ask) { m_overwriteQuestion = std::move(ask); }
 
     // Replace the whole text by its conversion to or from the Menksoft code,
     // as one undo step; an empty text is left alone.
@@ -134,6 +167,17 @@ signals:
     // change). The document holds the new text; changed() follows.
     void textEdited(const TextEdit& edit);
     void changed();
+    // The document was replaced by another (new, opened, reloaded, recovered),
+    // and the history emptied; sent before changed().
+    void documentReplaced();
+    // The text was written to the document's file.
+    void saved();
+    // A save or save-as could not write the text; the document stays modified.
+    void saveFailed(const SaveFailure& failure);
+    // Another program changed the file of the document, which has unsaved changes.
+    void fileChangedOnDisk();
+    // The document's file was deleted or moved away; the text stays, marked modified.
+    void fileRemovedFromDisk();
 
 private:
     // One step of the history: applied to the current text, the range from
@@ -157,7 +201,16 @@ private:
     // Replaces the text through the controller as one edit, the caret at
     // `caret` clamped to the new text.
     void replaceText(TextRange range, const TextRope& replacement, int caret);
-    bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure);
+    // Makes the file read the document, with `selection` in its text and
+    // `notice` in the status bar (unless undecodable bytes need telling).
+    bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
+                         const TextSelection& selection = TextSelection::collapsed(0),
+                         const QString& notice = QString());
+    // Puts `document` in place of the open one, with `selection` in its text,
+    // and empties both histories.
+    void replaceDocument(Document document, const TextSelection& selection);
+    void onFileChangedOnDisk();
+    void onFileRemovedFromDisk();
     bool finishSave(const SaveResult& result, const QString& writtenText);
 
     HighlightTextEditingController* m_controller;
@@ -176,4 +229,6 @@ private:
     bool m_quiet = false;
     std::unique_ptr<FileDialogService> m_fileDialogs;
     std::unique_ptr<ShareService> m_share;
+    FileChangeWatcher* m_fileWatcher;
+    std::function<bool()> m_overwriteQuestion;
 };

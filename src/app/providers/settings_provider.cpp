@@ -179,6 +179,12 @@ void SettingsProvider::clearRecentFiles() {
     emit changed();
 }
 
+QByteArray SettingsProvider::windowGeometry() const {
+    return m_store ? m_store->value(windowGeometryKey).toByteArray() : QByteArray();
+}
+
+void SettingsProvider::setWindowGeometry(const QByteArray& geometry) { saveValue(windowGeometryKey, geometry); }
+
 void SettingsProvider::saveValue(const QString& key, const QVariant& value) {
     if (!m_store) return;
     m_store->setValue(key, value);

@@ -41,6 +41,10 @@ public:
     QString storedFontFamily() const { return m_storedFontFamily; }
     // Keys whose stored values were ignored at load because of a wrong type or range.
     QStringList rejectedKeys() const { return m_rejectedKeys; }
+    // The window's size and place as QWidget::saveGeometry() gave them; empty
+    // when none are stored. Read at once, without waiting for the load.
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray& geometry);
     // Where the caret was when the file at `path` was last left; 0 when unknown.
     int caretPlaceOf(const QString& path) const;
 
@@ -58,6 +62,8 @@ public:
     void rememberCaretPlace(const QString& path, int offset);
 
     static QString defaultSettingsFile();
+    // The key of the window's size and place.
+    static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
 
 signals:
     void changed();

@@ -13,6 +13,8 @@
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
+#include "app/services/document_printer.h"
+#include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/highlight_text_editing_controller.h"
 #include "app/views/dialogs/dialog_service.h"
@@ -39,9 +41,12 @@ AppCommands::AppCommands(EditorProvider& editor, SettingsProvider& settings, Sea
       m_search(search),
       m_dialogs(std::make_unique<OverlayDialogService>(window)),
       m_urlOpener(std::make_unique<DesktopUrlOpener>()),
+      m_printer(std::make_unique<DocumentPrinter>(std::make_unique<QtPrintService>(window))),
       m_links(WebLinks::fromBuild()),
       m_window(window) {
     fillTable();
+    m_editor.setOverwriteQuestion(
+        [this] { return m_dialogs->askOverwriteChangedFile(m_editor.document().fileName()); });
     // After a command, a menu, a button or a dialog the keyboard is back in
     // the text, the caret where it was.
     m_table.setAfterRun([this](const Command& command) {
@@ -57,6 +62,10 @@ void AppCommands::setTextField(MongolEditableText* field) { m_field = field; }
 
 void AppCommands::setUrlOpener(std::unique_ptr<UrlOpener> opener) { m_urlOpener = std::move(opener); }
 
+void AppCommands::setPrintService(std::unique_ptr<PrintService> printing) {
+    m_printer->setPrintService(std::move(printing));
+}
+
 bool AppCommands::canOpenLink(const QString& id) const {
     const QString address = m_links.addressOf(id);
     return !address.isEmpty() && m_urlOpener->canOpen(QUrl(address, QUrl::StrictMode));
@@ -69,11 +78,8 @@ bool AppCommands::checkAndHandle() {
     const std::optional<bool> answer = m_dialogs->askUnsavedChanges();
     if (!answer) return false;
     if (!*answer) return true;
-    if (!mayWriteReplacements()) return false;
-    if (m_editor.save()) return true;
-    // The text stays; the user learns why nothing happened.
-    emit failed(saveFailedMessage);
-    return false;
+    // A failed save keeps the text and says why.
+    return mayWriteReplacements() && m_editor.save();
 }
 
 bool AppCommands::openPath(const QString& path) {
@@ -143,16 +149,10 @@ void AppCommands::addRecentFile(const QString& path) {
             Qt::SingleShotConnection);
 }
 
-void AppCommands::save(bool saveAs, const CommandContext& context) {
+void AppCommands::save(bool saveAs) {
     if (!mayWriteReplacements()) return;
     const bool saved = saveAs ? m_editor.saveAs() : m_editor.save();
     if (saved && saveAs) addRecentFile(*m_editor.document().filePath);
-    if (saved || !context.barOnScreen()) return;
-    if (saveAs) {
-        emit failed(saveAsFailedMessage);
-    } else {
-        emit failed(context.origin == CommandOrigin::toolbar ? toolbarSaveFailedMessage : saveFailedMessage);
-    }
 }
 
 void AppCommands::launchUrl(const QString& id) {
@@ -171,18 +171,39 @@ void AppCommands::chooseFont(const QString& family) {
     m_settings.setFontFamily(family);
 }
 
+TextStyle AppCommands::paperTextStyle() const {
+    return editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+}
+
 void AppCommands::exportPages() {
-    // Pictures are drawn as on paper: the light theme, whatever the screen shows.
-    const TextStyle style =
-        editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(), Brightness::light);
+    const std::optional<PageSetup> setup = m_dialogs->askPageSetup(m_pageSetup);
+    if (!setup) return;
+    m_pageSetup = *setup;
     const std::optional<PageWriteResult> result =
-        m_editor.exportPages(style, AppTheme::editorBackground(Brightness::light));
+        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup);
     if (!result) return;
     if (result->ok) {
         emit notified(exportedMessage.arg(lastPathPiece(result->path)));
     } else {
         emit failed(exportFailedMessage.arg(result->reason));
     }
+}
+
+void AppCommands::print() {
+    switch (m_printer->print(m_editor.text().toString(), paperTextStyle(), m_editor.document().fileName())) {
+    case DocumentPrinter::Outcome::printed:
+        emit notified(printedMessage.arg(m_printer->destination()));
+        break;
+    case DocumentPrinter::Outcome::failed:
+        emit failed(printFailedMessage.arg(m_printer->failure()));
+        break;
+    case DocumentPrinter::Outcome::cancelled:
+        break;
+    }
+}
+
+void AppCommands::printPreview() {
+    m_printer->preview(m_editor.text().toString(), paperTextStyle(), m_editor.document().fileName());
 }
 
 // ---- The table
@@ -206,12 +227,16 @@ void AppCommands::fillTable() {
     m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)},
                  .run = does([this] { openWithDialog(); })});
     m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)},
-                 .run = [this](const CommandContext& context) { save(false, context); }});
+                 .run = [this](const CommandContext&) { save(false); }});
     m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
-                 .run = [this](const CommandContext& context) { save(true, context); }});
+                 .run = [this](const CommandContext&) { save(true); }});
     m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
+    m_table.add({.id = "print_preview", .label = "打印预览…", .icon = "preview",
+                 .run = does([this] { printPreview(); })});
+    m_table.add({.id = "print", .label = "打印…", .icon = "print", .keys = {ctrl(Qt::Key_P)},
+                 .run = does([this] { print(); })});
     m_table.add({.id = CommandTable::reopenPrefix, .label = "以其他编码重新打开", .icon = "code",
                  .run = [this](const CommandContext& context) { reopenWithEncoding(context.argument); },
                  .enabled = [this] { return m_editor.document().filePath.has_value(); }});

@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "app/models/command_table.h"
+#include "page_export/page_setup.h"
+#include "vertical_text/base/text_style.h"
 
 class DialogService;
+class DocumentPrinter;
+class PrintService;
 class EditorProvider;
 class MongolEditableText;
 class SearchProvider;
@@ -38,14 +42,10 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString saveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败，请检查写入权限)");
-    static inline const QString toolbarSaveFailedMessage = QStringLiteral(
-        u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)");
     static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
     static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
-    static inline const QString saveAsFailedMessage = QStringLiteral(
-        u"\u1825\u182A\u1821\u1837 \u182A\u1821\u1837 \u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 \u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (另存为失败)");
+    static inline const QString printedMessage = QStringLiteral("已打印：%1");
+    static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,
@@ -53,7 +53,9 @@ public:
     ~AppCommands() override;
 
     void setDialogService(std::unique_ptr<DialogService> dialogs);
+    DialogService& dialogs() const { return *m_dialogs; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
+    void setPrintService(std::unique_ptr<PrintService> printing);
     void setWebLinks(const WebLinks& links) { m_links = links; }
     // The text field that cut, copy, paste, delete and select all work on.
     void setTextField(MongolEditableText* field);
@@ -97,11 +99,18 @@ private:
     // undecodable file, asks whether to write them; false when the person
     // declined.
     bool mayWriteReplacements();
-    // Saves or saves as, reporting a failure in the words of the bar it came from.
-    void save(bool saveAs, const CommandContext& context);
+    // Saves or saves as. A failure says why wherever the save started (the
+    // editor announces it); a cancelled save dialog says nothing.
+    void save(bool saveAs);
     void launchUrl(const QString& id);
     // Writes the document as pictures where the user chooses and says how it went.
     void exportPages();
+    // The text as it would go on paper, in the light theme whatever the screen shows.
+    TextStyle paperTextStyle() const;
+    // Prints the document through the print dialog, or shows it in the print
+    // preview, and says how printing went.
+    void print();
+    void printPreview();
     void pickFont();
     // Shows the text in `family` and remembers it for the next start.
     void chooseFont(const QString& family);
@@ -112,6 +121,9 @@ private:
     SearchProvider& m_search;
     std::unique_ptr<DialogService> m_dialogs;
     std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<DocumentPrinter> m_printer;
+    // The paper of the last export, proposed for the next.
+    PageSetup m_pageSetup;
     WebLinks m_links;
     QPointer<QWidget> m_window;
     QPointer<MongolEditableText> m_field;

@@ -16,7 +16,9 @@
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/shortcuts_wrapper.h"
+#include "app/services/save_failure.h"
 #include "app/views/material_icon.h"
+#include "app/views/message_bar.h"
 #include "app/views/search_panel.h"
 #include "app/views/snackbar.h"
 #include "app/views/status_bar.h"
@@ -77,7 +79,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
       m_statusBar(new StatusBar(editor, this)),
       m_zoomButtons(new QWidget(this)),
       m_shortcuts(new ShortcutsWrapper(this, commands)),
-      m_snackbar(new Snackbar(this)) {
+      m_snackbar(new Snackbar(this)),
+      m_messageBar(new MessageBar(this)) {
     setObjectName(QStringLiteral("HomeScreen"));
     m_editorView->setCommands(&commands.table());
     auto* column = new QVBoxLayout(this);
@@ -85,6 +88,7 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     column->setSpacing(0);
     column->addWidget(m_menuBar);
     column->addWidget(m_toolbar);
+    column->addWidget(m_messageBar);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(m_searchPanel);
@@ -111,6 +115,27 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::error); });
     connect(&commands, &AppCommands::notified, m_snackbar,
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
+    // What concerns the document's file waits for an answer in the bar above it.
+    connect(&editor, &EditorProvider::fileChangedOnDisk, m_messageBar, [this, &editor] {
+        m_messageBar->showMessage(MessageBar::Kind::warning, QStringLiteral("文件已在磁盘上被其他程序修改"),
+                                  {{QStringLiteral("重新载入"), [&editor] { editor.reloadFromDisk(); }},
+                                   {QStringLiteral("保留我的版本"), [&editor] { editor.keepOwnVersion(); }}});
+    });
+    connect(&editor, &EditorProvider::fileRemovedFromDisk, m_messageBar, [this, &editor] {
+        m_messageBar->showMessage(
+            MessageBar::Kind::warning,
+            QStringLiteral("“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。")
+                .arg(editor.document().filePath.value_or(QString())));
+    });
+    // A new document, or the file written, leaves nothing of that to answer.
+    connect(&editor, &EditorProvider::documentReplaced, m_messageBar, &MessageBar::dismiss);
+    connect(&editor, &EditorProvider::saved, m_messageBar, &MessageBar::dismiss);
+    // A save that failed, from wherever it started, says why until dismissed.
+    connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &commands](const SaveFailure& failure) {
+        m_messageBar->showMessage(
+            MessageBar::Kind::error, failure.message(),
+            {{QStringLiteral("另存为"), [&commands] { commands.run(QStringLiteral("save_as"), CommandOrigin::shortcut); }}});
+    });
 
     // The search panel's step keys work anywhere on the screen; its messages
     // show at the bottom, and a step scrolls the editor to the match.
@@ -123,6 +148,8 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
 
     // A long text laid out in the background shows how far it is, until it is done.
     MongolEditableText& field = m_editorView->textField()->editableText();
+    // The bar speaks of the document: answering it leaves the keyboard in the text.
+    field.tapRegion().add(m_messageBar);
     commands.setTextField(&field);
     auto* progressCheck = new QTimer(this);
     progressCheck->setInterval(kLayoutProgressCheckMs);

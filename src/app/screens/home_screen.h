@@ -13,12 +13,14 @@ class VerticalEditor;
 class StatusBar;
 class ShortcutsWrapper;
 class Snackbar;
+class MessageBar;
 
 // The home screen: menu bar (wide windows) or compact toolbar (narrow ones) at
 // the top, the search panel and the editor in a row, the status bar at the
 // bottom, and floating zoom buttons in the narrow layout outside read mode.
-// The application's shortcuts work wherever the focus is inside it, and the
-// commands' failures show as a floating message at its bottom.
+// The application's shortcuts work wherever the focus is inside it, the
+// commands' failures show as a floating message at its bottom, and what must
+// not go unseen (a failed save) in a bar above the document until dismissed.
 class HomeScreen : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
     StatusBar* statusBar() const { return m_statusBar; }
     ShortcutsWrapper* shortcuts() const { return m_shortcuts; }
     Snackbar* snackbar() const { return m_snackbar; }
+    MessageBar* messageBar() const { return m_messageBar; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,4 +58,5 @@ private:
     QWidget* m_zoomButtons;
     ShortcutsWrapper* m_shortcuts;
     Snackbar* m_snackbar;
+    MessageBar* m_messageBar;
 };

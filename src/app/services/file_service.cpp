@@ -14,9 +14,12 @@ void logFailure(const QString& prefix, const std::exception& error, QString* fai
     if (failure) *failure = reason;
 }
 
-FileOpenResult openResult(const QByteArray& bytes, const QString& path, const QString& encoding = {}) {
+// `bytes` read from `path` when it was as `stamp` says, decoded as
+// `encoding` (found from the bytes when empty).
+FileOpenResult openResult(const QByteArray& bytes, const QString& path, const FileStamp& stamp,
+                          const QString& encoding = {}) {
     DecodedContent decoded = encoding.isEmpty() ? decodeBytes(bytes) : decodeBytesAs(bytes, encoding);
-    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements};
+    return {std::move(decoded.content), path, decoded.encoding, decoded.hasReplacements, stamp};
 }
 
 }  // namespace
@@ -27,7 +30,8 @@ std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
         const std::optional<PickedFile> picked = m_dialogs.pickFile({QStringLiteral("txt")});
         if (!picked) return std::nullopt;
-        return openResult(picked->bytes, picked->path);
+        // The dialog has just read the file: a change since is all but impossible.
+        return openResult(picked->bytes, picked->path, FileStamp::of(picked->path));
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.openFile 错误: "), e, failure);
         return std::nullopt;
@@ -41,11 +45,13 @@ std::optional<FileOpenResult> FileService::readFile(const QString& path, QString
 std::optional<FileOpenResult> FileService::readFileAs(const QString& path, const QString& encoding, QString* failure) {
     try {
         QString reason;
+        // Taken before the read: a change during it shows as a change later.
+        const FileStamp stamp = FileStamp::of(path);
         const std::optional<QByteArray> bytes = NativeFileIO::readFileBytes(path, &reason);
         if (!bytes) {
             throw FileError((reason.isEmpty() ? QStringLiteral("No such file: %1").arg(path) : reason).toStdString());
         }
-        return openResult(*bytes, path, encoding);
+        return openResult(*bytes, path, stamp, encoding);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.readFile 错误: "), e, failure);
         return std::nullopt;
@@ -60,11 +66,10 @@ bool FileService::isTemporaryPath(const QString& path) {
 SaveResult FileService::save(const QString& content, const std::optional<QString>& path) const {
     const bool temporary = path && isTemporaryPath(*path);
     if (path && !path->isEmpty() && !temporary) {
-        try {
-            if (NativeFileIO::writeFile(*path, content)) return {true, *path};
-        } catch (const std::exception& e) {
-            logFailure(QStringLiteral("FileService.save 直接写入失败: "), e);
-        }
+        std::optional<FileError> error;
+        if (NativeFileIO::writeFile(*path, content, &error)) return {true, *path, std::nullopt};
+        qCWarning(lcFiles).noquote() << QStringLiteral("FileService.save 直接写入失败: ") + QString::fromUtf8(error->what());
+        return {false, std::nullopt, SaveFailure::of(*path, *error)};
     }
     if (temporary) {
         qCInfo(lcFiles).noquote() << QStringLiteral("FileService.save: 临时路径 %1，转为另存为以确保持久化").arg(*path);
@@ -82,10 +87,11 @@ SaveResult FileService::saveAs(const QString& content, const std::optional<QStri
             return {};
         }
         qCInfo(lcFiles).noquote() << QStringLiteral("FileService.saveAs: Picker完成保存: ") + *chosen;
-        return {true, *chosen};
+        return {true, *chosen, std::nullopt};
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.saveAs 错误: "), e);
-        return {};
+        const auto* fileError = dynamic_cast<const FileError*>(&e);
+        return {false, std::nullopt, SaveFailure::of(std::nullopt, fileError ? *fileError : FileError(e.what()))};
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/services/save_failure.h"
+#include "text_io/file_stamp.h"
+
 class FileDialogService;
 
 // A file that was read and decoded.
@@ -13,18 +16,23 @@ struct FileOpenResult {
     QString encoding;  // the label given by decodeBytes
     // Bytes that could not be decoded were replaced by U+FFFD.
     bool hasReplacements = false;
+    // The file as it was read, to tell a later change by another program.
+    FileStamp stamp;
 };
 
 struct SaveResult {
     bool success = false;
     std::optional<QString> filePath;  // the path written to; absent on failure
+    // Why the text could not be written; absent on success and when the
+    // save dialog was cancelled.
+    std::optional<SaveFailure> failure;
 };
 
 // Opens, decodes and saves text files. Reads any of the encodings decodeBytes
 // knows and always writes UTF-8 without a byte-order mark. Paths in temporary
 // or inbox folders are never written in place: saving there goes through the
 // save dialog. No operation throws; failures are logged and give nothing or an
-// unsuccessful SaveResult.
+// unsuccessful SaveResult that says why.
 class FileService {
 public:
     // Proposed name in the save dialog for a document that has none.
@@ -49,7 +57,8 @@ public:
     static std::optional<FileOpenResult> readFileAs(const QString& path, const QString& encoding,
                                                     QString* failure = nullptr);
     // Writes `content` to `path` in place, or goes through the save dialog when
-    // the document has no path, the path is temporary or the direct write failed.
+    // the document has no path or the path is temporary. A write in place
+    // that fails says why and opens no dialog: the person decides what next.
     SaveResult save(const QString& content, const std::optional<QString>& path) const;
     // Writes `content` to a file the user chooses in the save dialog, proposing
     // the last piece of `suggestedName` (or the untitled name) as file name.

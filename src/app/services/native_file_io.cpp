@@ -19,7 +19,7 @@ std::optional<QByteArray> NativeFileIO::readFileBytes(const QString& path, QStri
     }
 }
 
-bool NativeFileIO::writeFile(const QString& path, const QString& content) {
+bool NativeFileIO::writeFile(const QString& path, const QString& content, std::optional<FileError>* error) {
     qCInfo(lcFiles).noquote() << QStringLiteral("NativeFileIO: 正在写入文件 ") + path;
     try {
         writeBytes(path, content.toUtf8());
@@ -28,6 +28,10 @@ bool NativeFileIO::writeFile(const QString& path, const QString& content) {
     } catch (const std::exception& e) {
         qCWarning(lcFiles).noquote() << QStringLiteral("NativeFileIO.writeFile 错误 (Path: %1): %2")
                                             .arg(path, QString::fromUtf8(e.what()));
+        if (error) {
+            const auto* fileError = dynamic_cast<const FileError*>(&e);
+            *error = fileError ? *fileError : FileError(e.what());
+        }
         return false;
     }
 }

@@ -17,8 +17,9 @@ public:
     // cannot be read (logged, and the reason put in `failure` when given).
     static std::optional<QByteArray> readFileBytes(const QString& path, QString* failure = nullptr);
     // Writes `content` as UTF-8 without a byte-order mark, creating the file
-    // or replacing it. False (logged) when the write failed.
-    static bool writeFile(const QString& path, const QString& content);
+    // or replacing it. False (logged, and the error put in `error` when
+    // given) when the write failed.
+    static bool writeFile(const QString& path, const QString& content, std::optional<FileError>* error = nullptr);
 
     // All bytes of the regular file at `path`; throws FileError.
     static QByteArray readBytes(const QString& path);

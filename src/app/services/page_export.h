@@ -2,19 +2,31 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
+#include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_style.h"
 
-// The document written as pages of vertical text (File > export pictures),
-// through the page code sarnel-render uses: a PDF of all pages, or one PNG or
-// SVG file per page, numbered. Pages are portrait: lines of kLineLength
-// pixels, at most kMaxTextWidth of lines a page.
-struct PageExport {
-    static constexpr double kLineLength = 800;
-    static constexpr double kMaxTextWidth = 560;
+class QPagedPaintDevice;
 
-    // Lays `text` out in `style` and writes its pages to `path` (its suffix
-    // names the format). Nothing is replaced on failure.
-    static PageWriteResult write(const QString& text, const TextStyle& style, QColor background, const QString& path);
+// The document as pages of paper, through the page code sarnel-render uses:
+// written as a PDF of all pages or one PNG or SVG file per page (File >
+// export pictures), or printed. The vertical lines fill each page from the
+// left margin; each page has its number at the foot.
+struct PageExport {
+    // Why pages could not be made: the margins leave no room, or the printer
+    // could not be painted on.
+    static inline const QString noRoomReason = QStringLiteral("页边距太宽，纸上没有写字的地方");
+    static inline const QString printerFailedReason = QStringLiteral("无法在所选的打印机上绘制页面");
+
+    // Lays `text` out in `style` on the paper of `setup` and writes its pages
+    // on `background` to `path` (its suffix names the format). Nothing is
+    // replaced on failure.
+    static PageWriteResult write(const QString& text, const TextStyle& style, QColor background, const QString& path,
+                                 const PageSetup& setup);
+    // Lays `text` out in `style` on the paper and margins of `device` (a
+    // printer) and paints its pages there, leaving the paper's own colour;
+    // on failure, the reason.
+    static std::optional<QString> print(const QString& text, const TextStyle& style, QPagedPaintDevice& device);
 };

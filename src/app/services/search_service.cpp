@@ -3,6 +3,9 @@
 #include <QStringMatcher>
 #include <algorithm>
 
+#include "app/services/menksoft_keyword.h"
+#include "app/services/menksoft_text_reading.h"
+#include "text_io/menksoft_conversion.h"
 
 namespace {
 
@@ -11,6 +14,19 @@ void appendMatches(QList<SearchMatch>& matches, const QStringMatcher& matcher, Q
     for (qsizetype i = matcher.indexIn(text, from); i >= 0 && i < startBefore; i = matcher.indexIn(text, i + 1)) {
         matches.append({int(i), int(i) + length});
     }
+}
+
+// The two lists of matches, each by increasing start, as one.
+QList<SearchMatch> merged(const QList<SearchMatch>& a, const QList<SearchMatch>& b) {
+    if (b.isEmpty()) return a;
+    if (a.isEmpty()) return b;
+    QList<SearchMatch> matches;
+    matches.reserve(a.size() + b.size());
+    std::merge(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(matches),
+               [](const SearchMatch& x, const SearchMatch& y) {
+                   return x.start != y.start ? x.start < y.start : x.end < y.end;
+               });
+    return matches;
 }
 
 }  // namespace
@@ -25,12 +41,33 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
     // offsets are those of the text itself, with no folded copy of the text.
     const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
     appendMatches(matches, matcher, text, 0, text.size(), int(keyword.size()));
-    return matches;
+    const MenksoftKeyword menksoft(keyword, caseSensitive);
+    if (!menksoft.isSearched()) return matches;
+    return merged(matches, menksoft.findAll(text));
 }
 
 QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const TextRope& text,
                                     const QString& keyword, bool caseSensitive) {
     if (keyword.isEmpty() || text.isEmpty()) return {};
+    // Matches in Menksoft words are searched again around the words the edit
+    // changed, the others around the changed units. A match outside the edit
+    // holds the same units in both texts; one that touches it is found again.
+    const MenksoftKeyword menksoft(keyword, caseSensitive);
+    // The Menksoft words are read over the whole text.
+    const QString* whole = menksoft.isSearched() ? &text.toString() : nullptr;
+    QList<SearchMatch> oldPlain;
+    QList<SearchMatch> oldMenksoft;
+    if (menksoft.isSearched()) {
+        for (const SearchMatch& match : oldMatches) {
+            const bool afterEdit = match.start >= edit.removedEnd();
+            if (!afterEdit && match.end > edit.start) continue;
+            const int shift = afterEdit ? edit.lengthChange() : 0;
+            const SearchMatch now{match.start + shift, match.end + shift};
+            (MenksoftKeyword::isInMenksoftWords(*whole, now) ? oldMenksoft : oldPlain).append(match);
+        }
+    } else {
+        oldPlain = oldMatches;
+    }
     const qsizetype prefix = edit.start;
     // The common tail starts one unit late, so that the unit before each kept
     // match is also unchanged (a low surrogate folds with the one before it).
@@ -41,10 +78,10 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
     const int length = int(keyword.size());
 
     QList<SearchMatch> matches;
-    matches.reserve(oldMatches.size() + 8);
+    matches.reserve(oldPlain.size() + 8);
     // Matches within the unchanged head stay.
-    auto old = oldMatches.cbegin();
-    for (; old != oldMatches.cend() && old->end <= prefix; ++old) matches.append(*old);
+    auto old = oldPlain.cbegin();
+    for (; old != oldPlain.cend() && old->end <= prefix; ++old) matches.append(*old);
     // Matches that reach into the changed part are searched for again: they
     // start after the head and before the unchanged tail.
     const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
@@ -57,37 +94,65 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
     appendMatches(changed, matcher, window, from - windowStart, tailStart - windowStart, length);
     for (const SearchMatch& m : changed) matches.append({m.start + int(windowStart), m.end + int(windowStart)});
     // Matches within the unchanged tail move with it.
-    for (; old != oldMatches.cend(); ++old) {
+    for (; old != oldPlain.cend(); ++old) {
         if (old->start >= oldTailStart) matches.append({old->start + shift, old->end + shift});
     }
-    return matches;
+    if (!menksoft.isSearched()) return matches;
+    return merged(matches, menksoft.findAllAfterEdit(oldMenksoft, edit, *whole));
 }
 
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement) {
-    QString result = text;
-    result.replace(match.start, match.end - match.start, replacement);
-    return result;
+    return replaceMatches(text, {match}, replacement).text;
 }
 
 ReplaceResult replaceAll(const QString& text, const QString& keyword, const QString& replacement,
                          bool caseSensitive) {
     if (keyword.isEmpty()) return {text, 0};
-    const QList<SearchMatch> matches = findAll(text, keyword, caseSensitive);
+    return replaceMatches(text, findAll(text, keyword, caseSensitive), replacement);
+}
+
+ReplaceResult replaceMatches(const QString& text, const QList<SearchMatch>& matches, const QString& replacement) {
     if (matches.isEmpty()) return {text, 0};
+    using Reading = MenksoftTextReading;
+    // A replacement typed in Unicode goes into Menksoft words in the Menksoft code.
+    const bool convertsReplacement = !MenksoftKeyword::holdsMenksoftCode(replacement);
     // Build the result in one pass from the left; a match overlapping the one
     // replaced before it is left as it is, so the result never depends on
     // ranges that an earlier replacement has already moved, and the count
     // says how many were really replaced.
     QString result;
     result.reserve(text.size());
-    int p = 0;
+    qsizetype p = 0;
     int count = 0;
-    for (const SearchMatch& m : matches) {
-        if (m.start < p) continue;
-        result.append(QStringView(text).mid(p, m.start - p));
-        result.append(replacement);
-        p = m.end;
-        ++count;
+    for (qsizetype i = 0; i < matches.size();) {
+        const SearchMatch& m = matches[i];
+        if (m.start < p) {
+            ++i;
+            continue;
+        }
+        if (!convertsReplacement || !MenksoftKeyword::isInMenksoftWords(text, m)) {
+            result.append(QStringView(text).mid(p, m.start - p));
+            result.append(replacement);
+            p = m.end;
+            ++count;
+            ++i;
+            continue;
+        }
+        // The words the match lies in are converted again with the
+        // replacement in place of its letters, together with the other
+        // matches in them.
+        const qsizetype wordsStart = std::max(p, Reading::wordStartAt(text, m.start));
+        qsizetype wordsEnd = Reading::wordEndAt(text, m.end);
+        QList<SearchMatch> inWords{m};
+        for (++i; i < matches.size() && matches[i].start < wordsEnd; ++i) {
+            if (matches[i].start < inWords.back().end) continue;
+            inWords.append(matches[i]);
+            wordsEnd = std::max(wordsEnd, Reading::wordEndAt(text, matches[i].end));
+        }
+        result.append(QStringView(text).mid(p, wordsStart - p));
+        result.append(toMenksoft(Reading(text, wordsStart, wordsEnd).replaced(inWords, replacement)));
+        p = wordsEnd;
+        count += int(inWords.size());
     }
     result.append(QStringView(text).mid(p));
     return {result, count};

@@ -12,7 +12,9 @@ namespace SearchService {
 
 // Every occurrence of `keyword`, overlapping ones included, by increasing start.
 // Without case sensitivity letters compare by their case-folded forms; the
-// offsets are always those of `text` itself.
+// offsets are always those of `text` itself. A keyword typed in Unicode
+// Mongolian is also found in the text's Menksoft-coded words, whatever forms
+// its letters take there (MenksoftKeyword).
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
 // The matches of `keyword` in `text`, given the matches `oldMatches` that
 // findAll gave with the same keyword and case setting for the text that
@@ -26,6 +28,12 @@ QString replaceSingle(const QString& text, const SearchMatch& match, const QStri
 // one; the count is the number of matches replaced.
 ReplaceResult replaceAll(const QString& text, const QString& keyword, const QString& replacement,
                          bool caseSensitive);
+// Replaces `matches` (by increasing start) as replaceAll does. A match in
+// Menksoft-coded words takes a replacement not in the Menksoft code in its
+// conversion there: the words around it are converted again with the
+// replacement in place of its letters, so that all take the forms of their
+// new places.
+ReplaceResult replaceMatches(const QString& text, const QList<SearchMatch>& matches, const QString& replacement);
 // Whether `c` separates words in the statistics: tab, line feed, carriage return, space.
 bool isStatsWhitespace(QChar c);
 TextStats getTextStats(QStringView text);

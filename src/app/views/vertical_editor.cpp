@@ -77,6 +77,8 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
 
     connect(m_editArea, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
     connect(m_readView, &SidewaysScrollArea::zoomRequested, this, &VerticalEditor::zoom);
+    // An undo in the field never goes back into the document that was replaced.
+    connect(&m_editor, &EditorProvider::documentReplaced, this, [this] { editable().clearHistory(); });
     auto refreshView = [this] { refresh(); };
     connect(&m_editor, &EditorProvider::changed, this, refreshView);
     connect(&m_settings, &SettingsProvider::changed, this, refreshView);

@@ -341,3 +341,55 @@ static_assert(rowsFollowTheGlyphs());
 }  // namespace
 
 constexpr std::array<GlyphDecoding, kLetterGlyphCount> kGlyphDecodings = byGlyph();
+
+namespace {
+
+// The letters that a context rule may write for a glyph of `letter`.
+constexpr LetterSet lettersOfRule(ContextRule rule, char16_t letter) {
+    switch (rule) {
+    case ContextRule::none:
+        return 0;
+    case ContextRule::medialToothIOrYa:
+    case ContextRule::medialNonInitialSyllableVowel:
+    case ContextRule::finalRoundedVowel:
+        return letterSetOf(letter);
+    case ContextRule::medialDottedNa:
+    case ContextRule::medialUndottedNa:
+        return letterSetOf(kNa);
+    case ContextRule::medialDaBeforeConsonant:
+    case ContextRule::medialDaBeforeVowel:
+        return letterSetOf(kDa);
+    case ContextRule::medialQaOrGa:
+    case ContextRule::medialQaOrMasculineGa:
+        return letterSetOf(kQa) | letterSetOf(kGa);
+    case ContextRule::finalGa:
+    case ContextRule::medialGa:
+    case ContextRule::medialUndottedGa:
+        return letterSetOf(kGa);
+    case ContextRule::finalAOrEWithFvs1:
+        return letterSetOf(kA) | letterSetOf(kE);
+    case ContextRule::medialAWithFvs2:
+        return letterSetOf(kA);
+    }
+    return 0;
+}
+
+constexpr std::array<LetterSet, kLetterGlyphCount> lettersByGlyph() {
+    std::array<LetterSet, kLetterGlyphCount> letters{};
+    for (std::size_t i = 0; i < kLetterGlyphCount; ++i) {
+        const GlyphDecoding& decoding = kGlyphDecodings[i];
+        LetterSet set = letterSetOf(decoding.letter);
+        for (const GlyphForm& form : decoding.forms) {
+            for (std::size_t u = 0; u < form.length; ++u) set |= letterSetOf(form.units[u]);
+            set |= lettersOfRule(form.rule, decoding.letter);
+        }
+        letters[i] = set;
+    }
+    return letters;
+}
+
+constexpr std::array<LetterSet, kLetterGlyphCount> kPossibleLetters = lettersByGlyph();
+
+}  // namespace
+
+LetterSet possibleLetters(char16_t glyph) { return kPossibleLetters[glyph - kFirstLetterGlyph]; }

@@ -54,3 +54,15 @@ extern const std::array<GlyphDecoding, Menksoft::kLetterGlyphCount> kGlyphDecodi
 inline const GlyphDecoding& glyphDecoding(char16_t glyph) {
     return kGlyphDecodings[glyph - Menksoft::kFirstLetterGlyph];
 }
+
+// A set of the letters A (U+1820) through CHI (U+1842): bit n for U+1820 + n.
+using LetterSet = std::uint64_t;
+
+// The letter `c` as a set; empty for anything but A through CHI.
+constexpr LetterSet letterSetOf(char16_t c) {
+    return c >= 0x1820 && c <= 0x1842 ? LetterSet(1) << (c - 0x1820) : 0;
+}
+
+// Every letter that a letter glyph may decode to, wherever it stands and
+// within a fixed word too; `glyph` must lie in U+E264..U+E34F.
+LetterSet possibleLetters(char16_t glyph);

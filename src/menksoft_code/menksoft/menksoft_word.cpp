@@ -27,11 +27,19 @@ std::u16string MenksoftWord::convertToUnicode() {
     return output;
 }
 
-void MenksoftWord::appendUnicodeTo(std::u16string& output) {
+void MenksoftWord::appendUnicodeTo(std::u16string& output, std::vector<MenksoftSource>* sources,
+                                  std::size_t wordOffset) {
     if (m_inputWord.empty()) return;
+    // The units appended since the last call come from the word's glyphs [start, end).
+    const auto record = [&](std::size_t start, std::size_t end) {
+        if (!sources) return;
+        sources->resize(output.size(), {std::uint32_t(wordOffset + start), std::uint32_t(wordOffset + end)});
+    };
     if (isSeparatedFinalVowel()) {
         output.push_back(letter::kMvs);
+        record(0, 1);
         output.push_back(m_inputWord[1] == 0xE274 ? letter::kE : letter::kA);
+        record(1, 2);
         return;
     }
     if (const auto fixed = checkFixedSequenceMenkToUni(m_inputWord)) {
@@ -43,16 +51,34 @@ void MenksoftWord::appendUnicodeTo(std::u16string& output) {
         } else {
             output.append(*fixed);
         }
+        if (sources && fixed->size() == m_inputWord.size()) {
+            // A letter for each glyph, in order.
+            for (std::size_t i = 0; i < m_inputWord.size(); ++i) {
+                sources->push_back({std::uint32_t(wordOffset + i), std::uint32_t(wordOffset + i + 1)});
+            }
+        }
+        record(0, m_inputWord.size());
         return;
     }
     m_output = &output;
     m_outputStart = output.size();
     const std::size_t last = m_inputWord.size() - 1;
+    // A glyph that gives nothing goes with the next glyph that gives something.
+    std::size_t sourceStart = 0;
     for (std::size_t i = 0; i <= last; ++i) {
         const char16_t previous = i > 0 ? m_inputWord[i - 1] : 0;
         const char16_t next = i < last ? m_inputWord[i + 1] : 0;
         updateLocation(previous, next);
+        const std::size_t before = output.size();
         convertGlyph(m_inputWord[i], previous, next);
+        if (sources && output.size() > before) {
+            record(sourceStart, i + 1);
+            sourceStart = i + 1;
+        }
+    }
+    // A last glyph that gave nothing goes with the one before it.
+    if (sources && sourceStart <= last && output.size() > m_outputStart) {
+        sources->back().end = std::uint32_t(wordOffset + last + 1);
     }
     m_output = nullptr;
 }

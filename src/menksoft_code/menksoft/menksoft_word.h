@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "menksoft/convert_menksoft_to_unicode.h"
 
 #include "menksoft/glyph_table.h"
 #include "shared/location.h"
@@ -21,8 +24,11 @@ public:
 
     std::u16string convertToUnicode();
 
-    // Appends the Unicode form of the word to `output`.
-    void appendUnicodeTo(std::u16string& output);
+    // Appends the Unicode form of the word to `output`. With `sources` (as
+    // long as `output`), also appends where each new unit came from, the
+    // word starting at `wordOffset` (see convertMenksoftToUnicodeWithSources).
+    void appendUnicodeTo(std::u16string& output, std::vector<MenksoftSource>* sources = nullptr,
+                         std::size_t wordOffset = 0);
 
 private:
     // Sets the location of the glyph between `previous` and `next` (0 for none)

@@ -50,12 +50,24 @@ QByteArray layoutJson(const MongolTextPainter& painter) {
 }
 
 // "a page of W x H pixels is too large ..." for a PNG page that cannot be allocated.
-QString tooLargeForImage(QSizeF pageSize) {
+QString tooLargeForImage(QSizeF pixels) {
     return QStringLiteral("a page of %1 x %2 pixels is too large for a PNG image (at most %3 pixels a side and %4 in all)")
-        .arg(pageSize.width())
-        .arg(pageSize.height())
+        .arg(pixels.width())
+        .arg(pixels.height())
         .arg(VerticalPages::kMaxImageSide)
         .arg(qint64(VerticalPages::kMaxImagePixels));
+}
+
+// The note for text that did not fit the pages as asked.
+QString fitNote(const VerticalPages& pages) {
+    if (pages.frame().isPaper()) {
+        return QStringLiteral("sarnel-render: note: a word longer than a line or a line thicker than the page is "
+                              "drawn smaller to fit the paper\n");
+    }
+    return QStringLiteral("sarnel-render: note: a word longer than a line (--height) or a line thicker "
+                          "than --width made the pages %1 x %2 pixels\n")
+        .arg(pages.pageSize().width())
+        .arg(pages.pageSize().height());
 }
 
 }  // namespace
@@ -81,10 +93,11 @@ int main(int argc, char** argv) {
     }
     const bool image = arguments.request == RenderArguments::Request::render &&
                        pageFormatOf(arguments.outputPath) == PageFormat::png;
-    // The narrowest page the line length allows must fit before any work is done.
-    const QSizeF narrowest = VerticalPages::pageSizeFor(QSizeF(1, arguments.lineLength));
-    if (image && !VerticalPages::fitsInImage(narrowest)) {
-        printTo(stderr, QStringLiteral("sarnel-render: %1\n").arg(tooLargeForImage(narrowest)));
+    const PageFrame frame = arguments.frame();
+    // The smallest page the arguments allow must fit before any work is done.
+    const QSizeF smallest = pageImageSize(frame.pageSizeFor(QSizeF(1, frame.lineLength())), arguments.page.dpi);
+    if (image && !VerticalPages::fitsInImage(smallest)) {
+        printTo(stderr, QStringLiteral("sarnel-render: %1\n").arg(tooLargeForImage(smallest)));
         return kWrongArguments;
     }
     setUpFonts();
@@ -98,23 +111,20 @@ int main(int argc, char** argv) {
     const Brightness brightness = arguments.dark ? Brightness::dark : Brightness::light;
     MongolTextPainter painter(
         TextSpan(*text, editorTextStyle(arguments.fontFamily, arguments.fontSize, arguments.lineHeight, brightness)));
-    painter.layout(0, arguments.lineLength);
     if (arguments.request == RenderArguments::Request::dumpLayout) {
+        painter.layout(0, arguments.layoutLineLength());
         return writeToStandardOutput(kProgram, layoutJson(painter)) ? 0 : kFailed;
     }
-    const VerticalPages pages(painter, arguments.lineLength, arguments.maxTextWidth,
-                              AppTheme::editorBackground(brightness));
-    if (pages.grewToFit()) {
-        printTo(stderr, QStringLiteral("sarnel-render: note: a word longer than a line (--height) or a line thicker "
-                                       "than --width made the pages %1 x %2 pixels\n")
-                            .arg(pages.pageSize().width())
-                            .arg(pages.pageSize().height()));
-    }
-    if (image && !VerticalPages::fitsInImage(pages.pageSize())) {
-        reportFailure(QStringLiteral("write"), arguments.outputPath, tooLargeForImage(pages.pageSize()));
+    painter.layout(0, frame.lineLength());
+    const VerticalPages pages(painter, frame, AppTheme::editorBackground(brightness));
+    if (pages.fitWasNeeded()) printTo(stderr, fitNote(pages));
+    const QSizeF pixels = pageImageSize(pages.pageSize(), arguments.page.dpi);
+    if (image && !VerticalPages::fitsInImage(pixels)) {
+        reportFailure(QStringLiteral("write"), arguments.outputPath, tooLargeForImage(pixels));
         return kFailed;
     }
-    const PageWriteResult written = writeVerticalPages(pages, arguments.outputPath, SafeFile::OtherTargets::writeThrough);
+    const PageWriteResult written = writeVerticalPages(pages, arguments.outputPath, arguments.page.dpi,
+                                                       SafeFile::OtherTargets::writeThrough);
     if (!written.ok) {
         reportFailure(QStringLiteral("write"), written.path, written.reason);
         return kFailed;

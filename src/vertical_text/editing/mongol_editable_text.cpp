@@ -332,6 +332,8 @@ void MongolEditableText::disposeSelectionOverlay() {
     m_selectionOverlay.release()->deleteLater();
 }
 
+void MongolEditableText::clearHistory() { m_history->restart(); }
+
 void MongolEditableText::undo() { m_history->undo(); }
 
 void MongolEditableText::redo() { m_history->redo(); }

@@ -123,6 +123,9 @@ public:
     // ---- Operations.
     // Performs `intent` with the action table; false when it was not handled.
     bool invokeIntent(const Intent& intent);
+    // Forgets the field's undo history: the controller's text now stands for
+    // another document, which no undo may go back from.
+    void clearHistory();
     void requestKeyboard();
     // The styled text: the controller's, with the composing range marked unless read-only.
     TextSpan buildTextSpan() const;

@@ -131,6 +131,16 @@ void TextEditingHistory::setController(TextEditingController* controller) {
     push();
 }
 
+void TextEditingHistory::restart() {
+    m_throttleTimer.stop();
+    m_stack.clear();
+    m_recordedToLatest.restart();
+    m_latestToCurrent.restart();
+    if (!m_controller) return;
+    const TextEditingValue& value = m_controller->value();
+    if (value != TextEditingValue() && value.composing.isCollapsed()) m_stack.push(value);
+}
+
 void TextEditingHistory::push() {
     if (!m_controller) return;
     const TextEditingValue& value = m_controller->value();

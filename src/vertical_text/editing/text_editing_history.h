@@ -80,6 +80,9 @@ public:
 
     // Clears the history and follows the new controller.
     void setController(TextEditingController* controller);
+    // Forgets every recorded value, a pending one too, and starts again from
+    // the controller's current value, so that no undo goes back past it.
+    void restart();
 
     void undo();
     void redo();

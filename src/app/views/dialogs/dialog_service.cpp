@@ -1,8 +1,11 @@
 #include "app/views/dialogs/dialog_service.h"
 
 #include "app/views/dialogs/about_dialog.h"
+#include "app/views/dialogs/changed_file_dialog.h"
 #include "app/views/dialogs/donation_dialog.h"
+#include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
+#include "app/views/dialogs/recovery_dialog.h"
 #include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
@@ -16,4 +19,15 @@ std::optional<QString> OverlayDialogService::pickFont(const QString& effectiveFo
     return FontPickerSheet::show(m_window, effectiveFont, isMenksoftCode);
 }
 
+bool OverlayDialogService::askOverwriteChangedFile(const QString& fileName) {
+    return ChangedFileDialog::ask(m_window, fileName);
+}
+
+std::optional<bool> OverlayDialogService::askRecovery(const QString& fileName, const QDateTime& lastWritten) {
+    return RecoveryDialog::ask(m_window, fileName, lastWritten);
+}
+
+std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& proposed) {
+    return ExportPagesDialog::show(m_window, proposed);
+}
 bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <optional>
 
+#include "page_export/page_setup.h"
+
+class QDateTime;
 class QWidget;
 
 // The dialogs the commands open, behind an interface so that tests can answer them.
@@ -16,6 +19,14 @@ public:
     virtual void showDonation() = 0;
     // The font picker: the chosen family, nothing when closed without a choice.
     virtual std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) = 0;
+    // Whether to save over `fileName`, which another program changed since it was read.
+    virtual bool askOverwriteChangedFile(const QString& fileName) = 0;
+    // The unsaved text of `fileName` left behind, last written at
+    // `lastWritten`: true to recover, false to discard, nothing to decide later.
+    virtual std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) = 0;
+    // The paper, margin and resolution of exported pages, `proposed` shown
+    // first; nothing when cancelled.
+    virtual std::optional<PageSetup> askPageSetup(const PageSetup& proposed) = 0;
     // Warns that saving writes the replacement characters of undecodable
     // bytes into the file: true to save all the same.
     virtual bool confirmWritingReplacements() = 0;
@@ -30,6 +41,9 @@ public:
     void showAbout() override;
     void showDonation() override;
     std::optional<QString> pickFont(const QString& effectiveFont, bool isMenksoftCode) override;
+    bool askOverwriteChangedFile(const QString& fileName) override;
+    std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) override;
+    std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override;
     bool confirmWritingReplacements() override;
 
 private:

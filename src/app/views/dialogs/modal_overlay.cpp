@@ -138,11 +138,13 @@ void ModalOverlay::keyPressEvent(QKeyEvent* event) {
         done(noAnswer);
         return;
     }
-    // Enter presses the focused button, as in a dialog window; a push button
-    // outside a QDialog leaves Enter to its parents.
+    // Enter presses the focused button, or the default one from a field, as
+    // in a dialog window; a push button outside a QDialog leaves Enter to its
+    // parents.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        if (button && isAncestorOf(button) && button->isEnabled()) button->click();
+        if (!button || !isAncestorOf(button)) button = m_defaultButton;
+        if (button && button->isEnabled()) button->click();
     }
     event->accept();  // nothing behind the overlay sees the keys
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
     // The widget that takes the focus when the overlay opens; by default the
     // first focusable widget of the content.
     void setInitialFocus(QWidget* widget) { m_initialFocus = widget; }
+    // The button Enter presses when the focus is on a field, not on a button.
+    void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
 
     // Shows the overlay and focuses its content; returns at once.
     void open();
@@ -63,6 +66,7 @@ private:
     QWidget* m_content = nullptr;
     QPointer<QWidget> m_previousFocus;
     QPointer<QWidget> m_initialFocus;
+    QPointer<QAbstractButton> m_defaultButton;
     QEventLoop* m_loop = nullptr;
     QPointer<QVariantAnimation> m_slide;
     int m_answer = noAnswer;

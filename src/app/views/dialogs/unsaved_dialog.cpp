@@ -1,42 +1,17 @@
 #include "app/views/dialogs/unsaved_dialog.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include "app/core/app_theme.h"
-#include "app/views/dialogs/dialog_widgets.h"
+#include "app/views/dialogs/alert_dialog.h"
 #include "app/views/dialogs/modal_overlay.h"
 
 ModalOverlay* UnsavedDialog::create(QWidget* window) {
-    const ColorScheme& s = themeOf(window).colorScheme;
-    auto* overlay = new ModalOverlay(window, ModalOverlay::Placement::center, false);
-    overlay->setObjectName(QStringLiteral("UnsavedDialog"));
-    QVBoxLayout* column = addAlertSurface(overlay);
-    column->setSpacing(16);
-    column->addWidget(dialogLabel(QStringLiteral("文档未保存"), 24, QFont::Normal, s.onSurface));
-    column->addWidget(dialogLabel(QStringLiteral("当前文档有未保存的修改，是否保存？"), 14, QFont::Normal, s.onSurfaceVariant));
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addStretch(1);
-    auto* cancel = new DialogButton(QStringLiteral("取消"), DialogButton::Kind::text, s.primary);
-    auto* discardButton = new DialogButton(QStringLiteral("不保存"), DialogButton::Kind::text, s.error);
-    auto* saveButton = new DialogButton(QStringLiteral("保存"), DialogButton::Kind::filled, s.onPrimary, s.primary);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    discardButton->setObjectName(QStringLiteral("discard"));
-    saveButton->setObjectName(QStringLiteral("save"));
-    for (QWidget* button : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(discardButton),
-                            static_cast<QWidget*>(saveButton)}) {
-        actions->addWidget(button);
-    }
-    column->addSpacing(8);
-    column->addLayout(actions);
-    QObject::connect(cancel, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
-    QObject::connect(discardButton, &QPushButton::clicked, overlay, [overlay] { overlay->done(discard); });
-    QObject::connect(saveButton, &QPushButton::clicked, overlay, [overlay] { overlay->done(save); });
     // Enter saves, the answer that keeps the text; Escape cancels.
-    overlay->setInitialFocus(saveButton);
-    return overlay;
+    return AlertDialog::create(window, QStringLiteral("UnsavedDialog"), QStringLiteral("文档未保存"),
+                               QStringLiteral("当前文档有未保存的修改，是否保存？"),
+                               {{QStringLiteral("取消"), QStringLiteral("cancel"), AlertButton::Style::plain,
+                                 ModalOverlay::noAnswer},
+                                {QStringLiteral("不保存"), QStringLiteral("discard"), AlertButton::Style::warning, discard},
+                                {QStringLiteral("保存"), QStringLiteral("save"), AlertButton::Style::filled, save}},
+                               2);
 }
 
 std::optional<bool> UnsavedDialog::answerOf(int result) {

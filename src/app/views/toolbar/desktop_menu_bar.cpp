@@ -99,7 +99,8 @@ void DesktopMenuBar::buildFileMenu() {
         materialIcon(m_commands.icon(CommandTable::reopenPrefix), themeOf(menu).colorScheme.onSurfaceVariant, 20));
     m_encodingMenu->setEnabled(m_commands.isEnabled(CommandTable::reopenPrefix));
     menu->addMenu(m_encodingMenu);
-    addCommandItems(menu, m_commands, {"-", "share", "export_image", "-"}, CommandOrigin::menuBar);
+    addCommandItems(menu, m_commands, {"-", "share", "export_image", "print_preview", "print", "-"},
+                    CommandOrigin::menuBar);
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
     for (const QString& path : recent) {
         const QString name = menu->fontMetrics().elidedText(path.section(QLatin1Char('/'), -1), Qt::ElideRight,

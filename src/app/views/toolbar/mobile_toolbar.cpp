@@ -46,7 +46,7 @@ void MobileToolbar::buildMenu() {
     addCommandItems(menu, m_commands,
                     {"new", "open", "save", "save_as", "-", "undo", "redo", "-", "find", "replace", "-", "fonts",
                      "to_unicode", "to_menksoft", "-", "menksoft_ime", "oyun_ime", "other_tools", "share",
-                     "export_image", "-", "donate", "about", "-", "toggle_theme", "toggle_read"},
+                     "export_image", "print", "-", "donate", "about", "-", "toggle_theme", "toggle_read"},
                     CommandOrigin::toolbar);
 }
 

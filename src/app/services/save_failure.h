@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class FileError;
+
+// A save that could not write the text, and why.
+struct SaveFailure {
+    std::optional<QString> path;  // the file that could not be written, when known
+    QString reason;               // the system's words ("No space left on device")
+    int code = 0;                 // the system's error number; 0 when unknown
+
+    // The failure of writing `path` (when known) with `error`.
+    static SaveFailure of(const std::optional<QString>& path, const FileError& error);
+
+    // What the person is told: what failed and why, in their words, and that
+    // the text is still there.
+    QString message() const;
+    // Why, in the person's words ("磁盘空间不足").
+    QString reasonInWords() const;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+class QDateTime;
+class QString;
+class QWidget;
+
+// Offers the unsaved text that a program which did not end properly left
+// behind: "恢复未保存的文本" (Enter) or "丢弃". Escape decides nothing, and
+// the text is offered again at the next start.
+class RecoveryDialog {
+public:
+    // True to recover, false to discard, nothing to decide later.
+    static std::optional<bool> ask(QWidget* window, const QString& fileName, const QDateTime& lastWritten);
+};
