@@ -23,6 +23,7 @@ TEST(TextRopeTest, EditsSlicesAndSearchesAgreeWithAPlainString) {
     for (int i = 0; i < 20000; ++i) plain += alphabet[int(random.bounded(int(alphabet.size())))];
     TextRope rope(plain);
     std::vector<std::pair<TextRope, QString>> versions;
+    int views = 0;
     for (int step = 0; step < 3000; ++step) {
         const int at = int(random.bounded(int(plain.size()) + 1));
         const int removed = std::min(int(plain.size()) - at, int(random.bounded(step % 50 == 0 ? 5000 : 4)));
@@ -41,10 +42,19 @@ TEST(TextRopeTest, EditsSlicesAndSearchesAgreeWithAPlainString) {
         const int length = int(random.bounded(300));
         ASSERT_EQ(rope.mid(probe, length), plain.mid(probe, length)) << step;
         ASSERT_EQ(rope.sliced(probe, std::min(length, int(plain.size()) - probe)), plain.mid(probe, length)) << step;
+        // A view within one chunk shows that stretch; one across chunks is empty.
+        const QStringView view = rope.viewWithin(probe, length);
+        if (!view.isEmpty()) {
+            ASSERT_EQ(view, plain.mid(probe, length)) << step;
+        }
+        views += view.isEmpty() ? 0 : 1;
         ASSERT_EQ(rope.indexOf(u'\n', probe), plain.indexOf(u'\n', probe)) << step;
         ASSERT_EQ(rope.lastIndexOf(u'\n', probe), probe == 0 ? -1 : plain.lastIndexOf(u'\n', probe - 1)) << step;
-        if (probe < plain.size()) ASSERT_EQ(rope.at(probe), plain.at(probe)) << step;
+        if (probe < plain.size()) {
+            ASSERT_EQ(rope.at(probe), plain.at(probe)) << step;
+        }
     }
+    EXPECT_GT(views, 1000);
     // Every version is as it was made, and equal to an equal rope made otherwise.
     for (const auto& [version, text] : versions) {
         EXPECT_EQ(version.toString(), text);

@@ -17,7 +17,7 @@ constexpr int kDeliveryIntervalMs = 300;
 }  // namespace
 
 BackgroundMeasurer::BackgroundMeasurer(Deliver deliver) : m_deliver(std::move(deliver)) {
-    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    m_pool.setMaxThreadCount(measuringThreadCount());
     // Drawing and typing on the owning thread come first.
     m_pool.setThreadPriority(QThread::LowPriority);
     m_timer.setInterval(kDeliveryIntervalMs);

@@ -105,9 +105,10 @@ void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
 }
 
 std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
-    // Every block still missing, in order, looked up at once, its text
-    // copied out of the rope.
+    // Every block still missing, in order, looked up at once, its text seen
+    // in the rope's chunk, or copied out where it crosses chunks.
     std::vector<QString> texts;
+    std::vector<QStringView> views;
     std::vector<TextRunCache::HardLineSource> sources;
     std::vector<std::pair<std::size_t, qsizetype>> missing;  // (line, block) of each source
     for (std::size_t l = 0; l < m_lines.size(); ++l) {
@@ -117,14 +118,15 @@ std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
             int length = 0;
             for (const StylePiece& piece : line.pieces[b]) length += piece.length;
             if (!line.blocks[b]) {
-                texts.push_back(m_text.mid(start, length));
+                views.push_back(m_text.viewWithin(start, length));
+                texts.push_back(views.back().isEmpty() ? m_text.mid(start, length) : QString());
                 sources.push_back({{}, line.pieces[b], start});
                 missing.emplace_back(l, b);
             }
             start += length;
         }
     }
-    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].text = texts[i];
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].text = views[i].isEmpty() ? texts[i] : views[i];
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
     for (std::size_t i = 0; i < missing.size(); ++i) {

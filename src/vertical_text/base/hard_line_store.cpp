@@ -14,27 +14,25 @@ namespace {
 // handing it out would cost more than it saves.
 constexpr qsizetype kParallelTextLength = 16384;
 
+constexpr int kMaxMeasuringThreads = 4;
+
 }  // namespace
+
+int measuringThreadCount() { return std::clamp(QThread::idealThreadCount(), 1, kMaxMeasuringThreads); }
 
 HardLineStore::Key HardLineStore::keyOf(QStringView text, std::span<const StylePiece> pieces,
                                         const RunStyleTable& styles) {
-    // The layout ids and piece lengths, then the text. Whether a piece has
-    // the same style as the one before is kept too, since cutting and
-    // measuring join such pieces.
-    Key key;
-    key.text.reserve(text.size() + qsizetype(pieces.size()) * 3 + 1);
-    key.text.append(QChar(char16_t(pieces.size())));
+    // The layout ids and piece lengths count, and whether a piece has the
+    // same style as the one before, since cutting and measuring join such pieces.
+    std::size_t layout = qHash(pieces.size());
     int previousStyleId = -1;
     for (const StylePiece& piece : pieces) {
-        const char16_t sameAsPrevious = piece.styleId == previousStyleId ? 0x8000 : 0;
+        layout = qHashMulti(layout, styles.at(piece.styleId).layoutId, piece.length, piece.styleId == previousStyleId);
         previousStyleId = piece.styleId;
-        key.text.append(QChar(char16_t(styles.at(piece.styleId).layoutId | sameAsPrevious)));
-        key.text.append(QChar(char16_t(piece.length >> 16)));
-        key.text.append(QChar(char16_t(piece.length & 0xFFFF)));
     }
-    key.text.append(text);
-    key.hash = qHash(key.text);
-    return key;
+    constexpr std::size_t kFirstSeed = 0x2545F4914F6CDD1DULL;
+    constexpr std::size_t kSecondSeed = 0x9E3779B97F4A7C15ULL;
+    return {qHashMulti(qHash(text, kFirstSeed), layout), qHashMulti(qHash(text, kSecondSeed), layout, text.size())};
 }
 
 void HardLineStore::lookUp(std::span<const HardLineSource> sources, const RunStyleTable& styles,
@@ -68,7 +66,7 @@ std::vector<detail::ShapeTable> HardLineStore::measure(std::span<const HardLineS
                                                        std::vector<std::shared_ptr<const HardLine>>& lines) {
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    const int threads = newText < kParallelTextLength ? 1 : std::max(1, QThread::idealThreadCount());
+    const int threads = newText < kParallelTextLength ? 1 : measuringThreadCount();
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.

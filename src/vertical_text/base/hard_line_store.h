@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 #include "vertical_text/base/text_rope.h"
 #include <memory>
@@ -16,14 +17,17 @@ class HardLine;
 
 namespace detail {
 
-// A hard line's key: the layout ids and lengths of its pieces, then its text.
+// A hard line's key: two independent 64-bit hashes of its text and of the
+// layout ids and lengths of its pieces. No two hard lines of a lifetime's
+// texts share 128 bits, so the key alone tells a hard line, and a store of a
+// book's hard lines keeps no copy of their text.
 struct HardLineKey {
-    QString text;
-    std::size_t hash = 0;
-    bool operator==(const HardLineKey& other) const { return hash == other.hash && text == other.text; }
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool operator==(const HardLineKey&) const = default;
 };
 struct HardLineKeyHash {
-    std::size_t operator()(const HardLineKey& key) const noexcept { return key.hash; }
+    std::size_t operator()(const HardLineKey& key) const noexcept { return std::size_t(key.first); }
 };
 
 // A hard line measured away from the cache, with its key.
@@ -41,6 +45,12 @@ struct HardLineSource {
     std::span<const StylePiece> pieces;
     qsizetype start = 0;  // where it starts in the text it is part of
 };
+
+// How many threads measure hard lines at once: as many as the machine has,
+// up to a few. Each keeps fonts of its own and what they cache, so more
+// would make memory follow the cores rather than the text, for little
+// speed: shaping a book's words once takes a few threads no longer than many.
+int measuringThreadCount();
 
 // The hard lines measured so far, each kept once by its text and the layout
 // of its styles, so that texts that differ only in colours share them.

@@ -210,6 +210,23 @@ QChar TextRope::at(qsizetype index) const {
     return QChar();
 }
 
+QStringView TextRope::viewWithin(qsizetype position, qsizetype n) const {
+    const Node* node = m_root.get();
+    while (node && n > 0) {
+        const qsizetype leftLength = lengthOf(node->left);
+        if (position < leftLength) {
+            node = node->left.get();
+        } else if (position < leftLength + node->chunkLength) {
+            const qsizetype local = position - leftLength;
+            return local + n <= node->chunkLength ? node->chunk().sliced(local, n) : QStringView();
+        } else {
+            position -= leftLength + node->chunkLength;
+            node = node->right.get();
+        }
+    }
+    return QStringView();
+}
+
 void TextRope::visitChunks(qsizetype from, qsizetype to, const std::function<bool(QStringView, qsizetype)>& visit) const {
     from = std::max<qsizetype>(from, 0);
     to = std::min(to, size());

@@ -39,6 +39,9 @@ public:
     // as QString::mid clamps (n < 0: to the end).
     QString mid(qsizetype position, qsizetype n = -1) const;
     QString left(qsizetype n) const { return mid(0, n); }
+    // [position, position + n) as a view into the chunk holding it, when one
+    // chunk holds it all; empty otherwise. Valid while this rope lives.
+    QStringView viewWithin(qsizetype position, qsizetype n) const;
     // The text [position, position + n) as a rope sharing this one's chunks.
     TextRope sliced(qsizetype position, qsizetype n) const;
     TextRope sliced(qsizetype position) const { return sliced(position, size() - position); }
