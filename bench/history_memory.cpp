@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "app/providers/editor_provider.h"
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 

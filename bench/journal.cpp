@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/providers/document_journal.h"
 #include "app/providers/editor_provider.h"
-#include "app/services/document_journal.h"
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 

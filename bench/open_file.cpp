@@ -15,9 +15,9 @@
 
 #include "app/core/font_setup.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"

@@ -8,10 +8,10 @@
 #include <QApplication>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/sarnel_app.h"
 #include "app/services/search_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 #include "common/editor_session.h"

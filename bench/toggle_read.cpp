@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/screens/home_screen.h"
 #include "app/views/vertical_editor.h"
 #include "common/bench_timer.h"

@@ -1,5 +1,5 @@
 // Byte decoding: never fails, round-trips valid UTF-8 and UTF-16, flags every
-// replacement; file names keep every byte.
+// replacement and nothing else; file names keep every byte.
 #include <QByteArray>
 #include <QStringDecoder>
 #include <cstdint>
@@ -33,8 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DecodedContent decoded = decodeBytes(bytes);
     if (decoded.encoding == u"UTF-8") {
-        require(!decoded.hasReplacements, "strict UTF-8 replaced nothing");
-        require(decoded.content.toUtf8() == bytes, "valid UTF-8 round-trips");
+        // Strict UTF-8, or UTF-8 with a few bad sequences, each replaced.
+        require(decoded.hasReplacements != isValidUtf8(bytes), "replacements exactly for malformed UTF-8");
+        if (!decoded.hasReplacements) require(decoded.content.toUtf8() == bytes, "valid UTF-8 round-trips");
+    } else if (decoded.encoding == u"GB 18030") {
+        require(!isValidUtf8(bytes), "GB 18030 only for malformed UTF-8");
+        require(!decoded.hasReplacements, "GB 18030 only for bytes it decodes whole");
     } else if (decoded.encoding == u"UTF-8 (BOM)") {
         const QByteArray rest = bytes.mid(3);
         require(decoded.hasReplacements != isValidUtf8(rest), "replacements exactly for malformed UTF-8");

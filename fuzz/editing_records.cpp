@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/services/search_service.h"
 #include "app/services/text_stats_counter.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "fuzz_input.h"
 #include "vertical_text/editing/text_editing_history.h"
 

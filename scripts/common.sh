@@ -4,7 +4,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libqrencode-dev zlib1g-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libicu-dev libqrencode-dev zlib1g-dev)
 RUNTIME_PACKAGES=(xdg-utils)
 FONT_PACKAGES=(fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto fonts-material-design-icons-iconfont)
 # The page tests look at written pages as other programs see them: poppler's
@@ -16,6 +16,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream poppler-ut
 E2E_PACKAGES=(xvfb xdotool xclip dbus-daemon libxcb1-dev ibus ibus-table ibus-table-mongol-bichig)
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+TSAN_PACKAGES=(clang-14 libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
 # Building resources/fonts/MenksoftHara.otf (scripts/make-menksoft-font) and
 # resources/fonts/SarnelMongolianBold.ttf (scripts/make-bold-mongolian-font).

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/vertical_editor.h"
 #include "bench_timer.h"
 #include "vertical_text/editing/mongol_editable_text.h"

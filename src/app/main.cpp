@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QProcess>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/core/font_setup.h"
 #include "app/sarnel_app.h"
@@ -13,7 +14,8 @@
 namespace {
 
 // Prints the help or the version and ends the program when asked to, before
-// any window or display is needed. Other options are Qt's own.
+// any window or display is needed. Qt's own options are taken by QApplication;
+// any other is refused after it.
 void answerHelpAndVersion(int argc, char** argv) {
     QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sarnel"));
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
             optionsEnded = true;
         } else if (optionsEnded || !argument.startsWith('-')) {
             files << QFileInfo(decodeFileName(argument)).absoluteFilePath();
+        } else {
+            // A mistyped option is said, not passed over.
+            std::fprintf(stderr, "sarnel: 未知的选项 %s (unknown option); sarnel --help 列出选项\n", argv[i]);
+            return 2;
         }
     }
     SarnelApp app;

@@ -13,12 +13,12 @@
 #include <QWidget>
 
 #include "app/build_config.h"
+#include "app/providers/document_journal.h"
 #include "app/providers/editor_provider.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/screens/app_commands.h"
 #include "app/screens/home_screen.h"
-#include "app/services/document_journal.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "app/views/dialogs/modal_overlay.h"
 #include "app/views/snackbar.h"
@@ -66,11 +66,15 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
     connect(m_settings.get(), &SettingsProvider::loaded, this, [this] {
         const QString family = m_settings->storedFontFamily();
         if (EditorProvider::standardFonts.contains(family)) m_editor->setActiveFont(family);
+        // The file dialogs go back to the folder of the last run, unless a
+        // file named on the command line has already led them elsewhere.
+        if (m_editor->lastFolder().isEmpty()) m_editor->setLastFolder(m_settings->lastFolder());
         // What killed saves left beside the recent files goes, off the UI
         // thread: a folder may be on a slow network.
         QThreadPool::globalInstance()->start(
             [recent = m_settings->recentFiles()] { removeStaleTemporariesBeside(recent); });
     });
+    connect(m_editor.get(), &EditorProvider::lastFolderChanged, m_settings.get(), &SettingsProvider::setLastFolder);
     applyTheme();
 
     connect(m_editor.get(), &EditorProvider::changed, this, [this] {

@@ -118,8 +118,8 @@ PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& ou
         if (!painted) return {false, path, QStringLiteral("the page could not be drawn")};
         finished.push_back(std::move(device));
     }
-    for (const auto& device : finished) {
-        if (!device->commit()) return {false, device->fileName(), device->errorString()};
-    }
+    std::vector<SafeFile*> devices;
+    for (const auto& device : finished) devices.push_back(device.get());
+    if (const SafeFile* failed = SafeFile::commitAll(devices)) return {false, failed->fileName(), failed->errorString()};
     return {};
 }

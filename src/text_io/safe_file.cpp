@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "text_io/file_names.h"
 #include "text_io/file_system.h"
@@ -67,6 +68,7 @@ bool SafeFile::open(OpenMode mode) {
     removeStaleTemporariesOf(m_target);
     struct stat info {};
     const bool exists = ::stat(m_target.constData(), &info) == 0;
+    m_existed = exists;
     if (exists && !S_ISREG(info.st_mode)) {
         if (m_others == OtherTargets::refuse || S_ISDIR(info.st_mode)) {
             return S_ISDIR(info.st_mode) ? fail(EISDIR) : fail(QStringLiteral("Not a regular file"));
@@ -188,6 +190,50 @@ bool SafeFile::commit() {
     // The new content is on disk: the old one is no longer needed.
     m_backup.drop();
     return true;
+}
+
+SafeFile* SafeFile::commitAll(std::span<SafeFile* const> files) {
+    for (SafeFile* file : files) {
+        if (!file->finish()) return file;
+    }
+    // The old files replaced so far stay under hidden names (hard links), and
+    // those rewritten in place keep their backups, until all are in place.
+    std::vector<QByteArray> kept(files.size());
+    std::vector<bool> placed(files.size(), false);
+    const auto dropKept = [&] {
+        for (const QByteArray& old : kept) {
+            if (!old.isEmpty()) ::unlink(old.constData());
+        }
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SafeFile& file = *files[i];
+        if (file.m_temporary.isEmpty()) continue;  // written through or in place
+        const QByteArray keptName = temporaryNameFor(file.m_target);
+        if (file.m_existed && ::link(file.m_target.constData(), keptName.constData()) == 0) kept[i] = keptName;
+        if (FileSystem::current().rename(file.m_temporary.constData(), file.m_target.constData()) == 0) {
+            file.m_temporary.clear();
+            placed[i] = true;
+            continue;
+        }
+        const int code = errno;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!placed[j]) continue;
+            const QByteArray& target = files[j]->m_target;
+            if (!kept[j].isEmpty()) {
+                if (::rename(kept[j].constData(), target.constData()) == 0) kept[j].clear();
+            } else if (!files[j]->m_existed) {
+                ::unlink(target.constData());
+            }
+        }
+        dropKept();
+        file.fail(code);
+        // Those rewritten in place get their old content back from their backups.
+        for (SafeFile* other : files) other->drop();
+        return &file;
+    }
+    dropKept();
+    for (SafeFile* file : files) file->m_backup.drop();
+    return nullptr;
 }
 
 void SafeFile::cancel() {

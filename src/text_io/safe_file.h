@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <span>
 #include <sys/stat.h>
 
 #include "text_io/in_place_backup.h"
@@ -52,6 +53,14 @@ public:
     // was rewritten in place.
     void cancel();
 
+    // Commits `files` together: when one cannot take its place, those put in
+    // place before it get their old content back (or go again, where there
+    // was none), so that a set of files is replaced whole or not at all.
+    // Returns the file that failed, which says why in its errorString(); none
+    // when all are in place. An old file that cannot be kept aside (no hard
+    // links on its file system) cannot be put back.
+    static SafeFile* commitAll(std::span<SafeFile* const> files);
+
     const QString& fileName() const { return m_path; }
     // True when the target is rewritten in place rather than replaced.
     bool writesInPlace() const { return m_inPlace; }
@@ -82,6 +91,7 @@ private:
     qint64 m_written = 0;
     int m_fd = -1;
     bool m_inPlace = false;
+    bool m_existed = false;  // the target was there when the file was opened
     bool m_failed = false;
     bool m_finished = false;
 };

@@ -131,6 +131,28 @@ TEST_F(CommandsFixture, TheMessageFloatsAtTheBottomAndGoesAway) {
     EXPECT_EQ(message(), "");
 }
 
+// Sharing says who took the file, and when nothing did, where the copy is.
+TEST_F(CommandsFixture, SharingSaysWhoTookTheFile) {
+    choose(home().menuBar()->fileMenu(), "share");
+    EXPECT_EQ(message(), AppCommands::shareEmptyMessage);
+    EXPECT_FALSE(m_share->sharedPath);
+
+    ASSERT_TRUE(m_app->openPath(file("notes.txt", "abc")));
+    const QString copy = QDir::tempPath() + "/notes.txt";
+    const std::pair<ShareOutcome, QString> cases[] = {
+        {ShareOutcome::mailed, AppCommands::sharedByMailMessage.arg("notes.txt")},
+        {ShareOutcome::folderShown, AppCommands::sharedInFolderMessage.arg(copy)},
+        {ShareOutcome::nothingTookIt, AppCommands::shareFailedMessage.arg(copy)},
+    };
+    for (const auto& [outcome, shown] : cases) {
+        m_share->answer = outcome;
+        choose(home().menuBar()->fileMenu(), "share");
+        EXPECT_EQ(message(), shown);
+        EXPECT_EQ(m_share->sharedPath, copy);
+    }
+    EXPECT_EQ(editor().text(), "abc");
+}
+
 TEST_F(CommandsFixture, WindowTitleNamesTheDocumentAndSarnel) {
     EXPECT_EQ(m_app->window()->windowTitle(), "未命名文档 — Sarnel");
     type("a");

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 #include "app/screens/app_commands.h"
@@ -18,9 +19,8 @@
 #include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/dialogs/dialog_service.h"
-#include "app/views/highlight_text_editing_controller.h"
-#include "app/views/snackbar.h"
 #include "app/views/message_bar.h"
+#include "app/views/snackbar.h"
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"

@@ -116,7 +116,8 @@ TEST_F(DesktopMenuBarTest, FileMenuCommands) {
 
     choose(bar().fileMenu(), "clear_recent");
     EXPECT_TRUE(settings().recentFiles().isEmpty());
-    EXPECT_EQ(message(), "");
+    // Sharing said who took the file; nothing failed since.
+    EXPECT_EQ(message(), AppCommands::sharedByMailMessage.arg("copy.txt"));
 }
 
 TEST_F(DesktopMenuBarTest, RecentFileItems) {
@@ -209,6 +210,30 @@ TEST_F(DesktopMenuBarTest, EditMenuCommandsGiveTheFocusBackButFindAndReplace) {
     EXPECT_FALSE(editorFocused());
 }
 
+// A click anywhere on the bar that runs nothing (a greyed button, the title,
+// the empty stretch) leaves the keyboard in the text.
+TEST_F(DesktopMenuBarTest, AClickOnTheBarThatRunsNothingLeavesTheKeyboardInTheText) {
+    editor().requestFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(editorFocused());
+    QWidget* const field = QApplication::focusWidget();
+    ASSERT_FALSE(button("undo")->isEnabled());
+    ASSERT_FALSE(button("redo")->isEnabled());
+    const std::pair<const char*, QPoint> places[] = {
+        {"undo", button("undo")->mapTo(&bar(), button("undo")->rect().center())},
+        {"redo", button("redo")->mapTo(&bar(), button("redo")->rect().center())},
+        {"title", QPoint(bar().width() / 2, bar().height() / 2)},
+        {"stretch", QPoint(bar().width() * 3 / 4, bar().height() / 2)},
+    };
+    for (const auto& [name, place] : places) {
+        QWidget* target = bar().childAt(place) ? bar().childAt(place) : &bar();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&bar(), place));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), field) << name;
+        EXPECT_TRUE(editorFocused()) << name;
+    }
+}
+
 // Cut, copy, paste, delete and select all do what their keys do, and apply
 // only where they can.
 TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
@@ -221,7 +246,7 @@ TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(enabled("select_all"));
     EXPECT_FALSE(enabled("paste"));
-    editor().controller()->setValue(TextEditingValue("abc xyz", TextSelection(0, 3)));
+    editor().controller()->setValue(TextEditingValue("abc xyz", TextSelection{0, 3}));
     for (const char* id : {"cut", "copy", "delete", "select_all"}) EXPECT_TRUE(enabled(id)) << id;
 
     choose(bar().editMenu(), "copy");
@@ -234,14 +259,14 @@ TEST_F(DesktopMenuBarTest, EditMenuClipboardCommands) {
     choose(bar().editMenu(), "paste");
     EXPECT_EQ(editor().text(), " xyzabc");
     choose(bar().editMenu(), "select_all");
-    EXPECT_EQ(editor().controller()->selection(), TextSelection(0, 7));
-    editor().controller()->setSelection(TextSelection(0, 1));
+    EXPECT_EQ(editor().controller()->selection(), (TextSelection{0, 7}));
+    editor().controller()->setSelection(TextSelection{0, 1});
     choose(bar().editMenu(), "delete");
     EXPECT_EQ(editor().text(), "xyzabc");
 
     // Read mode does not edit.
     settings().toggleReadMode();
-    editor().controller()->setSelection(TextSelection(0, 3));
+    editor().controller()->setSelection(TextSelection{0, 3});
     for (const char* id : {"cut", "paste", "delete"}) EXPECT_FALSE(enabled(id)) << id;
 }
 

@@ -1,9 +1,10 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "app/core/editor_text_style.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/file_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "common/failing_file_system.h"
 #include "file_test_support.h"
 #include "text_io/file_names.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,7 @@ protected:
     void type(const QString& text) {
         m_editor.controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
     }
+    QStringList dialogFolders();
 
     WorkFolder m_dir;
     EditorProvider m_editor;
@@ -88,6 +91,53 @@ TEST_F(EditorProviderFilesTest, OpenFileTakesThePickedFile) {
     EXPECT_EQ(m_editor.text(), QString(QChar(0xE9)));
     EXPECT_EQ(m_editor.document().filePath, m_dir.filePath("picked.txt"));
     EXPECT_EQ(m_editor.document().encoding, "UTF-8");
+}
+
+// The folders the open, save-as and export dialogs start in, each cancelled.
+QStringList EditorProviderFilesTest::dialogFolders() {
+    m_dialogs->picked.reset();
+    m_dialogs->chosenPath.reset();
+    QStringList folders;
+    EXPECT_FALSE(m_editor.openFile());
+    folders << m_dialogs->shownFolder;
+    EXPECT_FALSE(m_editor.saveAs());
+    folders << m_dialogs->shownFolder;
+    EXPECT_FALSE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white, PageSetup{}));
+    folders << m_dialogs->shownFolder;
+    return folders;
+}
+
+TEST_F(EditorProviderFilesTest, DialogsStartInTheDocumentsFolderElseTheLastFolderUsed) {
+    QDir work(m_dir.path());
+    for (const char* folder : {"a", "b", "c", "tmp"}) ASSERT_TRUE(work.mkdir(folder));
+    const auto everywhere = [](const QString& folder) { return QStringList{folder, folder, folder}; };
+    QSignalSpy lastFolder(&m_editor, &EditorProvider::lastFolderChanged);
+
+    EXPECT_EQ(dialogFolders(), everywhere(QString()));  // the platform's default
+    ASSERT_TRUE(m_editor.openFilePath(m_dir.write("a/notes.txt", "abc")));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("a")));
+    m_editor.newDocument();
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("a")));
+
+    // A new document saved through the dialog, then a picture exported elsewhere.
+    type("x");
+    m_dialogs->chosenPath = m_dir.filePath("b/new.txt");
+    ASSERT_TRUE(m_editor.save());
+    m_editor.newDocument();
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("b")));
+    type("x");
+    m_dialogs->chosenPath = m_dir.filePath("c/pages.pdf");
+    ASSERT_TRUE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white, PageSetup{}));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
+    EXPECT_EQ(lastFolder.size(), 3);
+
+    // A temporary folder is passed over; so is a document's folder that does not exist.
+    ASSERT_TRUE(m_editor.openFilePath(m_dir.write("tmp/notes.txt", "abc")));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
+    m_editor.newDocumentAt(m_dir.filePath("gone/notes.txt"));
+    EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
+    EXPECT_EQ(m_editor.lastFolder(), m_dir.filePath("c"));
+    EXPECT_EQ(lastFolder.size(), 3);
 }
 
 TEST_F(EditorProviderFilesTest, FailedOpenLeavesDocumentHistoryAndMarkAsTheyWere) {
@@ -302,18 +352,23 @@ TEST_F(EditorProviderFilesTest, SharingANewDocumentUsesTheMongolianName) {
     EXPECT_EQ(m_share->subject, QStringLiteral("ᠪᠢᠴᠢᠭ᠌.txt"));
 }
 
-TEST_F(EditorProviderFilesTest, SharingFailuresAreOnlyLogged) {
+TEST_F(EditorProviderFilesTest, SharingFailuresAreLoggedAndAnswered) {
     type("x");
+    std::vector<std::pair<ShareOutcome, QString>> answers;
+    const auto answered = [&](ShareOutcome outcome, const QString& copy) { answers.emplace_back(outcome, copy); };
     {
         TemporaryFolderOverride temporary(m_dir.filePath("missing"));
-        m_editor.shareAsFile();
+        m_editor.shareAsFile(answered);
         EXPECT_FALSE(m_share->sharedPath);
         EXPECT_TRUE(m_log.hasLineStartingWith("Share failed: "));
     }
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("share"));
     TemporaryFolderOverride temporary(m_dir.filePath("share"));
-    m_share->error = "no mail program";
-    m_editor.shareAsFile();
-    EXPECT_TRUE(m_log.contains("Share failed: no mail program"));
+    m_share->answer = ShareOutcome::nothingTookIt;
+    m_editor.shareAsFile(answered);
+    const QString copy = m_dir.filePath(QStringLiteral(u"share/\u182A\u1822\u1834\u1822\u182D\u180C.txt"));
+    EXPECT_TRUE(m_log.contains("Share failed: nothing took " + copy));
+    EXPECT_EQ(answers, (std::vector<std::pair<ShareOutcome, QString>>{{ShareOutcome::notWritten, QString()},
+                                                                     {ShareOutcome::nothingTookIt, copy}}));
     EXPECT_EQ(m_editor.text(), "x");
 }

@@ -1,8 +1,9 @@
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/providers/editor_provider.h"
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "vertical_text/editing/focus_node.h"
 
 namespace {
@@ -52,6 +53,32 @@ TEST(EditorProvider, TypingAfterUndoEmptiesRedo) {
     EXPECT_FALSE(editor.canRedo());
     editor.redo();
     EXPECT_EQ(editor.text(), "ac");
+}
+
+// Undo and redo put the caret where the text changed, at the end of what they
+// put back, wherever it was before: typing goes on there.
+TEST(EditorProvider, UndoAndRedoPutTheCaretWhereTheTextChanged) {
+    EditorProvider editor;
+    editor.setText("hello world");
+    HighlightTextEditingController& controller = *editor.controller();
+    const auto edit = [&](TextRange range, const QString& replacement) {
+        controller.setValue(controller.value().replaced(range, replacement));
+        controller.setSelection(TextSelection::collapsed(0));  // the caret moves away
+    };
+    edit({5, 5}, "X");     // typed
+    edit({7, 12}, "");     // "world" deleted
+    const std::pair<std::function<void()>, std::pair<QString, int>> steps[] = {
+        {[&] { editor.undo(); }, {"helloX world", 12}},
+        {[&] { editor.undo(); }, {"hello world", 5}},
+        {[&] { editor.redo(); }, {"helloX world", 6}},
+        {[&] { editor.redo(); }, {"helloX ", 7}},
+    };
+    for (const auto& [step, expected] : steps) {
+        controller.setSelection(TextSelection::collapsed(0));
+        step();
+        EXPECT_EQ(editor.text(), expected.first);
+        EXPECT_EQ(controller.selection(), TextSelection::collapsed(expected.second)) << expected.first.toStdString();
+    }
 }
 
 TEST(EditorProvider, CaretMovesRecordNothing) {

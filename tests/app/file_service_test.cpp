@@ -175,11 +175,11 @@ TEST_F(FileServiceTest, CancelledOrFailedSaveDialogGivesFailure) {
     EXPECT_EQ(unwritable.failure->code, ENOENT);
 }
 
-TEST_F(FileServiceTest, OpenDialogOffersTextFilesAndDecodes) {
+TEST_F(FileServiceTest, OpenDialogOffersTextFilesThenAllFilesAndDecodes) {
     m_dialogs.picked = PickedFile{"/books/a.txt", QByteArray("\xFE\xFF\x18\x2E\x00\x41\x00", 7)};
     const std::optional<FileOpenResult> result = m_files.openFile();
     ASSERT_TRUE(result);
-    EXPECT_EQ(m_dialogs.pickedExtensions, QStringList{"txt"});
+    EXPECT_EQ(m_dialogs.pickedExtensions, (QStringList{"文本文件 (*.txt)", "所有文件 (*)"}));
     EXPECT_EQ(result->content, QStringLiteral(u"\u182EA\uFFFD"));  // the odd last byte
     EXPECT_EQ(result->filePath, "/books/a.txt");
     EXPECT_EQ(result->encoding, "UTF-16 BE");

@@ -32,29 +32,34 @@ public:
     std::function<void()> whileShown;   // what the user does while a dialog is shown
 
     int pickCount = 0;
-    QStringList pickedExtensions;
+    QStringList pickedExtensions;            // the kinds of file the last dialog offered
+    QString shownFolder;                     // the folder the last dialog started in
     std::optional<SaveRequest> saveRequest;  // the last save dialog shown
 
-    std::optional<PickedFile> pickFile(const QStringList& extensions) override {
+    std::optional<PickedFile> pickFile(const QString& folder, const QStringList& filters) override {
         ++pickCount;
-        pickedExtensions = extensions;
+        pickedExtensions = filters;
+        shownFolder = folder;
         if (whileShown) whileShown();
         fail();
         return picked;
     }
 
-    std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override {
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& fileName,
+                                    const QByteArray& bytes) override {
         saveRequest = SaveRequest{title, fileName, bytes};
+        shownFolder = folder;
         if (whileShown) whileShown();
         fail();
         if (chosenPath) NativeFileIO::writeBytes(*chosenPath, bytes);
         return chosenPath;
     }
 
-    std::optional<QString> choosePath(const QString& title, const QString& fileName,
+    std::optional<QString> choosePath(const QString& title, const QString& folder, const QString& fileName,
                                       const QStringList& extensions) override {
         saveRequest = SaveRequest{title, fileName, {}};
         pickedExtensions = extensions;
+        shownFolder = folder;
         if (whileShown) whileShown();
         fail();
         return chosenPath;
@@ -67,17 +72,17 @@ private:
     }
 };
 
-// Records what is handed to the platform's sharing.
+// Records what is handed to the platform's sharing and answers who took it.
 class FakeShareService : public ShareService {
 public:
-    QString error;  // when set, sharing fails with it
+    ShareOutcome answer = ShareOutcome::mailed;
     std::optional<QString> sharedPath;
     QString subject;
 
-    void shareFile(const QString& path, const QString& shareSubject) override {
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    void shareFile(const QString& path, const QString& shareSubject, std::function<void(ShareOutcome)> done) override {
         sharedPath = path;
         subject = shareSubject;
+        done(answer);
     }
 };
 

@@ -1,7 +1,7 @@
 // The editor's controller paints the search matches into its styled text.
 #include <gtest/gtest.h>
 
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 
 namespace {
 
@@ -36,14 +36,15 @@ TextStyle baseStyle() {
     return style;
 }
 
-TEST(HighlightTextEditingController, PaintsTheCurrentMatchBoldWhiteAndTheOthersOnTheHighlight) {
+// Only colours change: a match is laid out and shaped as the text around it.
+TEST(HighlightTextEditingController, PaintsTheCurrentMatchWhiteAndTheOthersOnTheHighlight) {
     HighlightTextEditingController controller("ab cd ab");
     controller.setHighlightColors(kHighlight, kCurrent, kText);
     controller.updateMatches({{0, 2}, {6, 8}}, 1);
     EXPECT_EQ(runsOf(controller.buildTextSpan(baseStyle(), true)),
               (std::vector<StyledRun>{{"ab", kHighlight, kText, std::nullopt},
                                 {" cd ", std::nullopt, kText, std::nullopt},
-                                {"ab", kCurrent, kWhite, 700}}));
+                                {"ab", kCurrent, kWhite, std::nullopt}}));
 }
 
 TEST(HighlightTextEditingController, OverlappingMatchesPaintOnlyTheFirst) {

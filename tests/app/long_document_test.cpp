@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
-#include "app/services/search_service.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/services/search_service.h"
 #include "app/views/sideways_scroll_area.h"
 #include "app/views/status_bar.h"
 #include "app/views/vertical_editor.h"

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/services/document_journal.h"
+#include "app/providers/document_journal.h"
 #include "app/views/vertical_editor.h"
 #include "commands_test_support.h"
 #include "text_io/file_reading.h"

@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 #include "app_test_support.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "commands_test_support.h"
 #include "file_test_support.h"
 
@@ -160,6 +160,13 @@ TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
         app->show();
         app->window()->close();  // leaving the window remembers the place too
     }
+    {
+        // Named on the command line, the file opens before the settings are read.
+        SarnelApp early(settingsFile());
+        early.openCommandLineFiles({first}, [](const QString&) {});
+        ASSERT_TRUE(settingsLoaded(early));
+        EXPECT_EQ(early.editor().controller()->selection(), TextSelection::collapsed(8));
+    }
     auto again = loadedApp();
     ASSERT_TRUE(again->openPath(first));
     EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(8));
@@ -167,6 +174,29 @@ TEST_F(SarnelAppFilesTest, DocumentsOpenWhereTheyWereLeft) {
     ASSERT_TRUE(again->openPath(second));
     ASSERT_TRUE(again->openPath(first));
     EXPECT_EQ(again->editor().controller()->selection(), TextSelection::collapsed(0));
+}
+
+// The file dialogs go back to the last folder used at the next start, unless
+// a file opened before the settings loaded has led them elsewhere.
+TEST_F(SarnelAppFilesTest, TheLastFolderUsedComesBackAtTheNextStart) {
+    QDir work(m_dir.path());
+    ASSERT_TRUE(work.mkdir("books, old"));
+    ASSERT_TRUE(work.mkdir("letters"));
+    const QString book = m_dir.write("books, old/book.txt", "abc");
+    {
+        auto app = loadedApp();
+        ASSERT_TRUE(app->openPath(book));
+    }
+    {
+        auto app = loadedApp();
+        EXPECT_EQ(app->editor().dialogFolder(), m_dir.filePath("books, old"));
+        EXPECT_EQ(app->settings().lastFolder(), m_dir.filePath("books, old"));
+    }
+    SarnelApp early(settingsFile());
+    ASSERT_TRUE(early.openPath(m_dir.write("letters/letter.txt", "x")));
+    ASSERT_TRUE(settingsLoaded(early));
+    early.editor().newDocument();
+    EXPECT_EQ(early.editor().dialogFolder(), m_dir.filePath("letters"));
 }
 
 // The first file named on the command line opens here, one that does not

@@ -14,11 +14,11 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/search_panel.h"
 #include "app/views/snackbar.h"
 #include "app/views/vertical_editor.h"
@@ -374,7 +374,7 @@ TEST_F(SearchPanelTest, EnterStepsThroughTheMatchesAndReplaces) {
 // Opening the panel with a selection looks for the selected text; a
 // selection over several lines is not a keyword.
 TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
-    controller().setSelection(TextSelection(4, 5));
+    controller().setSelection(TextSelection{4, 5});
     search().show();
     QApplication::processEvents();
     EXPECT_EQ(search().keyword(), QStringLiteral(u"\u1820"));
@@ -382,7 +382,7 @@ TEST_F(SearchPanelTest, OpeningWithASelectionPutsItInTheKeyword) {
     panel().closePanel();
 
     editor().setText("one\ntwo");
-    controller().setSelection(TextSelection(0, 5));
+    controller().setSelection(TextSelection{0, 5});
     search().show();
     QApplication::processEvents();
     EXPECT_EQ(search().keyword(), "");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "app/services/search_service.h"
 #include "text_io/menksoft_conversion.h"
@@ -41,6 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A letter outside the basic plane (Deseret) folds as one code point.
         FindCase{"SurrogatePairsFoldAsOneLetter", QStringLiteral(u"x\U00010400y\U00010428"),
                  QStringLiteral(u"\U00010428"), false, {{1, 3}, {4, 6}}},
+        // Half of a pair, from a broken text, is found alone but never inside
+        // a whole character, whichever case setting.
+        FindCase{"HalfAPairIsNotFoundInsideACharacter", QString::fromUtf16(u"\U00010400\xDC00 \U00010428"),
+                 QString::fromUtf16(u"\xDC00"), true, {{2, 3}}},
+        FindCase{"HalfAPairIsNotFoundInsideAFoldedCharacter", QString::fromUtf16(u"\U00010400\xDC28 \U00010428"),
+                 QString::fromUtf16(u"\xDC28"), false, {{2, 3}}},
         FindCase{"MongolianKeyword", QStringLiteral(u"\u182E\u1823\u1829 \u182E\u1823\u1829\u182D\u1823\u182F"),
                  QStringLiteral(u"\u182E\u1823\u1829"), false, {{0, 3}, {4, 7}}}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
@@ -73,6 +80,18 @@ TEST(SearchService, SearchingAfterAnEditFindsWhatAFullSearchFinds) {
                     << " +" << edit.inserted.toStdString();
             }
         }
+    }
+    // Half a pair that an edit completes: a match ending just before the edit
+    // would now cut the character, and a match just after it as well.
+    for (const auto& [before, at, inserted] :
+         {std::tuple{QString::fromUtf16(u"a\xD801"), 2, QString(QChar(0xDC00))},
+          std::tuple{QString::fromUtf16(u"a\xDC00"), 1, QString(QChar(0xD801))}}) {
+        const QString keyword = before.right(1);
+        const QList<SearchMatch> found = SearchService::findAll(before, keyword, true);
+        ASSERT_EQ(found, (QList<SearchMatch>{{1, 2}}));
+        const QString after = QString(before).insert(at, inserted);
+        EXPECT_EQ(SearchService::findAllAfterEdit(found, TextEdit{at, QString(), inserted}, after, keyword, true),
+                  QList<SearchMatch>{});
     }
     // A whole text replaced is searched whole.
     EXPECT_EQ(SearchService::findAllAfterEdit({{0, 1}}, TextEdit{0, "a", "abab"}, "abab", "ab", true),

@@ -114,6 +114,13 @@ TEST_F(SettingsProviderTest, RestartKeepsSettingsButNotReadMode) {
     EXPECT_FALSE(provider->readMode());
 }
 
+TEST_F(SettingsProviderTest, AFileStoredTwiceAmongTheRecentFilesComesFirstOnceWhenOpenedAgain) {
+    store("recent_files", QStringList{"/a.txt", "/b.txt", "/a.txt"});
+    auto provider = loaded();
+    provider->addRecentFile("/a.txt");
+    EXPECT_EQ(provider->recentFiles(), (QStringList{"/a.txt", "/b.txt"}));
+}
+
 TEST_F(SettingsProviderTest, ClearedAndSingleRecentFilesSurviveRestart) {
     {
         auto provider = loaded();

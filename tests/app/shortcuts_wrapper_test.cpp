@@ -1,3 +1,5 @@
+#include <QShortcutEvent>
+#include <QSet>
 #include "app/providers/search_provider.h"
 #include "app/screens/shortcuts_wrapper.h"
 #include "app/views/dialogs/unsaved_dialog.h"
@@ -111,6 +113,23 @@ TEST_F(CommandsFixture, ZoomKeysAndTheUndoKeys) {
     // The field went back in its history; the document recorded that as one more step.
     EXPECT_NE(editor().text(), "ab");
     EXPECT_EQ(editor().undoCount(), documentUndoSteps + 1);
+}
+
+// One press may match several keys of a command at once (on X11, Control
+// with Shift and "=" is both "Ctrl++" and "Ctrl+Shift+="): it runs the command,
+// which no other command's keys can be mistaken for.
+TEST_F(CommandsFixture, APressMatchingSeveralKeysOfACommandRunsIt) {
+    QSet<QKeySequence> bound;
+    for (const QString& id : home().shortcuts()->boundIds()) {
+        for (const QKeySequence& key : home().shortcuts()->action(id)->shortcuts()) {
+            EXPECT_FALSE(bound.contains(key)) << key.toString().toStdString() << " is bound twice";
+            bound.insert(key);
+        }
+    }
+    QShortcutEvent ambiguous(QKeySequence(QStringLiteral("Ctrl++")), 0, true);
+    QCoreApplication::sendEvent(home().shortcuts()->action("zoom_in"), &ambiguous);
+    QApplication::processEvents();
+    EXPECT_EQ(settings().fontSize(), SettingsProvider::defaultFontSize + SettingsProvider::zoomStep);
 }
 
 TEST_F(CommandsFixture, ShortcutsAreQuietWhileADialogIsOpen) {

@@ -9,9 +9,9 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/sarnel_app.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/services/search_service.h"
 #include "app/views/status_bar.h"
 #include "app_test_support.h"
@@ -83,7 +83,7 @@ TEST_F(StatusBarTest, ShowsWhereTheCaretIs) {
     controller.setSelection(TextSelection::collapsed(9));
     EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 4 行，第 3 列"));
     // A selection shows where its moving end is.
-    controller.setSelection(TextSelection(9, 6));
+    controller.setSelection(TextSelection{9, 6});
     EXPECT_EQ(m_bar.caretPlaceText(), QStringLiteral("第 3 行，第 1 列"));
     // A line feed typed before the caret moves it down a line.
     controller.setValue(TextEditingValue("a\nb\ncd\n\nef", TextSelection::collapsed(10)));

@@ -16,19 +16,19 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
-#include "app_test_support.h"
 #include "app/screens/home_screen.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/read_mode_view.h"
 #include "app/views/sideways_scroll_area.h"
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/vertical_editor.h"
+#include "app_test_support.h"
+#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
-#include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/text/mongol_rich_text.h"
 
 namespace {
@@ -224,11 +224,11 @@ TEST_F(ReadModeTest, PaintsTheSearchMatchesAndFollowsTheTheme) {
     EXPECT_EQ(runs[2].first, QStringLiteral("aa"));
     for (const auto& run : runs) EXPECT_NE(run.second.backgroundColor, AppTheme::currentMatchColor(brightness));
 
-    search.nextMatch();  // the last match is current: white, bold, on the current colour
+    search.nextMatch();  // the last match is current: white on the current colour, in the text's own weight
     runs = readRuns();
     EXPECT_EQ(runs[2].second.backgroundColor, AppTheme::currentMatchColor(brightness));
     EXPECT_EQ(runs[2].second.color, QColor(Qt::white));
-    EXPECT_EQ(runs[2].second.fontWeight, 700);
+    EXPECT_EQ(runs[2].second.fontWeight, runs[1].second.fontWeight);
     EXPECT_EQ(runs[0].second.color, view().editorTextStyle().color);
 
     // A new theme recolours the matches without a new search.

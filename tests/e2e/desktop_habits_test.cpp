@@ -48,6 +48,32 @@ TEST_F(DesktopHabits, MenusFromTheKeyboardGiveTheKeyboardBackToTheText) {
     EXPECT_EQ(sarnel.waitForExit(), 0) << sarnel.log().toStdString();
 }
 
+// Control with "+" zooms in as typed on this keyboard (with Shift, or on the
+// keypad), Control with "-" zooms out and Control+0 goes back to the default size.
+TEST_F(DesktopHabits, ZoomKeysAsTyped) {
+    const QString path = writeFile(QStringLiteral("zoom.txt"), "abc");
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("zoom.txt")));
+    const QString settings = m_session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Sarnel/settings.ini");
+    const auto fontSize = [&] {
+        for (const QByteArray& line : readFile(settings).split('\n')) {
+            if (line.startsWith("font_size=")) return line.mid(10).toDouble();
+        }
+        return 0.0;
+    };
+    const std::pair<const char*, double> presses[] = {
+        {"ctrl+plus", 24}, {"ctrl+KP_Add", 26}, {"ctrl+equal", 28}, {"ctrl+minus", 26}, {"ctrl+0", 22},
+    };
+    for (const auto& [keys, size] : presses) {
+        m_session.key(QString::fromLatin1(keys));
+        EXPECT_TRUE(waitUntil([&] { return fontSize() == size; })) << keys << ": " << fontSize();
+    }
+    m_session.screenshot(QStringLiteral("zoom-keys"));
+    EXPECT_EQ(sarnel.log().count(QStringLiteral("Ambiguous")), 0) << sarnel.log().toStdString();
+    m_session.key(QStringLiteral("ctrl+q"));
+    EXPECT_EQ(sarnel.waitForExit(), 0) << sarnel.log().toStdString();
+}
+
 // Ctrl+Q with unsaved text asks first; "取消" keeps the window and the text.
 TEST_F(DesktopHabits, QuitAsksAboutUnsavedText) {
     const QString path = writeFile(QStringLiteral("unsaved.txt"), "abc");

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,11 +19,36 @@ QString currentTestName() {
     return QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
 }
 
+// True when no folder on `path` is named like a temporary, cache or inbox
+// folder ("tmp", "temp", ".cache", "Inbox", ...): wider than the editor's own
+// rule, so that a change of it does not catch the tests out.
+bool isLastingPath(const QString& path) {
+    static const QRegularExpression temporary(QStringLiteral("(^|/)[^/]*(tmp|temp|cache|inbox)[^/]*(/|$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return !path.contains(temporary);
+}
+
+// A new home folder in the first writable lasting one of the runner's home
+// and /dev/shm, wherever the checkout lies; nothing when neither is.
+std::unique_ptr<QTemporaryDir> makeHome() {
+    for (const QString& base : {QDir::homePath(), QStringLiteral("/dev/shm")}) {
+        const QFileInfo info(base);
+        if (!info.isDir() || !info.isWritable() || !isLastingPath(info.canonicalFilePath())) continue;
+        auto home = std::make_unique<QTemporaryDir>(info.canonicalFilePath() + QStringLiteral("/sarnel-e2e-XXXXXX"));
+        if (home->isValid()) return home;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-DesktopSession::DesktopSession() : m_artifacts(QStringLiteral(E2E_ARTIFACTS_DIR "/") + currentTestName()) {
+DesktopSession::DesktopSession()
+    : m_artifacts(QStringLiteral(E2E_ARTIFACTS_DIR "/") + currentTestName()), m_home(makeHome()) {
     QDir(m_artifacts).removeRecursively();
-    const QString home = artifact(QStringLiteral("home"));
+    QDir().mkpath(m_artifacts);
+    if (!m_home) return;
+    const QString home = this->home();
+    QDir().mkpath(home + QStringLiteral("/Documents"));
     const QString runtime = home + QStringLiteral("/.run");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -53,8 +80,10 @@ DesktopSession::DesktopSession() : m_artifacts(QStringLiteral(E2E_ARTIFACTS_DIR 
 DesktopSession::~DesktopSession() = default;
 
 bool DesktopSession::isReady() const {
-    return m_display->isReady() && m_environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return m_home && m_display->isReady() && m_environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
 }
+
+QString DesktopSession::document(const QString& name) const { return home() + QStringLiteral("/Documents/") + name; }
 
 CommandResult DesktopSession::run(const QString& program, const QStringList& arguments, int timeoutMs) {
     return runCommand(program, arguments, m_environment, timeoutMs);

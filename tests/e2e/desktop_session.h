@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -13,10 +14,18 @@
 #include "e2e/x_display.h"
 
 // Everything a test's desktop consists of: a folder for its artifacts (log
-// files, screenshots, the files it saves) with a throwaway home folder, a
-// virtual X server, a session bus of its own, and the person at the keyboard
-// and mouse (xdotool) and another program's clipboard (xclip). Nothing is
-// shared with other tests or with the user's own desktop.
+// files, screenshots) in the build tree, a throwaway home folder with the
+// documents the test works on, a virtual X server, a session bus of its own,
+// and the person at the keyboard and mouse (xdotool) and another program's
+// clipboard (xclip). Nothing is shared with other tests or with the user's own
+// desktop.
+//
+// The home folder lies outside the checkout, under the runner's home (or
+// /dev/shm), in a path with no folder named like a temporary, cache or inbox
+// folder: the editor never saves a document in place under "/tmp/", "/cache/"
+// or "/Inbox/", so documents in a checkout under /tmp would send every save to
+// the save dialog. A test gets this for free: `document()` names a file there,
+// and the folder goes with the session.
 class DesktopSession {
 public:
     // A session for the running test; its artifacts folder starts empty.
@@ -31,6 +40,12 @@ public:
     const QString& artifacts() const { return m_artifacts; }
     // A path in the artifacts folder.
     QString artifact(const QString& name) const { return m_artifacts + QLatin1Char('/') + name; }
+    // The session's home folder, removed with the session; empty when none
+    // could be made.
+    QString home() const { return m_home ? m_home->path() : QString(); }
+    // A path in the documents folder of the home folder, for the files a test
+    // opens and saves.
+    QString document(const QString& name) const;
     XDisplay& display() { return *m_display; }
     // The environment of programs in this session.
     const QProcessEnvironment& environment() const { return m_environment; }
@@ -67,6 +82,7 @@ public:
 
 private:
     QString m_artifacts;
+    std::unique_ptr<QTemporaryDir> m_home;
     QProcessEnvironment m_environment;
     std::unique_ptr<XDisplay> m_display;
     std::unique_ptr<ChildProcess> m_bus;

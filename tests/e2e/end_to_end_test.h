@@ -7,17 +7,18 @@
 #include "e2e/desktop_session.h"
 #include "e2e/sarnel_process.h"
 
-// A test with a desktop session of its own, and the files it works on in its
-// artifacts folder.
+// A test with a desktop session of its own, and the files it works on in the
+// session's throwaway home folder (see DesktopSession).
 class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_session.isReady()) << "no X server or session bus; see " << m_session.artifacts().toStdString();
+        ASSERT_TRUE(m_session.isReady()) << "no home folder, X server or session bus; see "
+                                         << m_session.artifacts().toStdString();
     }
 
-    // Writes `bytes` to the file `name` in the artifacts folder; returns its path.
+    // Writes `bytes` to the document `name` in the home folder; returns its path.
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = m_session.artifact(name);
+        const QString path = m_session.document(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
         return path;

@@ -29,7 +29,7 @@ TEST_F(Files, SavingANewDocumentAsksWhereAndSaveAsWritesACopyUnderAnotherName) {
     m_session.type(kSain);
 
     // Control+S on a document without a file asks where to save it.
-    const QString first = m_session.artifact(QStringLiteral("first.txt"));
+    const QString first = m_session.document(QStringLiteral("first.txt"));
     m_session.key(QStringLiteral("ctrl+s"));
     ASSERT_NO_FATAL_FAILURE(answerSaveDialog(sarnel, first, QStringLiteral("save-dialog")));
     EXPECT_TRUE(waitForFile(first, kSain.toUtf8())) << readFile(first).toStdString();
@@ -37,7 +37,7 @@ TEST_F(Files, SavingANewDocumentAsksWhereAndSaveAsWritesACopyUnderAnotherName) {
 
     // Save as writes the whole text to the new file and leaves the first one.
     m_session.type(QStringLiteral(" 2"));
-    const QString second = m_session.artifact(QStringLiteral("second.txt"));
+    const QString second = m_session.document(QStringLiteral("second.txt"));
     m_session.key(QStringLiteral("ctrl+shift+s"));
     ASSERT_NO_FATAL_FAILURE(answerSaveDialog(sarnel, second, QStringLiteral("save-as-dialog")));
     EXPECT_TRUE(waitForFile(second, (kSain + QStringLiteral(" 2")).toUtf8())) << readFile(second).toStdString();

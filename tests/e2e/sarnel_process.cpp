@@ -26,6 +26,11 @@ SarnelProcess::SarnelProcess(DesktopSession& session, const QStringList& argumen
           // libraries below (fontconfig, xcb, D-Bus) are not the program's.
           environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
           environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("print_stacktrace=1:halt_on_error=1"));
+          // In the ThreadSanitizer build the program takes the test run's
+          // settings (its suppressions); a race ends it with an error.
+          if (qEnvironmentVariableIsSet("TSAN_OPTIONS")) {
+              environment.insert(QStringLiteral("TSAN_OPTIONS"), qEnvironmentVariable("TSAN_OPTIONS"));
+          }
           environment.insert(extra);
           return environment;
       }())) {}

@@ -45,4 +45,28 @@ TEST_F(Typing, UpAndDownMoveAlongTheVerticalLineLeftAndRightToTheNeighbouringLin
     closeAndExpectCleanExit(sarnel);
 }
 
+TEST_F(Typing, TextTypedWhileALongDocumentIsStillLaidOutLandsAtTheCaretAndIsSaved) {
+    // A book-sized document: most of it is measured in the background while
+    // what is on screen is edited.
+    QString book;
+    for (int line = 0; book.size() < 400000; ++line) {
+        book += QString::number(line) + QLatin1Char(' ');
+        for (int word = 0; word < 6; ++word) book += kMongol + QLatin1Char(' ') + kSain + QLatin1Char(' ');
+        book += QLatin1Char('\n');
+    }
+    const QString path = writeFile(QStringLiteral("book.txt"), book.toUtf8());
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("book.txt")));
+
+    // At the start, where the file opens, and at the end, far from it.
+    m_session.type(QStringLiteral("start"));
+    m_session.key(QStringLiteral("ctrl+End"));
+    m_session.type(QStringLiteral("end"));
+    m_session.screenshot(QStringLiteral("typed-in-book"));
+    m_session.key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(waitForFile(path, (QStringLiteral("start") + book + QStringLiteral("end")).toUtf8()))
+        << readFile(path).left(200).toStdString();
+    closeAndExpectCleanExit(sarnel);
+}
+
 }  // namespace

@@ -118,6 +118,34 @@ TEST_F(SafeFileTest, FailureAtEveryStepLeavesTheOldContent) {
     }
 }
 
+// Files committed together are replaced whole or not at all, whichever of
+// them cannot take its place.
+TEST_F(SafeFileTest, FilesCommittedTogetherAreAllReplacedOrNone) {
+    for (int failing = 0; failing <= 3; ++failing) {
+        put("a.txt", kOld);
+        put("c.txt", kOld);
+        QFile::remove(path("b.txt"));
+        FailingFileSystem files;
+        {
+            ScopedFileSystem scope(files);
+            SafeFile a(path("a.txt")), b(path("b.txt")), c(path("c.txt"));
+            for (SafeFile* file : {&a, &b, &c}) ASSERT_TRUE(file->open(QIODevice::WriteOnly) && file->write(kNew) == kNew.size());
+            for (SafeFile* file : {&a, &b, &c}) ASSERT_TRUE(file->finish());
+            // The renames come next: fail the one numbered `failing`, or none.
+            files.failAt = failing == 0 ? 0 : int(files.calls.size()) + failing;
+            std::vector<SafeFile*> all{&a, &b, &c};
+            const SafeFile* failed = SafeFile::commitAll(all);
+            EXPECT_EQ(failed, failing == 0 ? nullptr : all[std::size_t(failing - 1)]) << failing;
+        }
+        const bool replaced = failing == 0;
+        EXPECT_EQ(contentOf("a.txt"), replaced ? kNew : kOld) << failing;
+        EXPECT_EQ(QFile::exists(path("b.txt")), replaced) << failing;
+        EXPECT_EQ(contentOf("c.txt"), replaced ? kNew : kOld) << failing;
+        EXPECT_EQ(entries(), replaced ? QStringList({"a.txt", "b.txt", "c.txt"}) : QStringList({"a.txt", "c.txt"}))
+            << failing;
+    }
+}
+
 TEST_F(SafeFileTest, AFullDiskIsNamed) {
     FailingFileSystem files;
     files.failAt = 2;  // the first write

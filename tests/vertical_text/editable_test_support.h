@@ -24,7 +24,7 @@ inline QString mongolianWords(int count) {
 
 inline TextSpan styledSpan(const QString& text) {
     TextStyle style;
-    style.fontFamily = QStringLiteral("OyunHaraTig");
+    style.fontFamily = QStringLiteral("Noto Sans Mongolian");
     style.fontSize = 20;
     return TextSpan(text, style);
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "vertical_text/base/glyph_orientation.h"
 #include "vertical_text/base/line_breaker.h"
 
 namespace {
@@ -48,31 +49,50 @@ TEST(LineBreaker, CutsTextIntoSegments) {
         {"flag", flag + "x", {upright(flag), rotated("x")}},
         {"emoji with modifier", thumbsUpDark, {upright(thumbsUpDark)}},
         {"joiner sequence", family, {upright(family)}},
-        {"symbol below U+1F000 is rotated", QString::fromUtf16(u"\u2600a"), {rotated(QString::fromUtf16(u"\u2600a"))}},
+        {"upright symbol", QString::fromUtf16(u"\u2600a"), {upright(QString::fromUtf16(u"\u2600")), rotated("a")}},
+        {"turned symbol", QString::fromUtf16(u"\u2190a"), {rotated(QString::fromUtf16(u"\u2190a"))}},
         {"Mongolian joiners and spaces stay in the word",
          mongolian + QString::fromUtf16(u"\u180E\u1820\u202F\u1824\u200C\u1828\u200D\u1822 "),
          {rotated(mongolian + QString::fromUtf16(u"\u180E\u1820\u202F\u1824\u200C\u1828\u200D\u1822 "))}},
+        // Each may stand: the comma and full stop upright, the quotation mark in its vertical form.
         {"CJK punctuation", QString::fromUtf16(u"\u3001\u3002\u301D"),
-         {rotated(QString::fromUtf16(u"\u3001\u3002")), upright(QString::fromUtf16(u"\u301D"))}},
+         {upright(QString::fromUtf16(u"\u3001")), upright(QString::fromUtf16(u"\u3002")),
+          upright(QString::fromUtf16(u"\u301D"))}},
+        // A cluster longer than any written one falls into pieces that end segments.
+        {"letter under 150 combining marks", QString::fromUtf16(u"\u182E") + QString(150, QChar(0x0301)) + " b",
+         {rotated(QString::fromUtf16(u"\u182E") + QString(63, QChar(0x0301))), rotated(QString(64, QChar(0x0301))),
+          rotated(QString(23, QChar(0x0301)) + " "), rotated("b")}},
+        {"vertical question mark after a word", QString::fromUtf16(u"\u182E\u1823\uFE16"),
+         {rotated(QString::fromUtf16(u"\u182E\u1823")), upright(QString::fromUtf16(u"\uFE16"))}},
     };
     for (const SegmentCase& c : cases) {
         EXPECT_EQ(segmentsOf(c.text), c.expected) << c.name;
     }
 }
 
-TEST(LineBreaker, UprightRuleByFirstCodePoint) {
-    const std::vector<std::pair<char32_t, bool>> cases = {
-        {0x0041, false},  {0x0030, false},  {0x10FF, false},  {0x1100, true},   {0x11FF, true},
-        {0x1800, false},  {0x1820, false},  {0x205F, false},  {0x2060, false},  {0x2E7F, false},
-        {0x2E80, true},   {0x3000, false},  {0x301C, false},  {0x301D, true},   {0x3042, true},
-        {0x3250, true},   {0x3251, false},  {0x325F, false},  {0x3260, true},   {0x32B0, true},
-        {0x32B1, false},  {0x32BF, false},  {0x4E2D, true},   {0x9FFF, true},   {0xA000, false},
-        {0xAC00, true},   {0xD7FF, true},   {0xE000, false},  {0xF900, true},   {0xFAFF, true},
-        {0xFB00, false},  {0xFF01, false},  {0x10000, false}, {0x1F000, false}, {0x1F001, true},
-        {0x1F600, true},  {0x20000, true},
+// Orientation after Unicode's Vertical_Orientation, but for the Mongolian
+// script and the Private Use Area (the Menksoft code), which are turned.
+TEST(LineBreaker, OrientationByFirstCodePoint) {
+    using enum GlyphOrientation;
+    const std::vector<std::pair<char32_t, GlyphOrientation>> cases = {
+        {0x0041, rotated},      {0x0030, rotated},      {0x00A6, rotated},      {0x00A9, upright},  // ©
+        {0x00D7, upright},      {0x10FF, rotated},      {0x1100, upright},      {0x11FF, upright},
+        {0x1800, rotated},      {0x1802, rotated},      {0x1820, rotated},      {0x180E, rotated},
+        {0x18B0, upright},      {0x2014, rotated},      {0x202F, rotated},      {0x203C, upright},  // ‼
+        {0x2600, upright},      {0x2E80, upright},      {0x3000, upright},      {0x3042, upright},
+        {0x3001, verticalForm}, {0x3002, verticalForm}, {0x3041, verticalForm}, {0xFF0C, verticalForm},  // 、。ぁ，
+        {0xFF01, verticalForm}, {0xFF1F, verticalForm},                                                 // ！？
+        {0x3008, verticalFormOrRotated}, {0x300A, verticalFormOrRotated}, {0x300B, verticalFormOrRotated},  // 〈《》
+        {0x301C, verticalFormOrRotated}, {0x30FC, verticalFormOrRotated}, {0xFF08, verticalFormOrRotated},  // 〜ー（
+        {0xFF09, verticalFormOrRotated},                                                                // ）
+        {0x3251, upright},      {0x4E2D, upright},      {0x9FFF, upright},      {0xA000, upright},
+        {0xAC00, upright},      {0xD7FF, upright},      {0xE000, rotated},      {0xE263, rotated},
+        {0xF8FF, rotated},      {0xF900, upright},      {0xFB00, rotated},      {0xFE15, upright},  // ︕
+        {0xFE16, upright},      {0xFF21, upright},      {0xFF61, rotated},      {0x10000, rotated},  // ︖
+        {0x11660, rotated},     {0x1F000, upright},     {0x1F600, upright},     {0x20000, upright},
     };
-    for (const auto& [codePoint, upright] : cases) {
-        EXPECT_EQ(detail::isRotatable(codePoint), upright) << std::hex << uint32_t(codePoint);
+    for (const auto& [codePoint, orientation] : cases) {
+        EXPECT_EQ(glyphOrientation(codePoint), orientation) << std::hex << uint32_t(codePoint);
     }
 }
 

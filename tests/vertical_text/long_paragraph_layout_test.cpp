@@ -221,3 +221,31 @@ TEST(LongParagraphLayout, TypingInALongParagraphKeepsOnlyTheVersionsParagraphsSt
 }
 
 }  // namespace
+
+// A letter under a great many combining marks, one grapheme cluster, is
+// shaped in pieces of a bounded length, nearly all alike: measuring it costs
+// a few short shapes, however many marks there are, and a key typed in it
+// measures only the piece it changed. Laid out in blocks, it breaks as whole.
+TEST(LongParagraphLayout, ALetterUnderCountlessMarksIsShapedInBoundedPieces) {
+    for (const int marks : {1000, 100000}) {
+        auto cache = std::make_shared<TextRunCache>();
+        const QString text = QString::fromUtf16(u"\u182E") + QString(marks, QChar(0x0301)) + QStringLiteral(" a");
+        auto paragraph = buildWith(text, cache);
+        EXPECT_LE(cache->measuredShapeCount(), 4u) << marks;
+        std::size_t longest = 0;
+        for (const MongolLineSummary& line : paragraph->lineSummaries()) {
+            ASSERT_GT(line.end, line.start) << marks;
+        }
+        ShapeMeasurer measurer(*cache);
+        const StylePiece piece{int(text.size()), cache->styles().intern(testStyle())};
+        const HardLine whole(text, {&piece, 1}, measurer);
+        for (const HardLineRun& run : whole.runs()) longest = std::max<std::size_t>(longest, run.shape->text().size());
+        EXPECT_LE(longest, std::size_t(kMaxClusterLength) + 1) << marks;
+        expectSameLines(paragraph->lineSummaries(), wholeLines(text, *cache));
+
+        const std::size_t measured = cache->measuredShapeCount();
+        const QString edited = QString(text).insert(marks / 2, QChar(0x0300));
+        buildWith(edited, cache);
+        EXPECT_LE(cache->measuredShapeCount() - measured, 3u) << marks;
+    }
+}

@@ -80,6 +80,12 @@ const KeyCase kKeyCases[] = {
     {"Alt+Down stops at the word end before CR LF", kCrLfLines, 7, 7, Qt::Key_Down, kAlt, 10, 10},
     {"Down steps over CR LF at once", kCrLfLines, 4, 4, Qt::Key_Down, kNone, 6, 6},
     {"Up steps back over CR LF at once", kCrLfLines, 6, 6, Qt::Key_Up, kNone, 4, 4},
+    // An empty text has no laid-out line; the caret stays at its start.
+    {"Alt+Left in an empty text stays", "", 0, 0, Qt::Key_Left, kAlt, 0, 0},
+    {"Alt+Right in an empty text stays", "", 0, 0, Qt::Key_Right, kAlt, 0, 0},
+    {"Home in an empty text stays", "", 0, 0, Qt::Key_Home, kNone, 0, 0},
+    {"Shift+End in an empty text stays", "", 0, 0, Qt::Key_End, kShift, 0, 0},
+    {"Meta+Down in an empty text stays", "", 0, 0, Qt::Key_Down, kMeta, 0, 0},
 };
 
 class KeyTableTest : public EditableTextFixture, public ::testing::WithParamInterface<KeyCase> {};

@@ -228,6 +228,40 @@ TEST_F(EditableTextTest, CutRemovesTheRangeIntoTheClipboard) {
     EXPECT_EQ(selection(), TextSelection::collapsed(1));
 }
 
+TEST_F(EditableTextTest, PastingAnEmptyClipboardTextKeepsTheSelectedText) {
+    QGuiApplication::clipboard()->setText(QString());
+    setValue(QStringLiteral("abcd"), 1, 3);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("abcd"));
+    EXPECT_EQ(selection(), (TextSelection{1, 3}));
+}
+
+TEST_F(EditableTextTest, AnEditDuringACompositionEndsItSoTheNextComposedTextKeepsTheEdit) {
+    setValue(QStringLiteral("ab"), 2);
+    sendInputMethodEvent(view.get(), QStringLiteral("x"), QString());
+    ASSERT_EQ(value().composing, (TextRange{2, 3}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("PQ"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("abxPQ"));
+    EXPECT_TRUE(value().composing.isCollapsed());
+    // The input method goes on composing after the pasted text.
+    sendInputMethodEvent(view.get(), QStringLiteral("y"), QString());
+    EXPECT_EQ(value().text, QStringLiteral("abxPQy"));
+
+    // An undo puts back a text the composing range knows nothing of.
+    const auto recorded = [&] { return QTest::qWaitFor([&] { return !view->history().isPushPending(); }, 5000); };
+    setValue(QStringLiteral("abcdefgh"), 8);
+    ASSERT_TRUE(recorded());
+    setValue(QStringLiteral("abcd"), 4);
+    ASSERT_TRUE(recorded());
+    sendInputMethodEvent(view.get(), QStringLiteral("x"), QString());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(value().text, QStringLiteral("abcdefgh"));
+    EXPECT_TRUE(value().composing.isCollapsed());
+    sendInputMethodEvent(view.get(), QStringLiteral("y"), QString());
+    EXPECT_EQ(QString(value().text.toString()).remove(QLatin1Char('y')), QStringLiteral("abcdefgh"));
+}
+
 TEST_F(EditableTextTest, OnChangedErrorsAreReportedAndTheValueStays) {
     int calls = 0;
     view->setOnChanged([&](const TextRope&) {

@@ -112,6 +112,72 @@ TEST(MongolParagraph, FillsLinesGreedilyAndNeverSplitsARun) {
     EXPECT_EQ(unbounded->lineSummaries().size(), 1u);
 }
 
+namespace {
+
+// The lines of `text` laid out `height` long, as text ranges.
+std::vector<std::pair<int, int>> lineRanges(const QString& text, double height) {
+    TextStyle style = testStyle();
+    style.fontFamilyFallback = {QStringLiteral("Noto Sans CJK SC")};
+    auto paragraph = buildParagraph({{text, style}});
+    paragraph->layout({height});
+    std::vector<std::pair<int, int>> lines;
+    for (const MongolLineSummary& line : paragraph->lineSummaries()) lines.emplace_back(line.start, line.end);
+    return lines;
+}
+
+}  // namespace
+
+// No line starts with closing punctuation or the spaces before it, nor ends
+// with opening punctuation: the mark goes with its word, past the line's end
+// when the word alone fills a line.
+TEST(MongolParagraph, NoLineStartsWithClosingPunctuation) {
+    const QString closing = QStringLiteral(u"\uFF0C\u3002\u3001\uFF1F\uFF01\uFF09\u300B\u1802\u1803\u1804\uFE16\uFE15");
+    const QString opening = QStringLiteral(u"\uFF08\u300A");
+    const QString chineseSentence =
+        QStringLiteral(u"\u4ECA\u5929\u5929\u6C14\u5F88\u597D\uFF0C\u6211\u4EEC\u53BB\u516C\u56ED\u3002"
+                       u"\u4F60\u8BFB\u8FC7\u300A\u7EA2\u697C\u68A6\u300B\u5417\uFF1F\u771F\u597D\uFF01"
+                       u"\uFF08\u6CE8\uFF09\u4E66\u3001\u7B14\u3002");
+    const QString mongolianSentence =
+        QStringLiteral(u"\u182C\u1823\u1832\u1820 \u1802 \u1828\u1823\u182E \u1803 "
+                       u"\u182E\u1823\u1829\u182D\u1823\u182F \u1804 \u182A\u1822\u1834\u1822\u182D \uFE16 "
+                       u"\u1830\u1820\u1822\u1828  \uFE15 \u182C\u1823\u1832\u1820\u1802 ");
+    struct Passage {
+        const char* name;
+        QString text;
+    };
+    QString longChinese;  // one hard line long enough to be laid out in blocks
+    while (longChinese.size() < 5000) longChinese += chineseSentence;
+    const std::vector<Passage> passages = {
+        {"Chinese", chineseSentence.repeated(8)},
+        {"Mongolian", mongolianSentence.repeated(8)},
+        {"Chinese in blocks", longChinese},
+    };
+    for (const Passage& passage : passages) {
+        const QString& text = passage.text;
+        for (double height = 25; height <= 700; height += 7) {
+            const auto lines = lineRanges(text, height);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const auto [start, end] = lines[k];
+                ASSERT_LT(start, end) << passage.name << " at " << height;
+                int first = start;
+                while (first < end && text[first] == u' ') ++first;
+                if (k > 0) {
+                    EXPECT_FALSE(first < end && closing.contains(text[first]))
+                        << passage.name << " at " << height << ": line " << k << " starts with "
+                        << text.mid(start, 3).toStdString();
+                }
+                int last = end;
+                while (last > start && text[last - 1] == u' ') --last;
+                if (k + 1 < lines.size()) {
+                    EXPECT_FALSE(last > start && opening.contains(text[last - 1]))
+                        << passage.name << " at " << height << ": line " << k << " ends with "
+                        << text.mid(last - 3, 3).toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(MongolParagraph, LineFeedsForceLineEnds) {
     const QString text = "ab\n\ncd";
     auto paragraph = layOut(text, kUnbounded);

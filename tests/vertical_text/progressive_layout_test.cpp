@@ -113,16 +113,18 @@ TEST(ProgressiveLayout, TheFocusIsMeasuredFirstWhereverItIs) {
     ASSERT_TRUE(waitForBackground(*cache));
 }
 
-// A long text that lies wholly at the focus (one cluster of a letter and
-// marks, with nowhere to cut) has nothing to leave to the background: it is
-// measured at once.
-TEST(ProgressiveLayout, ALongTextAllAtTheFocusIsMeasuredAtOnce) {
+// A letter under countless combining marks, one grapheme cluster, falls
+// into pieces like any long text: what lies far from the focus is left to
+// the background, and the layout ends in the lines of the whole.
+TEST(ProgressiveLayout, ALetterUnderCountlessMarksIsLaidOutLikeAnyLongText) {
     const QString text = QChar(0x1820) + QString(270'000, QChar(0x0301));
     auto cache = std::make_shared<TextRunCache>();
     const auto paragraph = build({{text}}, cache, 150'000);
-    EXPECT_FALSE(paragraph->isEstimated());
-    EXPECT_FALSE(cache->isMeasuringInBackground());
-    expectSameLines(paragraph->lineSummaries(), linesAtOnce({{text}}));
+    EXPECT_TRUE(paragraph->isEstimated());
+    ASSERT_TRUE(waitForBackground(*cache));
+    const auto measured = build({{text}}, cache, 150'000);
+    EXPECT_FALSE(measured->isEstimated());
+    expectSameLines(measured->lineSummaries(), linesAtOnce({{text}}));
 }
 
 TEST(ProgressiveLayout, EditsAndNewStylesDuringTheBackgroundWorkEndInTheLayoutOfTheFinalText) {
@@ -158,6 +160,47 @@ TEST(ProgressiveLayout, DroppingTheCacheWhileTheBackgroundWorksStopsItCleanly) {
         QTest::qWait(20);  // what they posted is dropped with the cache
     }
 }
+
+// The same paths on a small text, with the thresholds lowered so that it is
+// measured on several threads, and mostly in the background, in hard lines
+// of a few code units near the focus.
+class SmallThresholds : public ::testing::TestWithParam<TextRunCache::Thresholds> {
+protected:
+    void SetUp() override { TextRunCache::setThresholds(GetParam()); }
+    void TearDown() override { TextRunCache::setThresholds(TextRunCache::defaultThresholds()); }
+};
+
+TEST_P(SmallThresholds, EditsDuringTheBackgroundWorkEndInTheLinesOfAFreshLayout) {
+    QString text = longMongolianText(6000);
+    auto cache = std::make_shared<TextRunCache>();
+    auto paragraph = build({{text}}, cache, 3000);
+    EXPECT_TRUE(paragraph->isEstimated());
+    ASSERT_TRUE(cache->isMeasuringInBackground());
+
+    text.insert(10, QString::fromUtf16(u"\u1820\u1821"));
+    text.remove(text.indexOf(u'\n', 4000), 1);
+    const std::vector<Piece> pieces{{text.left(5000)}, {text.mid(5000, 9), true}, {text.mid(5009)}};
+    paragraph = build(pieces, cache, 10);
+    ASSERT_TRUE(waitForBackground(*cache));
+    paragraph = build(pieces, cache, 10);
+    EXPECT_FALSE(paragraph->isEstimated());
+    EXPECT_EQ(paragraph->plainText(), text);
+    TextRunCache::setThresholds(TextRunCache::defaultThresholds());
+    expectSameLines(paragraph->lineSummaries(), linesAtOnce(pieces));
+}
+
+TEST_P(SmallThresholds, ATextMeasuredOnSeveralThreadsHasTheLinesOfOneMeasuredOnOne) {
+    const QString text = longMongolianText(3000);
+    const auto lines = build({{text}}, std::make_shared<TextRunCache>(), std::nullopt)->lineSummaries();
+    TextRunCache::setThresholds(TextRunCache::defaultThresholds());
+    expectSameLines(lines, linesAtOnce({{text}}));
+}
+
+// As KTextEditor tests its buffer with blocks of one to four lines: the
+// smallest thresholds, and a few larger.
+INSTANTIATE_TEST_SUITE_P(Thresholds, SmallThresholds,
+                         ::testing::Values(TextRunCache::Thresholds{1, 1, 1}, TextRunCache::Thresholds{2, 16, 4},
+                                           TextRunCache::Thresholds{64, 512, 200}));
 
 class ProgressiveFieldTest : public EditableTextFixture {};
 

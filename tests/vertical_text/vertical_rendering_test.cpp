@@ -137,3 +137,120 @@ TEST(VerticalRendering, UprightCharactersDrawWithinTheirOwnLength) {
         EXPECT_LE(ink.right() + 1, box.right() + 1) << name;
     }
 }
+
+namespace {
+
+// The editor's way of finding glyphs: the Mongolian font, then the Chinese one.
+TextStyle mixedStyle(double fontSize) {
+    TextStyle style = testStyle();
+    style.fontSize = fontSize;
+    style.fontFamilyFallback = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")};
+    return style;
+}
+
+// `text` laid out in one line of `style` and painted on white; the box of
+// [start, end) in the image comes back in `box`.
+QImage paintedLine(const QString& text, const TextStyle& style, int start, int end, QRectF& box) {
+    MongolTextPainter painter(TextSpan(text, style));
+    painter.layout(0, 600);
+    const QList<QRectF> boxes = painter.getBoxesForSelection({start, end});
+    box = boxes.isEmpty() ? QRectF() : boxes.front().translated(10, 10);
+    QImage image(int(painter.width()) + 20, 620, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    painter.paint(canvas, {10, 10});
+    return image;
+}
+
+}  // namespace
+
+// Chinese punctuation takes the font's vertical forms: the comma, full stop
+// and enumeration comma in the top right of their cell, question and
+// exclamation marks upright, brackets turned with the line.
+TEST(VerticalRendering, PunctuationStandsInItsVerticalForm) {
+    enum class Looks { topRight, upright, turned };
+    struct Case {
+        QString mark;
+        Looks looks;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral(u"\uFF0C"), Looks::topRight}, {QStringLiteral(u"\u3002"), Looks::topRight},
+        {QStringLiteral(u"\u3001"), Looks::topRight}, {QStringLiteral(u"\uFF1F"), Looks::upright},
+        {QStringLiteral(u"\uFF01"), Looks::upright},  {QStringLiteral(u"\uFE16"), Looks::upright},
+        {QStringLiteral(u"\uFE15"), Looks::upright},  {QStringLiteral(u"\uFF08"), Looks::turned},
+        {QStringLiteral(u"\uFF09"), Looks::turned},   {QStringLiteral(u"\u300A"), Looks::turned},
+        {QStringLiteral(u"\u300B"), Looks::turned},
+    };
+    const TextStyle style = mixedStyle(40);
+    for (const Case& c : cases) {
+        const std::string name = c.mark.toStdString();
+        const QString text = QStringLiteral(u"\u4E2D") + c.mark + QStringLiteral(u"\u6587");
+        QRectF cell;
+        const QImage image = paintedLine(text, style, 1, 2, cell);
+        ASSERT_FALSE(cell.isEmpty()) << name;
+        const QRect box = inkBox(image, cell.toRect());
+        ASSERT_FALSE(box.isNull()) << name;
+        if (c.looks == Looks::topRight) {
+            EXPECT_GT(box.center().x(), cell.center().x() + cell.width() / 8) << name;
+            EXPECT_LT(box.center().y(), cell.center().y() - cell.height() / 8) << name;
+            continue;
+        }
+        // Compared with the mark drawn across, as it is and turned a quarter.
+        const QImage ink = inkOf(image, cell.toRect());
+        const QImage across = horizontalInk(c.mark, style.toFont());
+        const QImage turned = across.transformed(QTransform().rotate(90));
+        if (c.looks == Looks::upright) {
+            EXPECT_LT(difference(ink, across), difference(ink, turned)) << name;
+        } else {
+            EXPECT_LT(difference(ink, turned), difference(ink, across)) << name;
+        }
+    }
+}
+
+// An emoji is as large as a browser draws it at the font's size: Noto Color
+// Emoji's face is 114 of its 109 pixels per em tall, not 114 of 128.
+TEST(VerticalRendering, EmojiTakeTheirFontsSize) {
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    for (const double size : {20.0, 40.0}) {
+        QRectF cell;
+        const QImage image = paintedLine(emoji, mixedStyle(size), 0, 2, cell);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 700) ink |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_NEAR(ink.height(), size * 114 / 109, size / 20) << size;
+        EXPECT_NEAR(ink.width(), size * 114 / 109, size / 20) << size;
+        // Within its cell down the line.
+        EXPECT_GE(ink.top(), cell.top() - 1) << size;
+        EXPECT_LE(ink.bottom(), cell.bottom() + 1) << size;
+    }
+}
+
+// A stretch of a word in other paint, as a search match inside a word is,
+// leaves the word shaped as one: with the highlight painted like the page,
+// the word is drawn pixel for pixel as without it.
+TEST(VerticalRendering, PaintInsideAWordKeepsItsLetterForms) {
+    const QString word = QString::fromUtf16(u"\u182E\u1823\u1829\u182D\u1823\u182F\u1824\u1833");
+    TextStyle style = testStyle();
+    style.fontSize = 40;
+    TextStyle highlight = style;
+    highlight.backgroundColor = QColor(Qt::white);
+    const auto paint = [&](const TextSpan& span) {
+        MongolTextPainter painter(span);
+        painter.layout(0, 600);
+        QImage image(int(painter.width()) + 20, 620, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        painter.paint(canvas, {10, 10});
+        return image;
+    };
+    const QImage plain = paint(TextSpan(word + " " + word, style));
+    for (const auto& [start, end] : std::vector<std::pair<int, int>>{{0, 2}, {2, 5}, {5, 8}, {1, 7}, {3, 4}}) {
+        const TextSpan highlighted(style, {TextSpan(word.left(start)), TextSpan(word.mid(start, end - start), highlight),
+                                           TextSpan(word.mid(end) + " " + word)});
+        EXPECT_EQ(paint(highlighted), plain) << start << " to " << end;
+    }
+}

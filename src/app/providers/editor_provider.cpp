@@ -1,8 +1,10 @@
 #include "app/providers/editor_provider.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/services/desktop_share_service.h"
 #include "app/services/file_change_watcher.h"
 #include "app/services/file_service.h"
@@ -10,7 +12,6 @@
 #include "app/services/native_file_io.h"
 #include "app/services/page_export.h"
 #include "app/services/qt_file_dialog_service.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "text_io/menksoft_conversion.h"
 #include "text_io/recovery_journal.h"
 #include "text_io/text_decoder.h"
@@ -95,9 +96,10 @@ void EditorProvider::step(std::deque<HistoryStep>& from, std::deque<HistoryStep>
     const TextRange range{step.start, step.start + step.removedLength};
     to.push_back({step.start, int(step.inserted.size()), m_controller->text().sliced(range.start, step.removedLength)});
     quietly([&] {
-        // The selection is not carried over, as when a whole text is set.
+        // The caret goes where the text changed, after what came back, so that
+        // typing goes on there and the view shows it.
         TextEditingValue value = m_controller->value().replaced(range, step.inserted);
-        value.selection = TextSelection::collapsed(-1);
+        value.selection = TextSelection::collapsed(step.start + int(step.inserted.size()));
         value.composing = TextRange::empty();
         m_controller->setValue(value);
         m_document.isModified = true;
@@ -171,9 +173,24 @@ void EditorProvider::setFileDialogService(std::unique_ptr<FileDialogService> dia
 
 void EditorProvider::setShareService(std::unique_ptr<ShareService> share) { m_share = std::move(share); }
 
+QString EditorProvider::dialogFolder() const {
+    if (m_document.filePath && !FileService::isTemporaryPath(*m_document.filePath)) {
+        const QFileInfo file(*m_document.filePath);
+        if (file.dir().exists()) return file.absolutePath();
+    }
+    return m_lastFolder;
+}
+
+void EditorProvider::useFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == m_lastFolder || FileService::isTemporaryPath(path)) return;
+    m_lastFolder = folder;
+    emit lastFolderChanged(folder);
+}
+
 bool EditorProvider::openFile() {
     QString failure;
-    const std::optional<FileOpenResult> result = FileService(*m_fileDialogs).openFile(&failure);
+    const std::optional<FileOpenResult> result = FileService(*m_fileDialogs, dialogFolder()).openFile(&failure);
     return adoptOpenedFile(result, failure);
 }
 
@@ -206,6 +223,7 @@ bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result
     m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : notice;
     m_replacementsUnconfirmed = result->hasReplacements;
     m_fileWatcher->watch(result->filePath, result->stamp);
+    useFolderOf(result->filePath);
     // An opened document starts at its beginning, a reloaded one where it was.
     replaceDocument(Document{result->content, result->filePath, result->encoding, false}, selection);
     return true;
@@ -217,12 +235,12 @@ bool EditorProvider::save() {
         return false;
     }
     const QString written = text().toString();
-    return finishSave(FileService(*m_fileDialogs).save(written, m_document.filePath), written);
+    return finishSave(FileService(*m_fileDialogs, dialogFolder()).save(written, m_document.filePath), written);
 }
 
 bool EditorProvider::saveAs() {
     const QString written = text().toString();
-    return finishSave(FileService(*m_fileDialogs).saveAs(written), written);
+    return finishSave(FileService(*m_fileDialogs, dialogFolder()).saveAs(written), written);
 }
 
 bool EditorProvider::finishSave(const SaveResult& result, const QString& writtenText) {
@@ -230,7 +248,10 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
         if (result.failure) emit saveFailed(*result.failure);
         return false;
     }
-    if (result.filePath) m_document.filePath = result.filePath;
+    if (result.filePath) {
+        m_document.filePath = result.filePath;
+        useFolderOf(*result.filePath);
+    }
     if (m_document.filePath) m_fileWatcher->watch(*m_document.filePath, FileStamp::of(*m_document.filePath));
     // Text typed while the dialog was open is not in the file.
     m_document.isModified = text() != writtenText;
@@ -300,8 +321,9 @@ void EditorProvider::onFileRemovedFromDisk() {
 
 std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background,
                                                            const PageSetup& setup) {
-    const std::optional<QString> path = FileService(*m_fileDialogs).chooseExportPath(m_document.filePath);
+    const std::optional<QString> path = FileService(*m_fileDialogs, dialogFolder()).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
+    useFolderOf(*path);
     PageWriteResult result = PageExport::write(text().toString(), style, background, *path, setup);
     if (result.ok) result.path = *path;
     if (!result.ok) {
@@ -310,9 +332,10 @@ std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& styl
     return result;
 }
 
-void EditorProvider::shareAsFile() {
+void EditorProvider::shareAsFile(std::function<void(ShareOutcome, const QString&)> done) {
     const QString content = text().toString();
     if (content.isEmpty()) return;
+    if (!done) done = [](ShareOutcome, const QString&) {};
     try {
         // An unusable temporary folder comes back as an empty path, which must
         // not become the root folder.
@@ -321,9 +344,15 @@ void EditorProvider::shareAsFile() {
         const QString name = m_document.filePath ? m_document.fileName() : sharedFileName;
         const QString path = folder + QLatin1Char('/') + name;
         NativeFileIO::writeBytes(path, content.toUtf8());
-        m_share->shareFile(path, name);
+        m_share->shareFile(path, name, [path, done](ShareOutcome outcome) {
+            if (outcome == ShareOutcome::nothingTookIt) {
+                qCWarning(lcFiles).noquote() << QStringLiteral("Share failed: nothing took ") + path;
+            }
+            done(outcome, path);
+        });
     } catch (const std::exception& e) {
         qCWarning(lcFiles).noquote() << QStringLiteral("Share failed: ") + QString::fromUtf8(e.what());
+        done(ShareOutcome::notWritten, QString());
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/models/document.h"
 #include "app/services/background_tally.h"
+#include "app/services/share_service.h"
 #include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_edit.h"
@@ -20,7 +21,6 @@ class FileChangeWatcher;
 class FileDialogService;
 class FocusNode;
 class HighlightTextEditingController;
-class ShareService;
 struct FileOpenResult;
 struct FileStamp;
 struct RecoveredText;
@@ -104,6 +104,16 @@ public:
     void setFileDialogService(std::unique_ptr<FileDialogService> dialogs);
     void setShareService(std::unique_ptr<ShareService> share);
 
+    // The folder the file dialogs start in: the document's own, else the last
+    // folder a file was opened, saved or exported in. Temporary folders are
+    // passed over, as the document is never saved there.
+    QString dialogFolder() const;
+    // The last folder a file was opened, saved or exported in, temporary
+    // folders left out; empty when none.
+    const QString& lastFolder() const { return m_lastFolder; }
+    // Sets the last folder, as kept from an earlier run; announces nothing.
+    void setLastFolder(const QString& folder) { m_lastFolder = folder; }
+
     // Runs the open dialog; false when cancelled or the file could not be read.
     bool openFile();
     // Opens the file at `path`; false when it could not be read.
@@ -130,8 +140,10 @@ public:
     // chosen file.
     std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background, const PageSetup& setup);
     // Writes the text to a temporary file named after the document and hands
-    // it to the platform's sharing; failures are logged only.
-    void shareAsFile();
+    // it to the platform's sharing; `done` hears who took it and where the
+    // copy is, now or later. Failures are logged too. An empty text is not
+    // shared and `done` hears nothing.
+    void shareAsFile(std::function<void(ShareOutcome outcome, const QString& copy)> done = {});
 
     // Changes to the document's file made by other programs. An unmodified
     // document follows them at once, keeping the caret as near as the new
@@ -167,6 +179,8 @@ signals:
     // change). The document holds the new text; changed() follows.
     void textEdited(const TextEdit& edit);
     void changed();
+    // A file was opened, saved or exported in another folder than the last one.
+    void lastFolderChanged(const QString& folder);
     // The document was replaced by another (new, opened, reloaded, recovered),
     // and the history emptied; sent before changed().
     void documentReplaced();
@@ -212,6 +226,8 @@ private:
     void onFileChangedOnDisk();
     void onFileRemovedFromDisk();
     bool finishSave(const SaveResult& result, const QString& writtenText);
+    // Makes the folder of `path` the last folder.
+    void useFolderOf(const QString& path);
 
     HighlightTextEditingController* m_controller;
     FocusNode* m_focusNode;
@@ -224,6 +240,7 @@ private:
     // How much of a long new text is counted at once.
     static constexpr qsizetype kMenksoftHeadLength = 65536;
     QString m_fileNotice;
+    QString m_lastFolder;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");
     bool m_quiet = false;

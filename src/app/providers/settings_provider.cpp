@@ -20,6 +20,7 @@ const QString kFontFamily = QStringLiteral("font_family");
 const QString kThemeMode = QStringLiteral("theme_mode");
 const QString kRecentFiles = QStringLiteral("recent_files");
 const QString kCaretPlaces = QStringLiteral("caret_places");
+const QString kLastFolder = QStringLiteral("last_folder");
 
 // The path of a caret place entry ("offset:path") and its offset; nothing for a malformed one.
 std::optional<std::pair<QString, int>> caretPlace(const QString& entry) {
@@ -107,11 +108,11 @@ void SettingsProvider::readStore() {
          [this](double v) { m_fontSize = std::clamp(v, minFontSize, maxFontSize); });
     read(kLineHeight, [](const QVariant& v) { return positiveDouble(v, 10.0); },
          [this](double v) { m_lineHeight = v; });
-    read(kFontFamily,
-         [](const QVariant& v) {
-             return v.typeId() == QMetaType::QString ? std::optional<QString>(v.toString()) : std::nullopt;
-         },
-         [this](const QString& v) { m_storedFontFamily = v; });
+    const auto string = [](const QVariant& v) {
+        return v.typeId() == QMetaType::QString ? std::optional<QString>(v.toString()) : std::nullopt;
+    };
+    read(kFontFamily, string, [this](const QString& v) { m_storedFontFamily = v; });
+    read(kLastFolder, string, [this](const QString& v) { m_lastFolder = v; });
     read(kThemeMode, themeIndex, [this](int v) { m_themeMode = static_cast<ThemeMode>(v); });
     read(kRecentFiles, stringList, [this](const QStringList& v) { m_recentFiles = v; });
     read(kCaretPlaces, stringList, [this](const QStringList& v) { m_caretPlaces = v; });
@@ -133,6 +134,11 @@ void SettingsProvider::rememberCaretPlace(const QString& path, int offset) {
     m_caretPlaces.prepend(QString::number(offset) + QLatin1Char(':') + path);
     if (m_caretPlaces.size() > maxCaretPlaces) m_caretPlaces.resize(maxCaretPlaces);
     saveValue(kCaretPlaces, m_caretPlaces);
+}
+
+void SettingsProvider::setLastFolder(const QString& folder) {
+    m_lastFolder = folder;
+    saveValue(kLastFolder, folder);
 }
 
 void SettingsProvider::zoomIn() { setFontSize(m_fontSize + zoomStep); }
@@ -166,7 +172,9 @@ void SettingsProvider::setFontFamily(const QString& name) {
 }
 
 void SettingsProvider::addRecentFile(const QString& path) {
-    m_recentFiles.removeOne(path);
+    // A list stored twice over (edited by hand, or by an older version) names
+    // the file once from now on.
+    m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
     if (m_recentFiles.size() > maxRecentFiles) m_recentFiles.resize(maxRecentFiles);
     saveValue(kRecentFiles, m_recentFiles);

@@ -10,8 +10,9 @@ class QSettings;
 
 enum class ThemeMode { system = 0, light = 1, dark = 2 };
 
-// The user's settings: font size, line height, theme mode, recent files (all
-// stored in the preference store) and the read-mode switch (not stored).
+// The user's settings: font size, line height, theme mode, font family, recent
+// files, caret places, the file dialogs' last folder (all stored in the
+// preference store) and the read-mode switch (not stored).
 // Loading starts at construction and finishes on the event loop; until then
 // the defaults are in force. Every change is announced with changed().
 class SettingsProvider : public QObject {
@@ -47,6 +48,8 @@ public:
     void setWindowGeometry(const QByteArray& geometry);
     // Where the caret was when the file at `path` was last left; 0 when unknown.
     int caretPlaceOf(const QString& path) const;
+    // The folder the file dialogs last went to; empty when none is stored.
+    QString lastFolder() const { return m_lastFolder; }
 
     void zoomIn();
     void zoomOut();
@@ -60,6 +63,7 @@ public:
     // Remembers the caret place of the file at `path`, newest first, for the
     // last maxCaretPlaces files.
     void rememberCaretPlace(const QString& path, int offset);
+    void setLastFolder(const QString& folder);
 
     static QString defaultSettingsFile();
     // The key of the window's size and place.
@@ -83,6 +87,7 @@ private:
     // "offset:path", newest first.
     QStringList m_caretPlaces;
     QStringList m_recentFiles;
+    QString m_lastFolder;
     bool m_readMode = false;
     bool m_loaded = false;
     QString m_storedFontFamily;

@@ -11,12 +11,12 @@
 #include "app/core/editor_text_style.h"
 #include "app/models/document.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/services/document_printer.h"
 #include "app/services/print_service.h"
 #include "app/services/url_opener.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/dialogs/dialog_service.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/text_editing_intents.h"
@@ -121,6 +121,16 @@ void AppCommands::rememberCaretPlace() {
 void AppCommands::restoreCaretPlace() {
     const std::optional<QString>& path = m_editor.document().filePath;
     if (!path) return;
+    // A file named on the command line opens before the stored places are read.
+    if (!m_settings.isLoaded()) {
+        connect(
+            &m_settings, &SettingsProvider::loaded, this,
+            [this, opened = *path] {
+                if (m_editor.document().filePath == opened && !m_editor.document().isModified) restoreCaretPlace();
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     // A file that became shorter since starts at its beginning.
     const int remembered = m_settings.caretPlaceOf(*path);
     const int offset = remembered <= m_editor.text().size() ? remembered : 0;
@@ -189,6 +199,31 @@ void AppCommands::exportPages() {
     }
 }
 
+void AppCommands::share() {
+    if (m_editor.text().isEmpty()) {
+        emit notified(shareEmptyMessage);
+        return;
+    }
+    // The answer may come once the mail program has had its say.
+    m_editor.shareAsFile([self = QPointer<AppCommands>(this)](ShareOutcome outcome, const QString& copy) {
+        if (!self) return;
+        switch (outcome) {
+        case ShareOutcome::mailed:
+            emit self->notified(sharedByMailMessage.arg(lastPathPiece(copy)));
+            break;
+        case ShareOutcome::folderShown:
+            emit self->notified(sharedInFolderMessage.arg(copy));
+            break;
+        case ShareOutcome::nothingTookIt:
+            emit self->failed(shareFailedMessage.arg(copy));
+            break;
+        case ShareOutcome::notWritten:
+            emit self->failed(shareNotWrittenMessage);
+            break;
+        }
+    });
+}
+
 void AppCommands::print() {
     switch (m_printer->print(m_editor.text().toString(), paperTextStyle(), m_editor.document().fileName())) {
     case DocumentPrinter::Outcome::printed:
@@ -230,7 +265,7 @@ void AppCommands::fillTable() {
                  .run = [this](const CommandContext&) { save(false); }});
     m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
                  .run = [this](const CommandContext&) { save(true); }});
-    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { m_editor.shareAsFile(); }),
+    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { share(); }),
                  .compactLabel = "分享文件"});
     m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
     m_table.add({.id = "print_preview", .label = "打印预览…", .icon = "preview",

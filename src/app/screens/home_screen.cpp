@@ -146,11 +146,16 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
         m_editorView->textField()->editableText().bringIntoView({offset, TextAffinity::downstream});
     });
 
-    // A long text laid out in the background shows how far it is, until it is done.
     MongolEditableText& field = m_editorView->textField()->editableText();
     // The bar speaks of the document: answering it leaves the keyboard in the text.
     field.tapRegion().add(m_messageBar);
     commands.setTextField(&field);
+    // A press on the screen beside the text (a bar, a greyed button, the
+    // status bar, a scroll bar) leaves the keyboard in the text, as in a
+    // desktop editor; a widget that takes the keyboard still takes it.
+    field.tapRegion().add(this);
+
+    // A long text laid out in the background shows how far it is, until it is done.
     auto* progressCheck = new QTimer(this);
     progressCheck->setInterval(kLayoutProgressCheckMs);
     const auto showLayoutProgress = [this, &field, progressCheck] {

@@ -1,6 +1,7 @@
 #include "app/screens/shortcuts_wrapper.h"
 
 #include <QAction>
+#include <QShortcutEvent>
 #include <QWidget>
 
 #include "app/screens/app_commands.h"
@@ -14,12 +15,30 @@ QKeySequence withMeta(const QKeySequence& key) {
     return QKeySequence(QKeyCombination(modifiers, first.key()));
 }
 
+// A command's shortcut. One press can match several of its key sequences:
+// on X11, Control with Shift and "=" is "Ctrl++" and "Ctrl+Shift+=" at once.
+// Qt calls such a press ambiguous and runs nothing; as no two commands share a
+// key, a press that reaches this action is this command's.
+class CommandAction : public QAction {
+public:
+    using QAction::QAction;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            trigger();
+            return true;
+        }
+        return QAction::event(event);
+    }
+};
+
 }  // namespace
 
 ShortcutsWrapper::ShortcutsWrapper(QWidget* screen, AppCommands& commands) : QObject(screen) {
     for (const Command& command : commands.table().commands()) {
         if (command.keys.isEmpty()) continue;
-        auto* action = new QAction(screen);
+        auto* action = new CommandAction(screen);
         action->setObjectName(command.id);
         QList<QKeySequence> keys = command.keys;
         for (const QKeySequence& key : command.keys) keys << withMeta(key);

@@ -24,11 +24,11 @@ FileOpenResult openResult(const QByteArray& bytes, const QString& path, const Fi
 
 }  // namespace
 
-FileService::FileService(FileDialogService& dialogs) : m_dialogs(dialogs) {}
+FileService::FileService(FileDialogService& dialogs, QString folder) : m_dialogs(dialogs), m_folder(std::move(folder)) {}
 
 std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
-        const std::optional<PickedFile> picked = m_dialogs.pickFile({QStringLiteral("txt")});
+        const std::optional<PickedFile> picked = m_dialogs.pickFile(m_folder, openFilters);
         if (!picked) return std::nullopt;
         // The dialog has just read the file: a change since is all but impossible.
         return openResult(picked->bytes, picked->path, FileStamp::of(picked->path));
@@ -81,7 +81,7 @@ SaveResult FileService::saveAs(const QString& content, const std::optional<QStri
     try {
         QString fileName = suggestedName ? lastPathPiece(*suggestedName) : QString();
         if (fileName.isEmpty()) fileName = untitledFileName;
-        const std::optional<QString> chosen = m_dialogs.saveFile(saveDialogTitle, fileName, content.toUtf8());
+        const std::optional<QString> chosen = m_dialogs.saveFile(saveDialogTitle, m_folder, fileName, content.toUtf8());
         if (!chosen) {
             qCInfo(lcFiles).noquote() << QStringLiteral("FileService.saveAs: 用户取消了保存对话框");
             return {};
@@ -99,7 +99,7 @@ std::optional<QString> FileService::chooseExportPath(const std::optional<QString
     try {
         QString stem = documentPath ? lastPathPiece(*documentPath) : untitledFileName;
         if (const qsizetype dot = stem.lastIndexOf(QLatin1Char('.')); dot > 0) stem.truncate(dot);
-        return m_dialogs.choosePath(exportDialogTitle, stem + QStringLiteral(".pdf"), exportExtensions);
+        return m_dialogs.choosePath(exportDialogTitle, m_folder, stem + QStringLiteral(".pdf"), exportExtensions);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.chooseExportPath 错误: "), e);
         return std::nullopt;

@@ -43,11 +43,15 @@ public:
     static inline const QString exportDialogTitle = QStringLiteral("导出图片");
     static inline const QStringList exportExtensions = {QStringLiteral("pdf"), QStringLiteral("png"),
                                                         QStringLiteral("svg")};
+    // The kinds of file the open dialog offers, text files first.
+    static inline const QStringList openFilters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")};
 
-    explicit FileService(FileDialogService& dialogs);
+    // The dialogs start in `folder` (the user's documents folder when empty).
+    explicit FileService(FileDialogService& dialogs, QString folder = {});
 
-    // Lets the user pick a ".txt" file and decodes it; nothing when cancelled
-    // or failed. A failure's reason goes to `failure` when given.
+    // Lets the user pick a file, text files offered first, and decodes it;
+    // nothing when cancelled or failed. A failure's reason goes to `failure`
+    // when given.
     std::optional<FileOpenResult> openFile(QString* failure = nullptr) const;
     // Reads and decodes the file at `path`; nothing when it is missing or
     // failed, with the reason in `failure` when given.
@@ -74,4 +78,5 @@ public:
 
 private:
     FileDialogService& m_dialogs;
+    QString m_folder;
 };

@@ -10,41 +10,41 @@
 
 namespace {
 
-// The folder the dialogs start in.
-QString startFolder() {
+// The folder a dialog starts in: `folder` while it exists, else the user's
+// documents folder, else the home folder.
+QString startFolder(const QString& folder) {
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return documents.isEmpty() || !QFileInfo(documents).isDir() ? QDir::homePath() : documents;
 }
 
 }  // namespace
 
-std::optional<PickedFile> QtFileDialogService::pickFile(const QStringList& extensions) {
-    QStringList patterns;
-    for (const QString& extension : extensions) patterns << QStringLiteral("*.") + extension;
-    const QString filter = QStringLiteral("%1 (%2)").arg(extensions.join(QStringLiteral(", ")), patterns.join(QLatin1Char(' ')));
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startFolder(), filter);
+std::optional<PickedFile> QtFileDialogService::pickFile(const QString& folder, const QStringList& filters) {
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startFolder(folder),
+                                                      filters.join(QStringLiteral(";;")));
     if (path.isEmpty()) return std::nullopt;
     return PickedFile{path, NativeFileIO::readBytes(path)};
 }
 
-std::optional<QString> QtFileDialogService::saveFile(const QString& title, const QString& fileName,
-                                                     const QByteArray& bytes) {
+std::optional<QString> QtFileDialogService::saveFile(const QString& title, const QString& folder,
+                                                     const QString& fileName, const QByteArray& bytes) {
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
-                                                      QDir(startFolder()).filePath(fileName));
+                                                      QDir(startFolder(folder)).filePath(fileName));
     if (path.isEmpty()) return std::nullopt;
     NativeFileIO::writeBytes(path, bytes);
     return path;
 }
 
-std::optional<QString> QtFileDialogService::choosePath(const QString& title, const QString& fileName,
-                                                       const QStringList& extensions) {
+std::optional<QString> QtFileDialogService::choosePath(const QString& title, const QString& folder,
+                                                       const QString& fileName, const QStringList& extensions) {
     QStringList filters;
     for (const QString& extension : extensions) {
         filters << QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
     }
     QString selected = filters.value(0);
     QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
-                                                QDir(startFolder()).filePath(fileName),
+                                                QDir(startFolder(folder)).filePath(fileName),
                                                 filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();

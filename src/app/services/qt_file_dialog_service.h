@@ -6,8 +6,9 @@
 // through NativeFileIO.
 class QtFileDialogService : public FileDialogService {
 public:
-    std::optional<PickedFile> pickFile(const QStringList& extensions) override;
-    std::optional<QString> saveFile(const QString& title, const QString& fileName, const QByteArray& bytes) override;
-    std::optional<QString> choosePath(const QString& title, const QString& fileName,
+    std::optional<PickedFile> pickFile(const QString& folder, const QStringList& filters) override;
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& fileName,
+                                    const QByteArray& bytes) override;
+    std::optional<QString> choosePath(const QString& title, const QString& folder, const QString& fileName,
                                       const QStringList& extensions) override;
 };

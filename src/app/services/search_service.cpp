@@ -9,9 +9,18 @@
 
 namespace {
 
+// Whether a match starting or ending at `offset` would cut a character in two.
+bool splitsSurrogatePair(QStringView text, qsizetype offset) {
+    return offset > 0 && offset < text.size() && text[offset - 1].isHighSurrogate() && text[offset].isLowSurrogate();
+}
+
+// A keyword that starts or ends with half of a surrogate pair (pasted from a
+// broken text) is never found inside a whole character: replacing it there
+// would leave the other half alone.
 void appendMatches(QList<SearchMatch>& matches, const QStringMatcher& matcher, QStringView text, qsizetype from,
                    qsizetype startBefore, int length) {
     for (qsizetype i = matcher.indexIn(text, from); i >= 0 && i < startBefore; i = matcher.indexIn(text, i + 1)) {
+        if (splitsSurrogatePair(text, i) || splitsSurrogatePair(text, i + length)) continue;
         matches.append({int(i), int(i) + length});
     }
 }
@@ -68,9 +77,11 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
     } else {
         oldPlain = oldMatches;
     }
-    const qsizetype prefix = edit.start;
-    // The common tail starts one unit late, so that the unit before each kept
-    // match is also unchanged (a low surrogate folds with the one before it).
+    // The common head ends one unit early and the common tail starts one unit
+    // late, so that the units on both sides of each kept match are unchanged
+    // too (a low surrogate folds with the one before it, and a match never
+    // cuts a surrogate pair).
+    const qsizetype prefix = std::max<qsizetype>(0, edit.start - 1);
     const qsizetype suffix = std::max<qsizetype>(0, text.size() - edit.insertedEnd() - 1);
     const qsizetype oldTailStart = text.size() - edit.lengthChange() - suffix;
     const qsizetype tailStart = text.size() - suffix;
@@ -86,8 +97,8 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
     // start after the head and before the unchanged tail.
     const QStringMatcher matcher(keyword, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
     const qsizetype from = std::max<qsizetype>(0, prefix - length + 1);
-    const qsizetype windowEnd = std::min(text.size(), tailStart + length - 1);
-    // The window starts one unit early, for the same reason as the tail.
+    // The window starts one unit early and ends one unit late, for the same reason.
+    const qsizetype windowEnd = std::min(text.size(), tailStart + length);
     const qsizetype windowStart = std::max<qsizetype>(0, from - 1);
     const QString window = text.mid(windowStart, windowEnd - windowStart);
     QList<SearchMatch> changed;

@@ -14,7 +14,8 @@ namespace SearchService {
 // Without case sensitivity letters compare by their case-folded forms; the
 // offsets are always those of `text` itself. A keyword typed in Unicode
 // Mongolian is also found in the text's Menksoft-coded words, whatever forms
-// its letters take there (MenksoftKeyword).
+// its letters take there (MenksoftKeyword). A match never starts or ends
+// inside a surrogate pair.
 QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool caseSensitive);
 // The matches of `keyword` in `text`, given the matches `oldMatches` that
 // findAll gave with the same keyword and case setting for the text that

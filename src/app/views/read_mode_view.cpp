@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "vertical_text/editing/text_boundaries.h"
 #include "vertical_text/editing/text_selection/text_selection_gesture_detector.h"
 #include "vertical_text/text/mongol_rich_text.h"
@@ -62,7 +62,6 @@ void ReadModeView::setContent(const TextRope& text, const TextStyle& style, cons
         TextStyle currentStyle = style;
         currentStyle.backgroundColor = AppTheme::currentMatchColor(brightness);
         currentStyle.color = QColor(Qt::white);
-        currentStyle.fontWeight = 700;
         m_text->setText(HighlightTextEditingController::highlightedSpan(text, matches, currentIndex, style,
                                                                         matchStyle, currentStyle));
     }

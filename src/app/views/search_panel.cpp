@@ -13,9 +13,9 @@
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/providers/search_provider.h"
 #include "app/views/dialogs/dialog_widgets.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
 #include "vertical_text/editing/focus_node.h"
 #include "vertical_text/editing/mongol_editable_text.h"

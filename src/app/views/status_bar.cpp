@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
+#include <cmath>
 #include <optional>
 
 #include "app/core/app_theme.h"
 #include "app/providers/editor_provider.h"
+#include "app/providers/highlight_text_editing_controller.h"
 #include "app/views/flow_layout.h"
-#include "app/views/highlight_text_editing_controller.h"
 #include "app/views/material_icon.h"
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
@@ -43,13 +45,18 @@ public:
         f.setWeight(QFont::Weight(weight));
         setFont(f);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_shaped.setTextFormat(Qt::PlainText);
     }
 
     QString text() const { return m_text; }
+    // The text is shaped once here, for measuring and for every paint: the
+    // counts and the caret's place change on every key.
     void setText(const QString& text) {
         if (text == m_text) return;
         const QSize before = sizeHint();
         m_text = text;
+        m_shaped.setText(text);
+        m_shaped.prepare(QTransform(), font());
         setAccessibleName(text);
         // A count of the same number of digits keeps the layout as it is.
         if (sizeHint() != before) updateGeometry();
@@ -65,7 +72,7 @@ public:
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
         const QMargins padding = this->padding();
-        int width = metrics.horizontalAdvance(m_text);
+        int width = int(std::ceil(m_shaped.size().width()));
         int height = metrics.height();
         if (!m_icon.isEmpty()) {
             width += kIconSize + kIconGap;
@@ -104,7 +111,8 @@ protected:
             content.setLeft(content.left() + kIconSize + kIconGap);
         }
         painter.setPen(m_foreground);
-        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        const int top = content.y() + (content.height() - int(std::ceil(m_shaped.size().height()))) / 2;
+        painter.drawStaticText(content.x(), top, m_shaped);
     }
 
 private:
@@ -112,6 +120,7 @@ private:
 
     QString m_icon;
     QString m_text;
+    QStaticText m_shaped;
     QColor m_foreground;
     std::optional<QColor> m_background;
     QPixmap m_iconPixmap;

@@ -15,6 +15,7 @@ struct Segment {
     int start = 0;
     int end = 0;
     bool isRotatable = false;
+    bool endsPiece = false;  // the last segment of its style piece
 };
 
 bool isBreakUnit(QChar c) {
@@ -28,9 +29,11 @@ int drawnLength(QStringView text, int start, int end) {
 
 }  // namespace
 
-HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer)
+HardLine::HardLine(QStringView text, std::span<const StylePiece> drawnPieces, ShapeMeasurer& measurer)
     : m_length(int(text.size())) {
-    // Each style piece is cut separately, so a segment also ends where the style changes.
+    // Each piece of one layout is cut separately, so a segment also ends
+    // where the layout changes; a change of colour alone cuts nothing.
+    const StylePieces pieces = layoutPieces(drawnPieces, measurer.styles());
     std::vector<Segment> segments;
     int pieceStart = 0;
     for (const StylePiece& piece : pieces) {
@@ -40,16 +43,19 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
                 segments.push_back({pieceStart + breaker.currentStart(), pieceStart + breaker.currentEnd(),
                                     breaker.currentIsRotatable()});
             }
+            if (!segments.empty()) segments.back().endsPiece = true;
         }
         pieceStart += piece.length;
     }
 
-    // Segments are joined where a word continues across a style change.
+    // Segments are joined where a word continues across a style change (and
+    // nowhere else: a segment cut because it grew long stays apart).
     const auto joinsNext = [&](std::size_t i) {
         if (i + 1 >= segments.size()) return false;
         const Segment& a = segments[i];
         const Segment& b = segments[i + 1];
-        return !a.isRotatable && !isBreakUnit(text[a.end - 1]) && !b.isRotatable && !isBreakUnit(text[b.start]);
+        return a.endsPiece && !a.isRotatable && !isBreakUnit(text[a.end - 1]) && !b.isRotatable &&
+               !isBreakUnit(text[b.start]);
     };
     m_runs.reserve(segments.size());
     std::vector<StylePiece> runPieces;
@@ -66,8 +72,10 @@ HardLine::HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMe
         }
         HardLineRun run;
         run.end = runEnd;
-        run.isRotated = segments[i].isRotatable;
-        run.shape = measurer.shape(text.mid(runStart, length), runPieces, run.isRotated);
+        run.keepsWithPrevious = !mayBreakBefore(text, runStart);
+        run.shape = measurer.shape(text.mid(runStart, length), runPieces, segments[i].isRotatable);
+        // A cluster that stands only in a vertical form the font lacks is turned.
+        run.isRotated = segments[i].isRotatable && run.shape->isUpright();
         m_runs.push_back(std::move(run));
         runStart = runEnd;
     }
@@ -111,19 +119,16 @@ class LineFiller {
 public:
     explicit LineFiller(double height) : m_height(height) {}
 
-    void add(const RunShape& shape) {
-        const double width = shape.width();
-        const double thickness = shape.height();
-        if (m_line.length + width > m_height && m_runs > m_line.runStart) {
-            m_fill.minSoftLength = std::min(m_fill.minSoftLength, m_line.length + width);
-            close();
+    // Adds the runs of `runs` in order.
+    void add(const std::vector<HardLineRun>& runs) {
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            // A run starts a new line only with the runs that keep with it.
+            double unitLength = runs[i].shape->width();
+            for (std::size_t j = i + 1; !runs[i].keepsWithPrevious && j < runs.size() && runs[j].keepsWithPrevious; ++j) {
+                unitLength += runs[j].shape->width();
+            }
+            add(*runs[i].shape, runs[i].keepsWithPrevious, unitLength);
         }
-        m_line.length += width;
-        m_line.thickness = std::max(m_line.thickness, thickness);
-        m_line.longestRun = std::max(m_line.longestRun, width);
-        m_line.ascent = std::max(m_line.ascent, shape.ascent());
-        m_line.descent = std::max(m_line.descent, shape.descent());
-        ++m_runs;
     }
 
     // The lines, the last one closed at the last run.
@@ -135,6 +140,22 @@ public:
     }
 
 private:
+    // `unitLength`: of the run with the runs after it that keep with it.
+    void add(const RunShape& shape, bool keepsWithPrevious, double unitLength) {
+        const double width = shape.width();
+        const double thickness = shape.height();
+        if (!keepsWithPrevious && m_line.length + unitLength > m_height && m_runs > m_line.runStart) {
+            m_fill.minSoftLength = std::min(m_fill.minSoftLength, m_line.length + unitLength);
+            close();
+        }
+        m_line.length += width;
+        m_line.thickness = std::max(m_line.thickness, thickness);
+        m_line.longestRun = std::max(m_line.longestRun, width);
+        m_line.ascent = std::max(m_line.ascent, shape.ascent());
+        m_line.descent = std::max(m_line.descent, shape.descent());
+        ++m_runs;
+    }
+
     void close() {
         m_line.runEnd = m_runs;
         m_fill.lines.push_back(m_line);
@@ -152,16 +173,16 @@ private:
 const HardLine::Fill& HardLine::fill(double height) const {
     if (height == m_filledHeight) return m_fill;
     LineFiller filler(height);
-    for (const HardLineRun& run : m_runs) filler.add(*run.shape);
+    filler.add(m_runs);
     m_fill = filler.finish();
     m_filledHeight = height;
     return m_fill;
 }
 
 HardLine::Fill HardLine::fillBlocks(std::span<const std::shared_ptr<const HardLine>> blocks, double height) {
+    // Blocks are cut where a line may break, so no run keeps with a run of
+    // the block before.
     LineFiller filler(height);
-    for (const auto& block : blocks) {
-        for (const HardLineRun& run : block->runs()) filler.add(*run.shape);
-    }
+    for (const auto& block : blocks) filler.add(block->runs());
     return filler.finish();
 }

@@ -34,7 +34,10 @@ private:
 // are relative to the hard line. (No start of its own: a book has millions.)
 struct HardLineRun {
     int end = 0;
-    bool isRotated = false;  // one upright grapheme cluster
+    bool isRotated = false;  // one grapheme cluster standing upright
+    // No line may start with this run (mayBreakBefore): it goes on the line
+    // of the run before it, past the line's end if need be.
+    bool keepsWithPrevious = false;
     std::shared_ptr<const RunShape> shape;
 };
 
@@ -59,6 +62,7 @@ struct FilledLine {
 // share it as long as its text and styles are unchanged.
 class HardLine {
 public:
+    // Cuts and measures `text` in the layout of `pieces` (their colours aside).
     HardLine(QStringView text, std::span<const StylePiece> pieces, ShapeMeasurer& measurer);
     // An estimate of the hard line `text` styled by `pieces`, standing in for
     // it until it is measured: runs of a few code units of stand-in shapes in
@@ -72,8 +76,9 @@ public:
     // Where the run `index` starts in the hard line.
     int runStart(std::size_t index) const { return index == 0 ? 0 : m_runs[index - 1].end; }
 
-    // Vertical lines of length `height` filled greedily, first fit; the last
-    // line is closed at the end of the hard line. Remembered for the last height.
+    // Vertical lines of length `height` filled greedily, first fit, a run
+    // with the runs that keep with it as one; the last line is closed at the
+    // end of the hard line. Remembered for the last height.
     struct Fill {
         std::vector<FilledLine> lines;
         double longestRun = 0;

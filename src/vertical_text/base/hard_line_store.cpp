@@ -16,19 +16,24 @@ constexpr qsizetype kParallelTextLength = 16384;
 
 constexpr int kMaxMeasuringThreads = 4;
 
+qsizetype parallelLength = kParallelTextLength;
+
 }  // namespace
 
 int measuringThreadCount() { return std::clamp(QThread::idealThreadCount(), 1, kMaxMeasuringThreads); }
 
+qsizetype HardLineStore::defaultParallelTextLength() { return kParallelTextLength; }
+
+void HardLineStore::setParallelTextLength(qsizetype length) { parallelLength = length; }
+
 HardLineStore::Key HardLineStore::keyOf(QStringView text, std::span<const StylePiece> pieces,
                                         const RunStyleTable& styles) {
-    // The layout ids and piece lengths count, and whether a piece has the
-    // same style as the one before, since cutting and measuring join such pieces.
-    std::size_t layout = qHash(pieces.size());
-    int previousStyleId = -1;
-    for (const StylePiece& piece : pieces) {
-        layout = qHashMulti(layout, styles.at(piece.styleId).layoutId, piece.length, piece.styleId == previousStyleId);
-        previousStyleId = piece.styleId;
+    // The layout ids and lengths of the pieces as they lay out, and the
+    // text: a hard line is cut and measured alike whatever its colours.
+    const StylePieces laidOut = layoutPieces(pieces, styles);
+    std::size_t layout = qHash(laidOut.size());
+    for (const StylePiece& piece : laidOut) {
+        layout = qHashMulti(layout, styles.at(piece.styleId).layoutId, piece.length);
     }
     constexpr std::size_t kFirstSeed = 0x2545F4914F6CDD1DULL;
     constexpr std::size_t kSecondSeed = 0x9E3779B97F4A7C15ULL;
@@ -66,7 +71,7 @@ std::vector<detail::ShapeTable> HardLineStore::measure(std::span<const HardLineS
                                                        std::vector<std::shared_ptr<const HardLine>>& lines) {
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    const int threads = newText < kParallelTextLength ? 1 : measuringThreadCount();
+    const int threads = newText < parallelLength ? 1 : measuringThreadCount();
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.

@@ -17,10 +17,11 @@ class HardLine;
 
 namespace detail {
 
-// A hard line's key: two independent 64-bit hashes of its text and of the
-// layout ids and lengths of its pieces. No two hard lines of a lifetime's
-// texts share 128 bits, so the key alone tells a hard line, and a store of a
-// book's hard lines keeps no copy of their text.
+// A hard line's key: two 64-bit hashes, differently seeded, of its text and
+// of the layout ids and lengths of its pieces as they lay out. Two different
+// hard lines share all 128 bits with a chance of about 2^-128 per pair (for
+// a book's hard lines, far below that of a memory error), so the key alone
+// tells a hard line, and a store of a book's hard lines keeps no copy of their text.
 struct HardLineKey {
     std::uint64_t first = 0;
     std::uint64_t second = 0;
@@ -82,6 +83,10 @@ public:
                                                    const RunStyleTable& styles,
                                                    const std::vector<detail::KnownShapes>& known,
                                                    std::vector<std::shared_ptr<const HardLine>>& lines);
+    // Less new text than this is measured on the calling thread alone;
+    // TextRunCache::setThresholds lowers it for tests.
+    static qsizetype defaultParallelTextLength();
+    static void setParallelTextLength(qsizetype length);
 
 private:
     std::unordered_map<Key, std::shared_ptr<const HardLine>, detail::HardLineKeyHash> m_lines;

@@ -1,32 +1,72 @@
 #include "vertical_text/base/line_breaker.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <stdexcept>
 
-namespace detail {
+#include "vertical_text/base/glyph_orientation.h"
 
-bool isRotatable(char32_t c) {
-    if (c >= 0x1800 && c <= 0x205F) return false;
-    if (c < 0x1100) return false;
-    if (c <= 0x11FF) return true;
-    if (c >= 0x3000 && c <= 0x301C) return false;
-    if ((c >= 0x3251 && c <= 0x325F) || (c >= 0x32B1 && c <= 0x32BF)) return false;
-    if (c >= 0x2E80 && c <= 0x9FFF) return true;
-    if (c >= 0xAC00 && c <= 0xD7FF) return true;
-    if (c >= 0xF900 && c <= 0xFAFF) return true;
-    return c > 0x1F000;
-}
+namespace {
 
-bool isRotatable(QStringView cluster) {
-    if (cluster.isEmpty()) return false;
-    const char16_t first = cluster[0].unicode();
-    if (QChar::isHighSurrogate(first) && cluster.size() > 1 && QChar::isLowSurrogate(cluster[1].unicode())) {
-        return isRotatable(QChar::surrogateToUcs4(first, cluster[1].unicode()));
+char32_t codePointAt(QStringView text, qsizetype at) {
+    const char16_t unit = text[at].unicode();
+    if (QChar::isHighSurrogate(unit) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode())) {
+        return QChar::surrogateToUcs4(unit, text[at + 1].unicode());
     }
-    return isRotatable(char32_t(first));
+    return unit;
 }
 
-}  // namespace detail
+char32_t codePointBefore(QStringView text, qsizetype at) {
+    const char16_t unit = text[at - 1].unicode();
+    if (QChar::isLowSurrogate(unit) && at >= 2 && QChar::isHighSurrogate(text[at - 2].unicode())) {
+        return QChar::surrogateToUcs4(text[at - 2].unicode(), unit);
+    }
+    return unit;
+}
+
+// Letters and digits of the common scripts break freely, known without asking ICU.
+bool isPlainLetter(char32_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           (c >= 0x1820 && c <= 0x1878) || (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+}  // namespace
+
+bool staysWithPrevious(char32_t c) {
+    if (isPlainLetter(c) || c == u' ') return false;
+    switch (u_getIntPropertyValue(UChar32(c), UCHAR_LINE_BREAK)) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_NONSTARTER:
+        case U_LB_BREAK_AFTER: return true;
+        default: return false;
+    }
+}
+
+bool staysWithNext(char32_t c) {
+    if (isPlainLetter(c) || c == u' ') return false;
+    return u_getIntPropertyValue(UChar32(c), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION;
+}
+
+bool mayBreakBefore(QStringView text, qsizetype at) {
+    if (at <= 0 || at >= text.size()) return true;
+    // Spaces are looked through only so far: a mark set further apart holds
+    // to nothing, and a text of spaces costs no more than one of letters.
+    constexpr qsizetype kSpacesLookedThrough = 64;
+    // A mark after the spaces from here on stays with what precedes them.
+    const qsizetype nextLimit = std::min(text.size(), at + kSpacesLookedThrough);
+    qsizetype next = at;
+    while (next < nextLimit && text[next] == u' ') ++next;
+    if (next < nextLimit && staysWithPrevious(codePointAt(text, next))) return false;
+    // So does what follows opening punctuation and the spaces after it.
+    const qsizetype beforeLimit = std::max<qsizetype>(0, at - kSpacesLookedThrough);
+    qsizetype before = at;
+    while (before > beforeLimit && text[before - 1] == u' ') --before;
+    return before == 0 || text[before - 1] == u' ' || !staysWithNext(codePointBefore(text, before));
+}
 
 bool isHardLineBreak(char16_t c) {
     return c == 0x000A || c == 0x000B || c == 0x000C || c == 0x0085 || c == 0x2028 || c == 0x2029;
@@ -47,17 +87,17 @@ qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength) {
     // A space ends its segment and a letter after it starts a new cluster.
     const qsizetype scanEnd = std::min(text.size(), from + minLength + kMaxSegmentLength);
     for (qsizetype i = from + minLength; i < scanEnd; ++i) {
-        if (text[i - 1] == u' ' && text[i].isLetter()) return i;
+        if (text[i - 1] == u' ' && text[i].isLetter() && mayBreakBefore(text, i)) return i;
     }
     // No space: the segments of a prefix are those of the whole but for the
     // last, so the breaker runs over ever longer prefixes until a segment
-    // ends past the length and before the prefix does.
+    // ends past the length and before the prefix does, where a line may break.
     for (qsizetype probe = minLength + 2 * kMaxSegmentLength; from + minLength < text.size(); probe *= 2) {
         const bool whole = from + probe >= text.size();
         LineBreaker breaker(text.mid(from, probe).toString());
         while (breaker.moveNext()) {
             const qsizetype end = breaker.currentEnd();
-            if (end >= minLength && (whole || end < probe)) return from + end;
+            if (end >= minLength && (whole || end < probe) && mayBreakBefore(text, from + end)) return from + end;
         }
         if (whole) break;
     }
@@ -72,8 +112,14 @@ bool LineBreaker::isBreakChar(QStringView s) {
 }
 
 bool LineBreaker::nextCluster() {
-    const qsizetype next = m_finder.toNextBoundary();
+    qsizetype next = m_finder.toNextBoundary();
     if (next < 0 || next <= m_clusterEnd) return false;
+    m_clusterCut = next - m_clusterEnd > kMaxClusterLength;
+    if (m_clusterCut) {
+        next = m_clusterEnd + kMaxClusterLength;
+        if (m_text[next].isLowSurrogate() && m_text[next - 1].isHighSurrogate()) --next;
+        m_finder.setPosition(next);
+    }
     m_clusterStart = m_clusterEnd;
     m_clusterEnd = int(next);
     return true;
@@ -115,14 +161,15 @@ bool LineBreaker::moveNext() {
             m_hasCurrent = true;
             return true;
         }
-        if (m_clusterEnd - bufferStart >= kMaxSegmentLength && !detail::isRotatable(cluster)) {
+        const bool upright = glyphOrientation(cluster) != GlyphOrientation::rotated;
+        if ((m_clusterCut || m_clusterEnd - bufferStart >= kMaxSegmentLength) && !upright) {
             m_segmentStart = bufferStart;
             m_segmentEnd = m_clusterEnd;
             m_segmentRotatable = false;
             m_hasCurrent = true;
             return true;
         }
-        if (detail::isRotatable(cluster)) {
+        if (upright) {
             if (m_clusterStart == bufferStart) {
                 m_segmentStart = m_clusterStart;
                 m_segmentEnd = m_clusterEnd;

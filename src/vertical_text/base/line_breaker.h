@@ -16,16 +16,22 @@ struct RotatableString {
     bool operator==(const RotatableString&) const = default;
 };
 
-namespace detail {
+// Whether no line may start with a cluster that starts with `codePoint`:
+// closing punctuation, exclamation and question marks, separators inside
+// numbers, non-starters and marks that allow a break only after them
+// (line-break classes CL, CP, EX, IS, NS and BA), such as "，" "。" "）" "᠂"
+// "᠃" "᠄" "︖".
+bool staysWithPrevious(char32_t codePoint);
 
-// Whether a grapheme cluster starting with `codePoint` is drawn upright
-// (CJK, Hangul, emoji) rather than rotated with the Mongolian text.
-bool isRotatable(char32_t codePoint);
+// Whether no line may end after `codePoint`: opening punctuation (line-break
+// class OP) such as "（" "《".
+bool staysWithNext(char32_t codePoint);
 
-// Whether the grapheme cluster `cluster` is drawn upright; decided by its first code point.
-bool isRotatable(QStringView cluster);
-
-}  // namespace detail
+// Whether a line may start at `at` of `text` (a segment start inside a hard
+// line): not before a mark that stays with what comes before it, nor between
+// such a mark and the spaces before it, nor after opening punctuation and
+// the spaces after it.
+bool mayBreakBefore(QStringView text, qsizetype at);
 
 // Whether the code unit `c` is a hard line break when lines are counted: line
 // feed, vertical tab, form feed, next line, line and paragraph separators. A
@@ -43,6 +49,13 @@ int trailingLineBreakLength(const TextRope& text, qsizetype start, qsizetype end
 // data, a run of letters) still falls into pieces that can be measured apart.
 inline constexpr int kMaxSegmentLength = 1024;
 
+// The most code units a grapheme cluster holds before it is cut: far more
+// than any written cluster (an emoji sequence, a stacked syllable) takes,
+// while a letter under a million combining marks, which shaping handles in
+// time that grows faster than its length, falls into pieces of this length
+// that each end a segment, are measured apart and mostly alike.
+inline constexpr int kMaxClusterLength = 64;
+
 // The end of a block of `text` that starts at `from` (where a segment starts)
 // and is at least `minLength` long: the first segment end from there, where
 // possible one where a letter follows a space; else the end of `text`. The
@@ -50,9 +63,10 @@ inline constexpr int kMaxSegmentLength = 1024;
 qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength);
 
 // Cuts a string into break segments: after each space and line feed, around
-// each upright grapheme cluster, and after the cluster that makes a segment
-// kMaxSegmentLength long. A line feed or space ends the segment
-// it belongs to.
+// each grapheme cluster that may stand upright (glyphOrientation), after the
+// cluster that makes a segment kMaxSegmentLength long, and after each piece of
+// a cluster cut at kMaxClusterLength. A line feed or space ends the segment it
+// belongs to.
 class LineBreaker {
 public:
     explicit LineBreaker(QString text);
@@ -70,12 +84,15 @@ public:
     static bool isBreakChar(QStringView s);
 
 private:
-    bool nextCluster();  // advances m_clusterStart/m_clusterEnd; false at the end
+    // Advances m_clusterStart/m_clusterEnd by a cluster, or a piece of one
+    // cut at kMaxClusterLength (m_clusterCut); false at the end.
+    bool nextCluster();
 
     QString m_text;
     QTextBoundaryFinder m_finder;
     int m_clusterStart = 0;
     int m_clusterEnd = 0;
+    bool m_clusterCut = false;
     bool m_hasCurrent = false;
     int m_segmentStart = 0;
     int m_segmentEnd = 0;

@@ -302,6 +302,12 @@ void MongolParagraph::drawLine(QPainter& painter, const LineRef& line, bool draw
     const auto visible = [&](double from, double length) {
         return from + length + margin >= visibleTop && from - margin <= visibleBottom;
     };
+    // A run of no length drawn again where the same run was just drawn, as
+    // the pieces of a letter under countless combining marks are, would draw
+    // the same pixels again.
+    const RunShape* lastShape = nullptr;
+    double lastPosition = 0;
+    std::vector<StylePiece> lastPieces;
     const auto drawRun = [&](const detail::TextRun& run, std::size_t block) {
         if (visible(position, run.width())) {
             QPointF runOffset(position, 0);
@@ -310,9 +316,14 @@ void MongolParagraph::drawLine(QPainter& painter, const LineRef& line, bool draw
             // The block of each run gives the styles it is drawn in; a line
             // may run on across blocks.
             const int start = run.start - line.hardLine.before.units - leaf.blockStart(block);
-            const std::vector<StylePiece> pieces =
+            std::vector<StylePiece> pieces =
                 piecesBetween(leaf.pieces(block), start, start + int(run.shape->text().size()));
-            run.draw(painter, runOffset, pieces, *m_cache);
+            if (run.shape != lastShape || run.width() != 0 || position != lastPosition || pieces != lastPieces) {
+                run.draw(painter, runOffset, pieces, *m_cache);
+                lastShape = run.shape;
+                lastPosition = position;
+                lastPieces = std::move(pieces);
+            }
         }
         position += run.width();
     };

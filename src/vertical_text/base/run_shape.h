@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QTextLayout>
 #include <cstdint>
@@ -15,8 +16,28 @@
 // glyphs' vertical advance, so that it holds what is drawn.
 class RunShape {
 public:
+    // How an upright shape's glyphs stand.
+    struct Upright {
+        // The width of the standing glyphs across the line, and how far
+        // below the shape's top their baseline lies.
+        float advance = 0;
+        float baseline = 0;
+        // The size the glyphs are drawn at, as a multiple of the layout's
+        // (bitmapGlyphScale).
+        float scale = 1;
+        // The glyphs in their vertical forms and the family of the font that
+        // has them, which may be a fallback of the layout's; empty when the
+        // layout's glyphs stand as they are.
+        QList<quint32> forms;
+        QString family;
+
+        // Whether the glyphs are drawn other than the layout draws them.
+        bool ownGlyphs() const { return scale != 1 || !forms.empty(); }
+    };
+
     // Measures `text` (line feed already removed), styled by `pieces` in order,
-    // with the fonts of the calling thread.
+    // with the fonts of the calling thread; `upright`: one grapheme cluster
+    // that stands (see glyphOrientation).
     RunShape(QString text, std::span<const StylePiece> pieces, RunFonts& fonts, bool upright = false);
     // A stand-in for text not measured yet: no text, `width` long, as thick as
     // `pieces`' styles make a line. Drawing it draws nothing.
@@ -37,10 +58,13 @@ public:
     double descent() const { return m_descent; }
     double unscaledAscent() const { return m_unscaledAscent; }
 
-    // Of an upright shape: the width of its standing glyphs across the line,
-    // and how far below the shape's top their baseline lies.
-    double uprightAdvance() const { return m_uprightAdvance; }
-    double uprightBaseline() const { return m_uprightBaseline; }
+    // Whether the shape stands upright: a cluster measured upright does not
+    // when it stands only in a vertical form that its font lacks.
+    bool isUpright() const { return m_upright != nullptr; }
+    // How the glyphs of an upright shape stand; null for others.
+    const Upright* upright() const { return m_upright.get(); }
+    double uprightAdvance() const { return m_upright ? m_upright->advance : 0; }
+    double uprightBaseline() const { return m_upright ? m_upright->baseline : 0; }
 
     // A single-line horizontal layout of the text with the fonts and colours
     // of `pieces` (these or ones differing only in colours), for drawing and
@@ -64,8 +88,6 @@ private:
     double m_descent = 0;
     // Single precision holds a font's metrics exactly (they come in 64ths).
     float m_unscaledAscent = 0;
-    // Only drawing reads these.
-    float m_uprightAdvance = 0;
-    float m_uprightBaseline = 0;
     int m_pieceCount = 0;
+    std::unique_ptr<const Upright> m_upright;  // few shapes stand
 };

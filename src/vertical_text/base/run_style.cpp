@@ -88,3 +88,15 @@ std::vector<StylePiece> piecesBetween(std::span<const StylePiece> pieces, int st
     }
     return result;
 }
+
+StylePieces layoutPieces(std::span<const StylePiece> pieces, const RunStyleTable& styles) {
+    StylePieces result;
+    for (const StylePiece& piece : pieces) {
+        if (!result.empty() && styles.at(result.back().styleId).layoutId == styles.at(piece.styleId).layoutId) {
+            result.back().length += piece.length;
+        } else {
+            result.push_back(piece);
+        }
+    }
+    return result;
+}

@@ -70,6 +70,11 @@ private:
     std::vector<std::unique_ptr<RunStyle>> m_styles;
 };
 
+// `pieces` as they lay out: neighbours that differ only in paint (colours,
+// background, underline) joined, each in the style of its first piece. Text
+// is cut and shaped by these, so a highlight inside a word leaves it whole.
+StylePieces layoutPieces(std::span<const StylePiece> pieces, const RunStyleTable& styles);
+
 // The fonts of a style table as one thread uses them, made on first request.
 // Qt font objects answer fastest on the thread that made them, so every
 // thread that measures or draws runs keeps its own set, and only that thread

@@ -73,6 +73,7 @@ public:
     ShapeMeasurer& operator=(const ShapeMeasurer&) = delete;
 
     std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces, bool upright);
+    const RunStyleTable& styles() const { return m_styles; }
     // The shapes measured so far, handed over for their owner to take in.
     detail::ShapeTable takeMeasured() { return std::exchange(m_measured, {}); }
 

@@ -13,7 +13,28 @@ constexpr qsizetype kSweepSlack = 16384;
 // more than this of it: less is measured at once in a blink.
 constexpr qsizetype kBackgroundTextLength = 262144;
 
+// A progressive lookup measures at once what lies within this much of its
+// focus: more than a screenful of lines.
+constexpr qsizetype kNearFocusLength = 16384;
+
+qsizetype backgroundLength = kBackgroundTextLength;
+qsizetype nearFocusLength = kNearFocusLength;
+
 }  // namespace
+
+TextRunCache::Thresholds TextRunCache::defaultThresholds() {
+    return {HardLineStore::defaultParallelTextLength(), kBackgroundTextLength, kNearFocusLength};
+}
+
+void TextRunCache::setThresholds(const Thresholds& thresholds) {
+    HardLineStore::setParallelTextLength(thresholds.parallelText);
+    backgroundLength = thresholds.backgroundText;
+    nearFocusLength = thresholds.nearFocus;
+}
+
+bool TextRunCache::isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {
+    return end >= focus - nearFocusLength && start <= focus + nearFocusLength;
+}
 
 ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.styles(), cache.knownShapes()) {}
 
@@ -87,7 +108,7 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
     m_hardLines.lookUp(sources, m_styles, lines, missing, missingKeys);
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    if (newText <= kBackgroundTextLength) {
+    if (newText <= backgroundLength) {
         measureAndKeep(sources, missing, std::move(missingKeys), lines);
         return lines;
     }

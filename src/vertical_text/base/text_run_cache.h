@@ -72,10 +72,20 @@ public:
     bool isPendingEstimate(const HardLine& line) const { return m_progressive.isPendingEstimate(line); }
     // Whether text from `start` to `end` is measured at once in a progressive
     // lookup about `focus`: it lies within more than a screenful of lines of it.
-    static bool isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {
-        constexpr qsizetype kNearFocusLength = 16384;
-        return end >= focus - kNearFocusLength && start <= focus + kNearFocusLength;
-    }
+    static bool isNearFocus(qsizetype start, qsizetype end, qsizetype focus);
+
+    // In code units: how much new text a build hands to helper threads too,
+    // how much a progressive lookup must meet before it leaves text to the
+    // background, and how near its focus it measures at once. Tests and fuzz
+    // targets lower them, so that small texts take every path.
+    struct Thresholds {
+        qsizetype parallelText;
+        qsizetype backgroundText;
+        qsizetype nearFocus;
+    };
+    static Thresholds defaultThresholds();
+    // For every cache of the program, from its next build on.
+    static void setThresholds(const Thresholds& thresholds);
     // While hard lines are measured in the background.
     bool isMeasuringInBackground() const { return m_progressive.isBusy(); }
     // The part of what was handed to the background that is measured, 0 to 1.

@@ -349,6 +349,11 @@ void MongolEditableText::userUpdateTextEditingValue(const TextEditingValue& valu
         next = TextEditingValue(current.text, value.selection, current.composing);
         if (!m_controller->isSelectionWithinTextBounds(next.selection)) return;
     }
+    // An edit of the text (a paste, a delete, an undo) ends a composition:
+    // what was composed stays as it stands, and the input method starts
+    // afresh, so that its next text does not take the place of the edit's.
+    const bool endsComposition = !current.composing.isCollapsed() && next.text != current.text;
+    if (endsComposition) next.composing = TextRange::empty();
     const bool revealNeeded = m_readOnly ? next.selection != current.selection : next != current;
     if (revealNeeded) scheduleShowCaretOnScreen(true);
     if (next == current) {
@@ -359,6 +364,7 @@ void MongolEditableText::userUpdateTextEditingValue(const TextEditingValue& valu
         return;
     }
     formatAndSetValue(std::move(next), cause, true);
+    if (endsComposition) QGuiApplication::inputMethod()->reset();
 }
 
 void MongolEditableText::formatAndSetValue(TextEditingValue value, SelectionChangedCause cause,
@@ -727,7 +733,8 @@ void MongolEditableText::pasteText(SelectionChangedCause cause) {
     const TextSelection selection = currentTextEditingValue().selection;
     if (!selection.isValid()) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasText()) return;
+    // An empty text on the clipboard pastes nothing: the selection stays.
+    if (!data || !data->hasText() || data->text().isEmpty()) return;
     const QString text = data->text();
     TextEditingValue value = currentTextEditingValue();
     value.selection = TextSelection::collapsed(std::max(selection.baseOffset, selection.extentOffset));

@@ -587,6 +587,8 @@ TextRange MongolRenderEditable::getWordBoundary(TextPosition position) {
 TextSelection MongolRenderEditable::getLineAtOffset(TextPosition position) {
     computeTextMetricsIfNeeded();
     const TextRange line = m_textPainter->getLineBoundary(position);
+    // An empty text has no line to lay out, yet the caret stands on one.
+    if (!line.isValid()) return TextSelection::collapsed(std::clamp(position.offset, 0, int(m_textPainter->plainText().size())));
     return TextSelection{line.start, line.end};
 }
 

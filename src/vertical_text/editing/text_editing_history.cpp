@@ -103,11 +103,19 @@ QString UndoStack::toString() const {
     return QStringLiteral("_UndoStack [") + entries.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+namespace {
+
+int throttleMs = TextEditingHistory::kThrottleMs;
+
+}  // namespace
+
+void TextEditingHistory::setThrottleMs(int ms) { throttleMs = ms; }
+
 TextEditingHistory::TextEditingHistory(TextEditingController* controller,
                                        std::function<void(const TextEditingValue&)> onTriggered, QObject* parent)
     : QObject(parent), m_onTriggered(std::move(onTriggered)) {
     m_throttleTimer.setSingleShot(true);
-    m_throttleTimer.setInterval(kThrottleMs);
+    m_throttleTimer.setInterval(throttleMs);
     connect(&m_throttleTimer, &QTimer::timeout, this, &TextEditingHistory::record);
     setController(controller);
 }

@@ -73,6 +73,9 @@ class TextEditingHistory : public QObject {
     Q_OBJECT
 public:
     static constexpr int kThrottleMs = 500;
+    // The throttle period of the histories made from now on; tests and fuzz
+    // targets shorten it so that waiting for a recording costs nothing.
+    static void setThrottleMs(int ms);
 
     TextEditingHistory(TextEditingController* controller, std::function<void(const TextEditingValue&)> onTriggered,
                        QObject* parent = nullptr);

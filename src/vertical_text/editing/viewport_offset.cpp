@@ -16,7 +16,18 @@ void ViewportOffset::applyViewportDimension(double dimension) {
 void ViewportOffset::applyContentDimensions(double minScrollExtent, double maxScrollExtent) {
     m_minScrollExtent = minScrollExtent;
     m_maxScrollExtent = std::max(minScrollExtent, maxScrollExtent);
-    if (!isAnimating()) setPixels(std::clamp(m_pixels, m_minScrollExtent, m_maxScrollExtent));
+    if (!isAnimating()) {
+        setPixels(clamped(m_pixels));
+        return;
+    }
+    // A scroll under way ends inside the new range, as when an estimated
+    // text turns out shorter once it is measured.
+    const double end = m_animation->endValue().toDouble();
+    if (clamped(end) != end) m_animation->setEndValue(clamped(end));
+}
+
+double ViewportOffset::clamped(double pixels) const {
+    return std::clamp(pixels, m_minScrollExtent, m_maxScrollExtent);
 }
 
 void ViewportOffset::jumpTo(double pixels) {

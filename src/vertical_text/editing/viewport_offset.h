@@ -24,7 +24,7 @@ public:
     double maxScrollExtent() const { return m_maxScrollExtent; }
 
     void applyViewportDimension(double dimension);
-    // Keeps the pixels inside the new range.
+    // Keeps the pixels inside the new range, and where an animation ends.
     void applyContentDimensions(double minScrollExtent, double maxScrollExtent);
 
     // Moves at once, stopping any animation.
@@ -38,6 +38,7 @@ signals:
 
 private:
     void setPixels(double pixels);
+    double clamped(double pixels) const;
 
     double m_pixels = 0;
     std::optional<double> m_viewportDimension;

@@ -1,4 +1,4 @@
-#include "app/views/highlight_text_editing_controller.h"
+#include "app/providers/highlight_text_editing_controller.h"
 
 void HighlightTextEditingController::updateMatches(const QList<SearchMatch>& matches, int currentIndex) {
     m_matches = matches;
@@ -29,7 +29,6 @@ TextSpan HighlightTextEditingController::buildTextSpan(const std::optional<TextS
     TextStyle currentStyle = base;
     currentStyle.backgroundColor = m_currentMatchColor;
     currentStyle.color = QColor(Qt::white);
-    currentStyle.fontWeight = 700;
     return highlightedSpan(text(), m_matches, m_currentIndex, style, matchStyle, currentStyle);
 }
 

@@ -1,4 +1,4 @@
-#include "app/services/document_journal.h"
+#include "app/providers/document_journal.h"
 
 #include <QRandomGenerator>
 
