@@ -48,6 +48,8 @@ TEST(TextRopeTest, EditsSlicesAndSearchesAgreeWithAPlainString) {
             ASSERT_EQ(view, plain.mid(probe, length)) << step;
         }
         views += view.isEmpty() ? 0 : 1;
+        QString copy;
+        ASSERT_EQ(rope.stretch(probe, std::min(length, int(plain.size()) - probe), copy), plain.mid(probe, length)) << step;
         ASSERT_EQ(rope.indexOf(u'\n', probe), plain.indexOf(u'\n', probe)) << step;
         ASSERT_EQ(rope.lastIndexOf(u'\n', probe), probe == 0 ? -1 : plain.lastIndexOf(u'\n', probe - 1)) << step;
         if (probe < plain.size()) {

@@ -107,8 +107,7 @@ void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
 std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
     // Every block still missing, in order, looked up at once, its text seen
     // in the rope's chunk, or copied out where it crosses chunks.
-    std::vector<QString> texts;
-    std::vector<QStringView> views;
+    std::vector<QString> copies;
     std::vector<TextRunCache::HardLineSource> sources;
     std::vector<std::pair<std::size_t, qsizetype>> missing;  // (line, block) of each source
     for (std::size_t l = 0; l < m_lines.size(); ++l) {
@@ -118,15 +117,14 @@ std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
             int length = 0;
             for (const StylePiece& piece : line.pieces[b]) length += piece.length;
             if (!line.blocks[b]) {
-                views.push_back(m_text.viewWithin(start, length));
-                texts.push_back(views.back().isEmpty() ? m_text.mid(start, length) : QString());
-                sources.push_back({{}, line.pieces[b], start});
+                // A string moved as the vector grows keeps its characters where they are.
+                copies.emplace_back();
+                sources.push_back({m_text.stretch(start, length, copies.back()), line.pieces[b], start});
                 missing.emplace_back(l, b);
             }
             start += length;
         }
     }
-    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].text = views[i].isEmpty() ? texts[i] : views[i];
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
     for (std::size_t i = 0; i < missing.size(); ++i) {

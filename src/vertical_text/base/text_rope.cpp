@@ -227,6 +227,13 @@ QStringView TextRope::viewWithin(qsizetype position, qsizetype n) const {
     return QStringView();
 }
 
+QStringView TextRope::stretch(qsizetype position, qsizetype n, QString& copy) const {
+    const QStringView within = viewWithin(position, n);
+    if (!within.isEmpty()) return within;
+    copy = mid(position, n);
+    return copy;
+}
+
 void TextRope::visitChunks(qsizetype from, qsizetype to, const std::function<bool(QStringView, qsizetype)>& visit) const {
     from = std::max<qsizetype>(from, 0);
     to = std::min(to, size());

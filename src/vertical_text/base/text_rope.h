@@ -42,6 +42,9 @@ public:
     // [position, position + n) as a view into the chunk holding it, when one
     // chunk holds it all; empty otherwise. Valid while this rope lives.
     QStringView viewWithin(qsizetype position, qsizetype n) const;
+    // [position, position + n): a view into its chunk when one chunk holds it
+    // all, else a view of a copy made into `copy`. Valid while both live.
+    QStringView stretch(qsizetype position, qsizetype n, QString& copy) const;
     // The text [position, position + n) as a rope sharing this one's chunks.
     TextRope sliced(qsizetype position, qsizetype n) const;
     TextRope sliced(qsizetype position) const { return sliced(position, size() - position); }
