@@ -1,5 +1,28 @@
 #include "app/providers/highlight_text_editing_controller.h"
 
+HighlightTextEditingController::HighlightTextEditingController(TextRope text, QObject* parent)
+    : TextEditingController(std::move(text), parent) {
+    // Connected first, so that it runs before every other listener.
+    connect(this, &TextEditingController::edited, this, &HighlightTextEditingController::followEdit);
+}
+
+void HighlightTextEditingController::followEdit(const TextEdit& edit) {
+    if (m_matches.isEmpty()) return;
+    QList<SearchMatch> kept;
+    kept.reserve(m_matches.size());
+    int current = -1;
+    for (int i = 0; i < int(m_matches.size()); ++i) {
+        const SearchMatch& match = m_matches[i];
+        const bool after = match.start >= edit.removedEnd();
+        if (!after && match.end > edit.start) continue;
+        if (i == m_currentIndex) current = int(kept.size());
+        const int shift = after ? edit.lengthChange() : 0;
+        kept.append({match.start + shift, match.end + shift});
+    }
+    m_matches = std::move(kept);
+    m_currentIndex = current;
+}
+
 void HighlightTextEditingController::updateMatches(const QList<SearchMatch>& matches, int currentIndex) {
     m_matches = matches;
     m_currentIndex = currentIndex;
