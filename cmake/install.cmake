@@ -26,10 +26,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-# Library dependencies come from dpkg-shlibdeps; Qt's display plugins, the
-# fonts the editor draws with and the desktop helpers are not linked, so they
-# are named here.
+# Library dependencies come from dpkg-shlibdeps; Qt's display plugins and its
+# translations, the fonts the editor draws with and the desktop helpers are
+# not linked, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-roboto, fonts-material-design-icons-iconfont, xdg-utils")
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-roboto, fonts-material-design-icons-iconfont, xdg-utils")
 include(CPack)

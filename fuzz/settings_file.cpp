@@ -1,7 +1,7 @@
 // Any bytes in the settings file load into settings within their ranges,
 // and what the editor stores then is read back as it was stored, beside
 // whatever else the file held.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -28,7 +28,10 @@ bool inRange(const SettingsProvider& settings) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    new QCoreApplication(*argc, *argv);
+    // The editor reads its settings in a GUI application, where a stored
+    // picture (a value "@Variant(...)" of a pixmap) can be made at all.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(*argc, *argv);
     folder = new QTemporaryDir(QStringLiteral("/dev/shm/sarnel-fuzz-settings-XXXXXX"));
     if (!folder->isValid()) folder = new QTemporaryDir();
     return 0;

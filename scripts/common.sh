@@ -4,8 +4,12 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libicu-dev libqrencode-dev zlib1g-dev)
-RUNTIME_PACKAGES=(xdg-utils)
+# Qt's translation tools (lupdate, lrelease, their CMake functions) build the
+# interface's translations; Qt's own translations let its dialogs speak the
+# interface's language.
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libicu-dev libqrencode-dev zlib1g-dev
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+RUNTIME_PACKAGES=(xdg-utils qt6-translations-l10n)
 FONT_PACKAGES=(fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto fonts-material-design-icons-iconfont)
 # The page tests look at written pages as other programs see them: poppler's
 # pdfinfo and pdftoppm, librsvg's rsvg-convert and the Chromium browser.

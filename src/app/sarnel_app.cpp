@@ -49,6 +49,7 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
       m_journalFolder(journalFolder.isEmpty() ? recoveryFolder() : journalFolder),
       m_journal(std::make_unique<DocumentJournal>(*m_editor, m_journalFolder)) {
     m_systemBrightness = m_desktopBrightness();
+    applyLanguage();
     m_window->resize(1000, 700);
     m_window->setMinimumSize(320, 360);
     restoreWindowGeometry();
@@ -58,10 +59,11 @@ SarnelApp::SarnelApp(const QString& settingsFile, const QString& journalFolder, 
     layout->addWidget(m_home);
     connect(m_journal.get(), &DocumentJournal::failed, m_home, [this](const QString& reason) {
         m_home->snackbar()->showMessage(
-            QStringLiteral("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason));
+            tr("无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失").arg(reason));
     });
 
     connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyTheme);
+    connect(m_settings.get(), &SettingsProvider::changed, this, &SarnelApp::applyLanguage);
     // The font chosen in the font picker comes back at the next start.
     connect(m_settings.get(), &SettingsProvider::loaded, this, [this] {
         const QString family = m_settings->storedFontFamily();
@@ -115,6 +117,11 @@ void SarnelApp::openCommandLineFiles(const QStringList& paths,
         m_editor->newDocumentAt(first);
     }
     for (const QString& other : paths.mid(1)) startOther(other);
+}
+
+void SarnelApp::applyLanguage() {
+    // Every widget hears of the switch (QEvent::LanguageChange) and shows its texts anew.
+    m_language.apply(m_settings->language());
 }
 
 void SarnelApp::updateWindowTitle() {
@@ -198,6 +205,7 @@ bool SarnelApp::eventFilter(QObject* watched, QEvent* event) {
             m_systemBrightness = m_desktopBrightness();
             applyTheme();
         }
+        if (event->type() == QEvent::LanguageChange) updateWindowTitle();
         // Back from another program, which may have changed the file.
         if (event->type() == QEvent::WindowActivate) m_editor->checkFileOnDisk();
         if (event->type() == QEvent::Close) {

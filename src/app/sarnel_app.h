@@ -7,6 +7,7 @@
 
 #include "app/core/app_theme.h"
 #include "app/core/desktop_brightness.h"
+#include "app/services/interface_language.h"
 
 class AppCommands;
 class DocumentJournal;
@@ -19,7 +20,8 @@ class QWidget;
 
 // The root of the application: creates the three state holders (settings,
 // editor, search, in this order), the commands, the window with the home
-// screen, and keeps the theme in step with the stored theme mode. The window
+// screen, and keeps the theme in step with the stored theme mode and the
+// interface's language with the chosen one (else the desktop's). The window
 // is titled after the document, keeps its size and place across runs, and
 // asks before unsaved text is lost by closing it or ending the session; the
 // unsaved text is kept in a recovery journal meanwhile.
@@ -42,6 +44,8 @@ public:
     QWidget* window() const { return m_window.get(); }
     HomeScreen* homeScreen() const { return m_home; }
     Brightness brightness() const { return m_brightness; }
+    // The language the interface speaks.
+    QString language() const { return m_language.current(); }
 
     void show();
     // The version of this build.
@@ -74,6 +78,7 @@ protected:
 
 private:
     void applyTheme();
+    void applyLanguage();
     void crossFade();
     void updateWindowTitle();
     // Decides whether the window may close, asking about unsaved changes.
@@ -82,6 +87,8 @@ private:
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
+    // Before the windows, which take their texts from its translations.
+    InterfaceLanguage m_language;
     std::unique_ptr<SettingsProvider> m_settings;
     std::unique_ptr<EditorProvider> m_editor;
     std::unique_ptr<SearchProvider> m_search;

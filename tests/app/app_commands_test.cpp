@@ -134,15 +134,15 @@ TEST_F(CommandsFixture, TheMessageFloatsAtTheBottomAndGoesAway) {
 // Sharing says who took the file, and when nothing did, where the copy is.
 TEST_F(CommandsFixture, SharingSaysWhoTookTheFile) {
     choose(home().menuBar()->fileMenu(), "share");
-    EXPECT_EQ(message(), AppCommands::shareEmptyMessage);
+    EXPECT_EQ(message(), AppCommands::shareEmptyMessage());
     EXPECT_FALSE(m_share->sharedPath);
 
     ASSERT_TRUE(m_app->openPath(file("notes.txt", "abc")));
     const QString copy = QDir::tempPath() + "/notes.txt";
     const std::pair<ShareOutcome, QString> cases[] = {
-        {ShareOutcome::mailed, AppCommands::sharedByMailMessage.arg("notes.txt")},
-        {ShareOutcome::folderShown, AppCommands::sharedInFolderMessage.arg(copy)},
-        {ShareOutcome::nothingTookIt, AppCommands::shareFailedMessage.arg(copy)},
+        {ShareOutcome::mailed, AppCommands::sharedByMailMessage("notes.txt")},
+        {ShareOutcome::folderShown, AppCommands::sharedInFolderMessage(copy)},
+        {ShareOutcome::nothingTookIt, AppCommands::shareFailedMessage(copy)},
     };
     for (const auto& [outcome, shown] : cases) {
         m_share->answer = outcome;

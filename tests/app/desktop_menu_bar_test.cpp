@@ -59,7 +59,8 @@ TEST_F(DesktopMenuBarTest, MenusShowTheirItemsWithShortcutLabels) {
                            "标准Unicode → 蒙科立"}));
     EXPECT_EQ(labels(bar().viewMenu()),
               (QStringList{"放大\tCtrl++", "缩小\tCtrl+-", "默认大小\tCtrl+0", "-", "── 标准编码字体 ──", "OyunHaraTig",
-                           "OyunAgulaTig", "── 蒙科立编码字体 ──", "MenksoftHara", "-", "深色模式", "阅读模式"}));
+                           "OyunAgulaTig", "── 蒙科立编码字体 ──", "MenksoftHara", "-", "深色模式", "阅读模式", "-",
+                           "界面语言"}));
     EXPECT_EQ(labels(bar().helpMenu()),
               (QStringList{"感谢作者", "-", "蒙科立输入法官网", "奥云输入法官网", "其他工具", "-", "关于 Sarnel"}));
     // Every item but the headings has an icon.
@@ -117,7 +118,7 @@ TEST_F(DesktopMenuBarTest, FileMenuCommands) {
     choose(bar().fileMenu(), "clear_recent");
     EXPECT_TRUE(settings().recentFiles().isEmpty());
     // Sharing said who took the file; nothing failed since.
-    EXPECT_EQ(message(), AppCommands::sharedByMailMessage.arg("copy.txt"));
+    EXPECT_EQ(message(), AppCommands::sharedByMailMessage("copy.txt"));
 }
 
 TEST_F(DesktopMenuBarTest, RecentFileItems) {

@@ -43,7 +43,8 @@ TEST_F(MobileToolbarTest, MenuListsTheCommandsInOrder) {
                                     "to_unicode=蒙科立→标准", "to_menksoft=标准→蒙科立", "-",
                                     "menksoft_ime=蒙科立输入法官网", "oyun_ime=奥云输入法官网",
                                     "other_tools=其他工具", "share=分享文件", "export_image=导出图片…", "print=打印…", "-",
-                                    "donate=感谢作者", "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式"}));
+                                    "donate=感谢作者", "about=关于编辑器", "-", "toggle_theme=深色模式", "toggle_read=阅读模式",
+                                    "=界面语言"}));
 }
 
 TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {
@@ -51,10 +52,11 @@ TEST_F(MobileToolbarTest, TheMenuButtonOpensTheMenuBelowTheBar) {
     QTest::mouseClick(button("menu"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(bar().menu()->isVisible());
-    // Below the bar, or as far down as the screen leaves room for it.
+    // Right below the bar, and within the screen: a menu taller than the
+    // room below scrolls there.
     const QRect menu = bar().menu()->geometry();
-    const int screenBottom = bar().screen()->geometry().bottom();
-    EXPECT_EQ(menu.top(), std::min(bar().mapToGlobal(QPoint(0, 48)).y(), screenBottom + 1 - menu.height()));
+    EXPECT_EQ(menu.top(), bar().mapToGlobal(QPoint(0, 48)).y());
+    EXPECT_LE(menu.bottom(), bar().screen()->geometry().bottom());
     bar().menu()->hide();
 }
 

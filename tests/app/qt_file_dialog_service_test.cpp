@@ -58,7 +58,7 @@ protected:
 
 TEST_F(QtFileDialogServiceTest, EveryDialogStartsInTheFolderItIsGiven) {
     const std::pair<const char*, std::function<void()>> dialogs[] = {
-        {"open", [&] { EXPECT_FALSE(m_dialogs.pickFile(books(), FileService::openFilters)); }},
+        {"open", [&] { EXPECT_FALSE(m_dialogs.pickFile(books(), FileService::openFilters())); }},
         {"save", [&] { EXPECT_FALSE(m_dialogs.saveFile("save", books(), "a.txt", "abc")); }},
         {"export", [&] { EXPECT_FALSE(m_dialogs.choosePath("export", books(), "a.pdf", {"pdf", "png"})); }},
     };
@@ -71,7 +71,7 @@ TEST_F(QtFileDialogServiceTest, EveryDialogStartsInTheFolderItIsGiven) {
 }
 
 TEST_F(QtFileDialogServiceTest, OpenDialogOffersTextFilesFirstThenAllFiles) {
-    const std::optional<ShownDialog> shown = shownBy([&] { m_dialogs.pickFile(books(), FileService::openFilters); });
+    const std::optional<ShownDialog> shown = shownBy([&] { m_dialogs.pickFile(books(), FileService::openFilters()); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->filters, (QStringList{"文本文件 (*.txt)", "所有文件 (*)"}));
     EXPECT_EQ(shown->selectedFilter, "文本文件 (*.txt)");
@@ -81,7 +81,7 @@ TEST_F(QtFileDialogServiceTest, AFolderThatIsGoneOrNoneStartsInTheHomeOrDocument
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     for (const QString& folder : {m_dir.filePath("gone"), QString()}) {
-        const std::optional<ShownDialog> shown = shownBy([&] { m_dialogs.pickFile(folder, FileService::openFilters); });
+        const std::optional<ShownDialog> shown = shownBy([&] { m_dialogs.pickFile(folder, FileService::openFilters()); });
         ASSERT_TRUE(shown) << folder.toStdString();
         EXPECT_EQ(QFileInfo(shown->folder).canonicalFilePath(), QFileInfo(fallback).canonicalFilePath())
             << folder.toStdString();

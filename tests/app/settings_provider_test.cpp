@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "app/providers/settings_provider.h"
+#include "app/services/interface_language.h"
 
 namespace {
 
@@ -144,6 +145,25 @@ TEST_F(SettingsProviderTest, BadStoredValuesKeepDefaultsAndTheRestLoads) {
     EXPECT_EQ(provider->recentFiles(), QStringList({"/x.txt"}));
     EXPECT_EQ(provider->storedFontFamily(), "OyunAgulaTig");
     EXPECT_EQ(provider->rejectedKeys(), QStringList({"font_size", "line_height", "theme_mode"}));
+}
+
+// The interface's language is the desktop's until one is chosen; the choice
+// is kept, and a stored value that names none of the three is ignored.
+TEST_F(SettingsProviderTest, TheChosenLanguageIsKeptAndAnUnknownOneIgnored) {
+    {
+        auto provider = loaded();
+        EXPECT_EQ(provider->language(), InterfaceLanguage::ofSystem());
+        provider->setLanguage("mn");
+        provider->setLanguage("fr");
+        EXPECT_EQ(provider->language(), "mn");
+    }
+    EXPECT_EQ(loaded()->language(), "mn");
+    for (const QVariant& stored : {QVariant("fr"), QVariant(2), QVariant("")}) {
+        store("language", stored);
+        auto provider = loaded();
+        EXPECT_EQ(provider->language(), InterfaceLanguage::ofSystem()) << stored.toString().toStdString();
+        EXPECT_EQ(provider->rejectedKeys(), QStringList({"language"}));
+    }
 }
 
 TEST_F(SettingsProviderTest, StoredFontSizeOutsideTheZoomRangeIsClamped) {

@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #ifdef SARNEL_TEST_WIDGETS
@@ -15,11 +16,17 @@
 // the editor's font setup as well.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The tests' desktop speaks Chinese, the interface's own language. Qt
+    // reads the desktop's languages once; the C library reads LANGUAGE for
+    // every message, and the system's reasons the tests compare stay its own.
+    qputenv("LANGUAGE", "zh_CN");
 #ifdef SARNEL_TEST_WIDGETS
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif
+    QLocale::system().uiLanguages();
+    qunsetenv("LANGUAGE");
     QCoreApplication::setOrganizationName(QStringLiteral("SarnelTests"));
     QCoreApplication::setApplicationName(QStringLiteral("sarnel-tests"));
 #ifdef SARNEL_TEST_FONTS

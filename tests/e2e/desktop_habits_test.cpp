@@ -64,9 +64,10 @@ TEST_F(DesktopHabits, ZoomKeysAsTyped) {
     const std::pair<const char*, double> presses[] = {
         {"ctrl+plus", 24}, {"ctrl+KP_Add", 26}, {"ctrl+equal", 28}, {"ctrl+minus", 26}, {"ctrl+0", 22},
     };
-    for (const auto& [keys, size] : presses) {
-        m_session.key(QString::fromLatin1(keys));
-        EXPECT_TRUE(waitUntil([&] { return fontSize() == size; })) << keys << ": " << fontSize();
+    for (const auto& press : presses) {
+        m_session.key(QString::fromLatin1(press.first));
+        const double size = press.second;
+        EXPECT_TRUE(waitUntil([&] { return fontSize() == size; })) << press.first << ": " << fontSize();
     }
     m_session.screenshot(QStringLiteral("zoom-keys"));
     EXPECT_EQ(sarnel.log().count(QStringLiteral("Ambiguous")), 0) << sarnel.log().toStdString();

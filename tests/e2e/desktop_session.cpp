@@ -66,6 +66,8 @@ DesktopSession::DesktopSession()
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // The session's interface language: Chinese, the program's own (a test may choose another).
+    m_environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("zh_CN"));
     m_environment.insert(QStringLiteral("DISPLAY"), m_display->name());
     // GTK programs (the input method's panel) do not start the accessibility bus.
     m_environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));

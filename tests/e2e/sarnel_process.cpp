@@ -44,8 +44,7 @@ QList<SarnelProcess::Window> SarnelProcess::visibleWindows() const {
         bool ok = false;
         const quint32 id = line.trimmed().toUInt(&ok);
         if (!ok) continue;
-        const CommandResult name = m_session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)});
-        windows.append({id, QString::fromUtf8(name.output).trimmed()});
+        windows.append({id, nameOf(id)});
     }
     return windows;
 }
@@ -63,11 +62,12 @@ quint32 SarnelProcess::waitForWindow() {
     return m_window;
 }
 
-QString SarnelProcess::title() const {
-    if (!m_window) return {};
-    const CommandResult name = m_session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(m_window)});
+QString SarnelProcess::nameOf(quint32 window) const {
+    const CommandResult name = m_session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(window)});
     return QString::fromUtf8(name.output).trimmed();
 }
+
+QString SarnelProcess::title() const { return m_window ? nameOf(m_window) : QString(); }
 
 bool SarnelProcess::waitForTitle(const QString& expected) {
     return waitForWindow() && waitUntil([&] { return title() == expected; });

@@ -35,6 +35,8 @@ public:
     // Another window of the program: a file dialog or an open menu; 0 when
     // none showed in time.
     quint32 waitForOtherWindow();
+    // The title of the program's window `window`.
+    QString nameOf(quint32 window) const;
     // True once the window `other` of the program is gone; the main window
     // then gets the keyboard focus back, as a window manager gives it.
     bool waitForWindowGone(quint32 other);

@@ -1,5 +1,7 @@
 #include "app/models/command_table.h"
 
+#include <QCoreApplication>
+
 void CommandTable::add(Command command) { m_commands.push_back(std::move(command)); }
 
 const Command* CommandTable::find(const QString& id) const {
@@ -18,9 +20,13 @@ bool CommandTable::isEnabled(const QString& id) const {
 QString CommandTable::label(const QString& id, CommandOrigin origin) const {
     const Command* command = find(id);
     if (!command) return {};
-    if (command->isOn && command->isOn()) return command->onLabel;
-    if (origin == CommandOrigin::toolbar && !command->compactLabel.isEmpty()) return command->compactLabel;
-    return command->label;
+    const char* label = command->label;
+    if (command->isOn && command->isOn()) {
+        label = command->onLabel;
+    } else if (origin == CommandOrigin::toolbar && command->compactLabel) {
+        label = command->compactLabel;
+    }
+    return label ? QCoreApplication::translate("CommandTable", label) : QString();
 }
 
 QString CommandTable::icon(const QString& id) const {

@@ -24,9 +24,13 @@ struct CommandContext {
 // One command of the application: how the menus show it, which keys reach
 // it, when it applies and what it does. A family of commands that carry an
 // argument has an id ending in ':' ("recent:", "font:").
+//
+// Labels are the program's own texts, marked for translation in the context
+// "CommandTable" (QT_TRANSLATE_NOOP("CommandTable", "新建")); the table
+// translates them into the interface's language whenever they are shown.
 struct Command {
     QString id;
-    QString label;  // in the menu bar's menus
+    const char* label = nullptr;  // in the menu bar's menus
     QString icon;   // a Material icon name
     // The application shortcuts, each bound with Control and with Meta
     // (Command); the menus show the first.
@@ -38,11 +42,11 @@ struct Command {
     // When the command applies; always when empty.
     std::function<bool()> enabled = {};
     // The label in the compact toolbar's menu, where it differs.
-    QString compactLabel = {};
+    const char* compactLabel = nullptr;
     // A command that switches a state (the theme, read mode) shows `onLabel`
     // and `onIcon` while `isOn` holds.
     std::function<bool()> isOn = {};
-    QString onLabel = {};
+    const char* onLabel = nullptr;
     QString onIcon = {};
     // The command hands the keyboard to something else (the search panel);
     // after any other the text takes it back.
@@ -59,6 +63,8 @@ public:
     static inline const QString recentPrefix = QStringLiteral("recent:");
     static inline const QString fontPrefix = QStringLiteral("font:");
     static inline const QString reopenPrefix = QStringLiteral("reopen:");
+    // The family of the interface's languages ("language:en").
+    static inline const QString languagePrefix = QStringLiteral("language:");
 
     void add(Command command);
 
@@ -67,7 +73,8 @@ public:
     const std::vector<Command>& commands() const { return m_commands; }
 
     bool isEnabled(const QString& id) const;
-    // The label and icon for the current state, as shown at `origin`.
+    // The label and icon for the current state, as shown at `origin`, in the
+    // interface's language.
     QString label(const QString& id, CommandOrigin origin = CommandOrigin::menuBar) const;
     QString icon(const QString& id) const;
     // The shortcut label in this keyboard's words ("Ctrl+S"; "⌘S" on macOS); empty for none.

@@ -1,12 +1,14 @@
 #include "app/models/document.h"
 
+#include <QCoreApplication>
+
 QString lastPathPiece(const QString& path) {
     const QString afterSlash = path.section(QLatin1Char('/'), -1);
     return afterSlash.section(QLatin1Char('\\'), -1);
 }
 
 QString Document::fileName() const {
-    if (!filePath) return QStringLiteral("未命名文档");
+    if (!filePath) return QCoreApplication::translate("Document", "未命名文档");
     return lastPathPiece(*filePath);
 }
 

@@ -124,7 +124,7 @@ void EditorProvider::replace(TextRange range, const TextRope& replacement) {
 }
 
 void EditorProvider::newDocument() {
-    m_fileNotice.clear();
+    m_fileNotice = {};
     m_replacementsUnconfirmed = false;
     m_fileWatcher->stop();
     replaceDocument(Document{}, TextSelection::collapsed(-1));
@@ -207,20 +207,26 @@ bool EditorProvider::reopenWithEncoding(const QString& encoding) {
     return adoptOpenedFile(result, failure);
 }
 
+QString EditorProvider::fileNotice() const {
+    if (!m_fileNotice.text) return {};
+    const QString text = tr(m_fileNotice.text);
+    return m_fileNotice.argument.isNull() ? text : text.arg(m_fileNotice.argument);
+}
+
 bool EditorProvider::savingWritesReplacements() const {
     return m_replacementsUnconfirmed && text().contains(QChar(QChar::ReplacementCharacter));
 }
 
 bool EditorProvider::adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
-                                     const TextSelection& selection, const QString& notice) {
+                                     const TextSelection& selection, const char* notice) {
     if (!result) {
         if (!failure.isEmpty()) {
-            m_fileNotice = QStringLiteral("无法打开文件：") + failure;
+            m_fileNotice = {QT_TR_NOOP("无法打开文件：%1"), failure};
             emit changed();
         }
         return false;
     }
-    m_fileNotice = result->hasReplacements ? QStringLiteral("无法解码的字节已替换为 U+FFFD") : notice;
+    m_fileNotice = result->hasReplacements ? FileNotice{QT_TR_NOOP("无法解码的字节已替换为 U+FFFD")} : FileNotice{notice};
     m_replacementsUnconfirmed = result->hasReplacements;
     m_fileWatcher->watch(result->filePath, result->stamp);
     useFolderOf(result->filePath);
@@ -257,7 +263,7 @@ bool EditorProvider::finishSave(const SaveResult& result, const QString& written
     m_document.isModified = text() != writtenText;
     // Said once: from now on the file is UTF-8.
     if (m_document.encoding != EncodingLabel::utf8) {
-        m_fileNotice = QStringLiteral("文件原为 %1 编码，现已保存为 UTF-8").arg(m_document.encoding);
+        m_fileNotice = {QT_TR_NOOP("文件原为 %1 编码，现已保存为 UTF-8"), m_document.encoding};
     }
     m_document.encoding = EncodingLabel::utf8;
     m_replacementsUnconfirmed = false;
@@ -273,7 +279,8 @@ bool EditorProvider::reloadFromDisk() {
     QString failure;
     const std::optional<FileOpenResult> result = FileService::readFile(path, &failure);
     if (!result) {
-        m_fileNotice = QStringLiteral("无法重新载入文件：") + (failure.isEmpty() ? QStringLiteral("文件已不存在") : failure);
+        m_fileNotice = failure.isEmpty() ? FileNotice{QT_TR_NOOP("无法重新载入文件：文件已不存在")}
+                                         : FileNotice{QT_TR_NOOP("无法重新载入文件：%1"), failure};
         emit changed();
         return false;
     }
@@ -281,7 +288,7 @@ bool EditorProvider::reloadFromDisk() {
     const auto clamped = [length](int offset) { return std::clamp(offset, 0, length); };
     const TextSelection kept =
         before.isValid() ? before.copyWith(clamped(before.baseOffset), clamped(before.extentOffset)) : before;
-    return adoptOpenedFile(result, failure, kept, QStringLiteral("已重新载入：文件被其他程序修改过"));
+    return adoptOpenedFile(result, failure, kept, QT_TR_NOOP("已重新载入：文件被其他程序修改过"));
 }
 
 void EditorProvider::keepOwnVersion() { m_fileWatcher->acceptCurrent(); }
@@ -291,7 +298,7 @@ void EditorProvider::checkFileOnDisk() { m_fileWatcher->check(); }
 const FileStamp& EditorProvider::fileStamp() const { return m_fileWatcher->known(); }
 
 void EditorProvider::restoreDocument(const RecoveredText& recovered) {
-    m_fileNotice = QStringLiteral("已恢复未保存的文本");
+    m_fileNotice = {QT_TR_NOOP("已恢复未保存的文本")};
     m_replacementsUnconfirmed = false;
     const JournalHeader& header = recovered.header;
     if (header.filePath) {

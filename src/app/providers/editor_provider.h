@@ -65,8 +65,9 @@ public:
     // A short message about the last opened or saved file for the status bar:
     // that undecodable bytes became U+FFFD, why the file could not be opened,
     // or that a file read in another encoding is now written as UTF-8.
-    // Empty when there is nothing to say; a new document or another open replaces it.
-    const QString& fileNotice() const { return m_fileNotice; }
+    // Empty when there is nothing to say; a new document or another open
+    // replaces it. In the interface's language, whenever it is asked for.
+    QString fileNotice() const;
     // Bytes held by the history.
     std::size_t historyPatchBytes() const;
 
@@ -216,10 +217,11 @@ private:
     // `caret` clamped to the new text.
     void replaceText(TextRange range, const TextRope& replacement, int caret);
     // Makes the file read the document, with `selection` in its text and
-    // `notice` in the status bar (unless undecodable bytes need telling).
+    // `notice` (a text marked for translation) in the status bar, unless
+    // undecodable bytes need telling.
     bool adoptOpenedFile(const std::optional<FileOpenResult>& result, const QString& failure,
                          const TextSelection& selection = TextSelection::collapsed(0),
-                         const QString& notice = QString());
+                         const char* notice = nullptr);
     // Puts `document` in place of the open one, with `selection` in its text,
     // and empties both histories.
     void replaceDocument(Document document, const TextSelection& selection);
@@ -239,7 +241,13 @@ private:
     BackgroundTally<qsizetype> m_menksoftUnits;
     // How much of a long new text is counted at once.
     static constexpr qsizetype kMenksoftHeadLength = 65536;
-    QString m_fileNotice;
+    // The notice as a text marked for translation (null for none) and what
+    // takes its "%1".
+    struct FileNotice {
+        const char* text = nullptr;
+        QString argument = {};
+    };
+    FileNotice m_fileNotice;
     QString m_lastFolder;
     bool m_replacementsUnconfirmed = false;
     QString m_unicodeFont = QStringLiteral("OyunHaraTig");

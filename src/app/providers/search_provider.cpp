@@ -7,7 +7,7 @@
 
 QString SearchProvider::matchInfo() const {
     if (m_keyword.isEmpty()) return QString();
-    if (m_matches.isEmpty()) return QStringLiteral("无结果");
+    if (m_matches.isEmpty()) return tr("无结果");
     return QStringLiteral("%1 / %2").arg(m_currentIndex + 1).arg(m_matches.size());
 }
 

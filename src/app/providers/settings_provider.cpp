@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/services/interface_language.h"
 #include "text_io/file_reading.h"
 
 Q_LOGGING_CATEGORY(lcSettings, "sarnel.settings")
@@ -18,6 +19,7 @@ const QString kFontSize = QStringLiteral("font_size");
 const QString kLineHeight = QStringLiteral("line_height");
 const QString kFontFamily = QStringLiteral("font_family");
 const QString kThemeMode = QStringLiteral("theme_mode");
+const QString kLanguage = QStringLiteral("language");
 const QString kRecentFiles = QStringLiteral("recent_files");
 const QString kCaretPlaces = QStringLiteral("caret_places");
 const QString kLastFolder = QStringLiteral("last_folder");
@@ -44,6 +46,12 @@ std::optional<int> themeIndex(const QVariant& value) {
     const int i = value.toInt(&ok);
     if (!ok || i < 0 || i > 2) return std::nullopt;
     return i;
+}
+
+std::optional<QString> languageCode(const QVariant& value) {
+    const QString code = value.toString();
+    if (value.typeId() != QMetaType::QString || !InterfaceLanguage::isKnown(code)) return std::nullopt;
+    return code;
 }
 
 std::optional<QStringList> stringList(const QVariant& value) {
@@ -114,6 +122,7 @@ void SettingsProvider::readStore() {
     read(kFontFamily, string, [this](const QString& v) { m_storedFontFamily = v; });
     read(kLastFolder, string, [this](const QString& v) { m_lastFolder = v; });
     read(kThemeMode, themeIndex, [this](int v) { m_themeMode = static_cast<ThemeMode>(v); });
+    read(kLanguage, languageCode, [this](const QString& v) { m_language = v; });
     read(kRecentFiles, stringList, [this](const QStringList& v) { m_recentFiles = v; });
     read(kCaretPlaces, stringList, [this](const QStringList& v) { m_caretPlaces = v; });
 }
@@ -159,6 +168,17 @@ void SettingsProvider::setThemeMode(ThemeMode mode) {
 
 void SettingsProvider::toggleTheme() {
     setThemeMode(m_themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
+}
+
+QString SettingsProvider::language() const {
+    return m_language.isEmpty() ? InterfaceLanguage::ofSystem() : m_language;
+}
+
+void SettingsProvider::setLanguage(const QString& code) {
+    if (!InterfaceLanguage::isKnown(code)) return;
+    m_language = code;
+    saveValue(kLanguage, code);
+    emit changed();
 }
 
 void SettingsProvider::toggleReadMode() {

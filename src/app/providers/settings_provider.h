@@ -10,9 +10,10 @@ class QSettings;
 
 enum class ThemeMode { system = 0, light = 1, dark = 2 };
 
-// The user's settings: font size, line height, theme mode, font family, recent
-// files, caret places, the file dialogs' last folder (all stored in the
-// preference store) and the read-mode switch (not stored).
+// The user's settings: font size, line height, theme mode, font family, the
+// interface's language, recent files, caret places, the file dialogs' last
+// folder (all stored in the preference store) and the read-mode switch (not
+// stored).
 // Loading starts at construction and finishes on the event loop; until then
 // the defaults are in force. Every change is announced with changed().
 class SettingsProvider : public QObject {
@@ -35,6 +36,9 @@ public:
     double fontSize() const { return m_fontSize; }
     double lineHeight() const { return m_lineHeight; }
     ThemeMode themeMode() const { return m_themeMode; }
+    // The interface's language (InterfaceLanguage): the one chosen in the
+    // menu, else the desktop's.
+    QString language() const;
     QStringList recentFiles() const { return m_recentFiles; }
     bool readMode() const { return m_readMode; }
     bool isLoaded() const { return m_loaded; }
@@ -56,6 +60,8 @@ public:
     void setFontSize(double size);
     void setThemeMode(ThemeMode mode);
     void toggleTheme();
+    // Chooses the interface's language, one of InterfaceLanguage::choices().
+    void setLanguage(const QString& code);
     void toggleReadMode();
     void setFontFamily(const QString& name);
     void addRecentFile(const QString& path);
@@ -84,6 +90,8 @@ private:
     double m_fontSize = defaultFontSize;
     double m_lineHeight = defaultLineHeight;
     ThemeMode m_themeMode = ThemeMode::system;
+    // Empty until a language is chosen.
+    QString m_language;
     // "offset:path", newest first.
     QStringList m_caretPlaces;
     QStringList m_recentFiles;

@@ -193,15 +193,29 @@ void AppCommands::exportPages() {
         m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup);
     if (!result) return;
     if (result->ok) {
-        emit notified(exportedMessage.arg(lastPathPiece(result->path)));
+        emit notified(tr("已导出图片：%1").arg(lastPathPiece(result->path)));
     } else {
-        emit failed(exportFailedMessage.arg(result->reason));
+        emit failed(tr("导出图片失败：%1").arg(result->reason));
     }
 }
 
+QString AppCommands::sharedByMailMessage(const QString& fileName) { return tr("已附到新邮件：%1").arg(fileName); }
+
+QString AppCommands::sharedInFolderMessage(const QString& copy) {
+    return tr("没有邮件程序接收文件，已在文件管理器中显示：%1").arg(copy);
+}
+
+QString AppCommands::shareFailedMessage(const QString& copy) {
+    return tr("无法分享：没有程序能接收文件，副本在 %1").arg(copy);
+}
+
+QString AppCommands::shareNotWrittenMessage() { return tr("无法分享：无法写入临时副本"); }
+
+QString AppCommands::shareEmptyMessage() { return tr("文档为空，没有可分享的内容"); }
+
 void AppCommands::share() {
     if (m_editor.text().isEmpty()) {
-        emit notified(shareEmptyMessage);
+        emit notified(shareEmptyMessage());
         return;
     }
     // The answer may come once the mail program has had its say.
@@ -209,16 +223,16 @@ void AppCommands::share() {
         if (!self) return;
         switch (outcome) {
         case ShareOutcome::mailed:
-            emit self->notified(sharedByMailMessage.arg(lastPathPiece(copy)));
+            emit self->notified(sharedByMailMessage(lastPathPiece(copy)));
             break;
         case ShareOutcome::folderShown:
-            emit self->notified(sharedInFolderMessage.arg(copy));
+            emit self->notified(sharedInFolderMessage(copy));
             break;
         case ShareOutcome::nothingTookIt:
-            emit self->failed(shareFailedMessage.arg(copy));
+            emit self->failed(shareFailedMessage(copy));
             break;
         case ShareOutcome::notWritten:
-            emit self->failed(shareNotWrittenMessage);
+            emit self->failed(shareNotWrittenMessage());
             break;
         }
     });
@@ -227,10 +241,10 @@ void AppCommands::share() {
 void AppCommands::print() {
     switch (m_printer->print(m_editor.text().toString(), paperTextStyle(), m_editor.document().fileName())) {
     case DocumentPrinter::Outcome::printed:
-        emit notified(printedMessage.arg(m_printer->destination()));
+        emit notified(tr("已打印：%1").arg(m_printer->destination()));
         break;
     case DocumentPrinter::Outcome::failed:
-        emit failed(printFailedMessage.arg(m_printer->failure()));
+        emit failed(tr("打印失败：%1").arg(m_printer->failure()));
         break;
     case DocumentPrinter::Outcome::cancelled:
         break;
@@ -250,38 +264,45 @@ void AppCommands::fillTable() {
     const auto ctrl = [](QKeyCombination key) {
         return QKeySequence(QKeyCombination(Qt::ControlModifier | key.keyboardModifiers(), key.key()));
     };
-    const auto link = [this](const QString& id, const QString& icon, const QString& label) {
+    const auto link = [this](const QString& id, const QString& icon, const char* label) {
         return Command{.id = id, .label = label, .icon = icon,
                        .run = [this, id](const CommandContext&) { launchUrl(id); },
                        .enabled = [this, id] { return canOpenLink(id); }};
     };
 
     // File
-    m_table.add({.id = "new", .label = "新建", .icon = "note_add", .keys = {ctrl(Qt::Key_N)},
+    m_table.add({.id = "new", .label = QT_TRANSLATE_NOOP("CommandTable", "新建"), .icon = "note_add",
+                 .keys = {ctrl(Qt::Key_N)},
                  .run = does([this] { newDocument(); })});
-    m_table.add({.id = "open", .label = "打开", .icon = "folder_open", .keys = {ctrl(Qt::Key_O)},
+    m_table.add({.id = "open", .label = QT_TRANSLATE_NOOP("CommandTable", "打开"), .icon = "folder_open",
+                 .keys = {ctrl(Qt::Key_O)},
                  .run = does([this] { openWithDialog(); })});
-    m_table.add({.id = "save", .label = "保存", .icon = "save", .keys = {ctrl(Qt::Key_S)},
-                 .run = [this](const CommandContext&) { save(false); }});
-    m_table.add({.id = "save_as", .label = "另存为", .icon = "save_as", .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)},
-                 .run = [this](const CommandContext&) { save(true); }});
-    m_table.add({.id = "share", .label = "分享", .icon = "share", .run = does([this] { share(); }),
-                 .compactLabel = "分享文件"});
-    m_table.add({.id = "export_image", .label = "导出图片…", .icon = "image", .run = does([this] { exportPages(); })});
-    m_table.add({.id = "print_preview", .label = "打印预览…", .icon = "preview",
+    m_table.add({.id = "save", .label = QT_TRANSLATE_NOOP("CommandTable", "保存"), .icon = "save",
+                 .keys = {ctrl(Qt::Key_S)}, .run = [this](const CommandContext&) { save(false); }});
+    m_table.add({.id = "save_as", .label = QT_TRANSLATE_NOOP("CommandTable", "另存为"), .icon = "save_as",
+                 .keys = {ctrl(Qt::ShiftModifier | Qt::Key_S)}, .run = [this](const CommandContext&) { save(true); }});
+    m_table.add({.id = "share", .label = QT_TRANSLATE_NOOP("CommandTable", "分享"), .icon = "share",
+                 .run = does([this] { share(); }),
+                 .compactLabel = QT_TRANSLATE_NOOP("CommandTable", "分享文件")});
+    m_table.add({.id = "export_image", .label = QT_TRANSLATE_NOOP("CommandTable", "导出图片…"), .icon = "image",
+                 .run = does([this] { exportPages(); })});
+    m_table.add({.id = "print_preview", .label = QT_TRANSLATE_NOOP("CommandTable", "打印预览…"), .icon = "preview",
                  .run = does([this] { printPreview(); })});
-    m_table.add({.id = "print", .label = "打印…", .icon = "print", .keys = {ctrl(Qt::Key_P)},
-                 .run = does([this] { print(); })});
-    m_table.add({.id = CommandTable::reopenPrefix, .label = "以其他编码重新打开", .icon = "code",
+    m_table.add({.id = "print", .label = QT_TRANSLATE_NOOP("CommandTable", "打印…"), .icon = "print",
+                 .keys = {ctrl(Qt::Key_P)}, .run = does([this] { print(); })});
+    m_table.add({.id = CommandTable::reopenPrefix, .label = QT_TRANSLATE_NOOP("CommandTable", "以其他编码重新打开"),
+                 .icon = "code",
                  .run = [this](const CommandContext& context) { reopenWithEncoding(context.argument); },
                  .enabled = [this] { return m_editor.document().filePath.has_value(); }});
-    m_table.add({.id = CommandTable::recentPrefix, .label = {}, .icon = "history",
+    m_table.add({.id = CommandTable::recentPrefix, .icon = "history",
                  .run = [this](const CommandContext& context) { openRecent(context.argument); }});
-    m_table.add({.id = "clear_recent", .label = "清除最近文件", .icon = "delete_sweep",
+    m_table.add({.id = "clear_recent", .label = QT_TRANSLATE_NOOP("CommandTable", "清除最近文件"), .icon = "delete_sweep",
                  .run = does([this] { m_settings.clearRecentFiles(); })});
-    m_table.add({.id = "close", .label = "关闭", .icon = "close", .keys = {ctrl(Qt::Key_W)},
+    m_table.add({.id = "close", .label = QT_TRANSLATE_NOOP("CommandTable", "关闭"), .icon = "close",
+                 .keys = {ctrl(Qt::Key_W)},
                  .run = does([this] { newDocument(); })});
-    m_table.add({.id = "quit", .label = "退出", .icon = "logout", .keys = {ctrl(Qt::Key_Q)},
+    m_table.add({.id = "quit", .label = QT_TRANSLATE_NOOP("CommandTable", "退出"), .icon = "logout",
+                 .keys = {ctrl(Qt::Key_Q)},
                  .run = does([this] {
                      if (m_window) m_window->close();
                  })});
@@ -291,62 +312,83 @@ void AppCommands::fillTable() {
     // the document's history.
     const auto hasSelection = [this] { return !m_editor.controller()->selection().isCollapsed(); };
     const auto editable = [this] { return m_field && !m_settings.readMode(); };
-    m_table.add({.id = "undo", .label = "撤销", .icon = "undo", .fieldKey = QKeySequence::Undo,
+    m_table.add({.id = "undo", .label = QT_TRANSLATE_NOOP("CommandTable", "撤销"), .icon = "undo",
+                 .fieldKey = QKeySequence::Undo,
                  .run = does([this] { m_editor.undo(); })});
-    m_table.add({.id = "redo", .label = "重做", .icon = "redo", .fieldKey = QKeySequence::Redo,
+    m_table.add({.id = "redo", .label = QT_TRANSLATE_NOOP("CommandTable", "重做"), .icon = "redo",
+                 .fieldKey = QKeySequence::Redo,
                  .run = does([this] { m_editor.redo(); })});
-    m_table.add({.id = "cut", .label = "剪切", .icon = "content_cut", .fieldKey = QKeySequence::Cut,
+    m_table.add({.id = "cut", .label = QT_TRANSLATE_NOOP("CommandTable", "剪切"), .icon = "content_cut",
+                 .fieldKey = QKeySequence::Cut,
                  .run = does([this] { m_field->cutSelection(SelectionChangedCause::toolbar); }),
                  .enabled = [=] { return editable() && hasSelection(); }});
-    m_table.add({.id = "copy", .label = "复制", .icon = "content_copy", .fieldKey = QKeySequence::Copy,
+    m_table.add({.id = "copy", .label = QT_TRANSLATE_NOOP("CommandTable", "复制"), .icon = "content_copy",
+                 .fieldKey = QKeySequence::Copy,
                  .run = does([this] { m_field->copySelection(SelectionChangedCause::toolbar); }),
                  .enabled = [=] { return editable() && hasSelection(); }});
-    m_table.add({.id = "paste", .label = "粘贴", .icon = "content_paste", .fieldKey = QKeySequence::Paste,
+    m_table.add({.id = "paste", .label = QT_TRANSLATE_NOOP("CommandTable", "粘贴"), .icon = "content_paste",
+                 .fieldKey = QKeySequence::Paste,
                  .run = does([this] { m_field->pasteText(SelectionChangedCause::toolbar); }),
                  .enabled = [=] { return editable() && !QGuiApplication::clipboard()->text().isEmpty(); }});
-    m_table.add({.id = "delete", .label = "删除", .icon = "backspace", .fieldKey = QKeySequence::Delete,
+    m_table.add({.id = "delete", .label = QT_TRANSLATE_NOOP("CommandTable", "删除"), .icon = "backspace",
+                 .fieldKey = QKeySequence::Delete,
                  .run = does([this] { m_field->invokeIntent(DeleteCharacterIntent(true)); }),
                  .enabled = [=] { return editable() && hasSelection(); }});
-    m_table.add({.id = "select_all", .label = "全选", .icon = "select_all", .fieldKey = QKeySequence::SelectAll,
+    m_table.add({.id = "select_all", .label = QT_TRANSLATE_NOOP("CommandTable", "全选"), .icon = "select_all",
+                 .fieldKey = QKeySequence::SelectAll,
                  .run = does([this] { m_field->selectAll(SelectionChangedCause::toolbar); }),
                  .enabled = [=] { return editable() && !m_editor.text().isEmpty(); }});
-    m_table.add({.id = "find", .label = "查找", .icon = "search", .keys = {ctrl(Qt::Key_F)},
+    m_table.add({.id = "find", .label = QT_TRANSLATE_NOOP("CommandTable", "查找"), .icon = "search",
+                 .keys = {ctrl(Qt::Key_F)},
                  .run = does([this] { m_search.show(); }), .movesFocus = true});
-    m_table.add({.id = "replace", .label = "替换", .icon = "find_replace", .keys = {ctrl(Qt::Key_H)},
+    m_table.add({.id = "replace", .label = QT_TRANSLATE_NOOP("CommandTable", "替换"), .icon = "find_replace",
+                 .keys = {ctrl(Qt::Key_H)},
                  .run = does([this] { m_search.showWithReplace(); }), .movesFocus = true});
-    m_table.add({.id = "to_unicode", .label = "蒙科立 → 标准Unicode", .icon = "swap_horiz",
-                 .run = does([this] { m_editor.convertToUnicode(); }), .compactLabel = "蒙科立→标准"});
-    m_table.add({.id = "to_menksoft", .label = "标准Unicode → 蒙科立", .icon = "swap_horiz",
-                 .run = does([this] { m_editor.convertToMenksoft(); }), .compactLabel = "标准→蒙科立"});
+    m_table.add({.id = "to_unicode", .label = QT_TRANSLATE_NOOP("CommandTable", "蒙科立 → 标准Unicode"),
+                 .icon = "swap_horiz",
+                 .run = does([this] { m_editor.convertToUnicode(); }),
+                 .compactLabel = QT_TRANSLATE_NOOP("CommandTable", "蒙科立→标准")});
+    m_table.add({.id = "to_menksoft", .label = QT_TRANSLATE_NOOP("CommandTable", "标准Unicode → 蒙科立"),
+                 .icon = "swap_horiz",
+                 .run = does([this] { m_editor.convertToMenksoft(); }),
+                 .compactLabel = QT_TRANSLATE_NOOP("CommandTable", "标准→蒙科立")});
 
     // View. Control with "+" zooms in whether it is typed with Shift, on the
     // keypad or as "=", its key without Shift.
-    m_table.add({.id = "zoom_in", .label = "放大", .icon = "zoom_in",
+    m_table.add({.id = "zoom_in", .label = QT_TRANSLATE_NOOP("CommandTable", "放大"), .icon = "zoom_in",
                  .keys = {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal), ctrl(Qt::ShiftModifier | Qt::Key_Plus),
                           ctrl(Qt::ShiftModifier | Qt::Key_Equal), ctrl(Qt::KeypadModifier | Qt::Key_Plus)},
                  .run = does([this] { m_settings.zoomIn(); })});
-    m_table.add({.id = "zoom_out", .label = "缩小", .icon = "zoom_out",
+    m_table.add({.id = "zoom_out", .label = QT_TRANSLATE_NOOP("CommandTable", "缩小"), .icon = "zoom_out",
                  .keys = {ctrl(Qt::Key_Minus), ctrl(Qt::KeypadModifier | Qt::Key_Minus)},
                  .run = does([this] { m_settings.zoomOut(); })});
-    m_table.add({.id = "zoom_reset", .label = "默认大小", .icon = "text_fields", .keys = {ctrl(Qt::Key_0)},
+    m_table.add({.id = "zoom_reset", .label = QT_TRANSLATE_NOOP("CommandTable", "默认大小"), .icon = "text_fields",
+                 .keys = {ctrl(Qt::Key_0)},
                  .run = does([this] { m_settings.setFontSize(SettingsProvider::defaultFontSize); })});
-    m_table.add({.id = CommandTable::fontPrefix, .label = {}, .icon = {},
+    m_table.add({.id = CommandTable::fontPrefix, .icon = {},
                  .run = [this](const CommandContext& context) { chooseFont(context.argument); }});
-    m_table.add({.id = "fonts", .label = "切换字体", .icon = "font_download", .run = does([this] { pickFont(); })});
-    m_table.add({.id = "toggle_theme", .label = "深色模式", .icon = "dark_mode",
+    m_table.add({.id = "fonts", .label = QT_TRANSLATE_NOOP("CommandTable", "切换字体"), .icon = "font_download",
+                 .run = does([this] { pickFont(); })});
+    m_table.add({.id = "toggle_theme", .label = QT_TRANSLATE_NOOP("CommandTable", "深色模式"), .icon = "dark_mode",
                  .run = does([this] { m_settings.toggleTheme(); }),
-                 .isOn = [this] { return m_settings.themeMode() == ThemeMode::dark; }, .onLabel = "浅色模式",
+                 .isOn = [this] { return m_settings.themeMode() == ThemeMode::dark; },
+                 .onLabel = QT_TRANSLATE_NOOP("CommandTable", "浅色模式"),
                  .onIcon = "light_mode"});
-    m_table.add({.id = "toggle_read", .label = "阅读模式", .icon = "menu_book",
+    m_table.add({.id = "toggle_read", .label = QT_TRANSLATE_NOOP("CommandTable", "阅读模式"), .icon = "menu_book",
                  .run = does([this] { m_settings.toggleReadMode(); }),
-                 .isOn = [this] { return m_settings.readMode(); }, .onLabel = "编辑模式", .onIcon = "edit"});
+                 .isOn = [this] { return m_settings.readMode(); }, .onLabel = QT_TRANSLATE_NOOP("CommandTable", "编辑模式"),
+                 .onIcon = "edit"});
+    m_table.add({.id = CommandTable::languagePrefix, .label = QT_TRANSLATE_NOOP("CommandTable", "界面语言"),
+                 .icon = "translate",
+                 .run = [this](const CommandContext& context) { m_settings.setLanguage(context.argument); }});
 
     // Help
-    m_table.add({.id = "donate", .label = "感谢作者", .icon = "favorite",
+    m_table.add({.id = "donate", .label = QT_TRANSLATE_NOOP("CommandTable", "感谢作者"), .icon = "favorite",
                  .run = does([this] { m_dialogs->showDonation(); })});
-    m_table.add(link("menksoft_ime", "language", "蒙科立输入法官网"));
-    m_table.add(link("oyun_ime", "language", "奥云输入法官网"));
-    m_table.add(link("other_tools", "apps", "其他工具"));
-    m_table.add({.id = "about", .label = "关于 Sarnel", .icon = "info", .run = does([this] { m_dialogs->showAbout(); }),
-                 .compactLabel = "关于编辑器"});
+    m_table.add(link("menksoft_ime", "language", QT_TRANSLATE_NOOP("CommandTable", "蒙科立输入法官网")));
+    m_table.add(link("oyun_ime", "language", QT_TRANSLATE_NOOP("CommandTable", "奥云输入法官网")));
+    m_table.add(link("other_tools", "apps", QT_TRANSLATE_NOOP("CommandTable", "其他工具")));
+    m_table.add({.id = "about", .label = QT_TRANSLATE_NOOP("CommandTable", "关于 Sarnel"), .icon = "info",
+                 .run = does([this] { m_dialogs->showAbout(); }),
+                 .compactLabel = QT_TRANSLATE_NOOP("CommandTable", "关于编辑器")});
 }

@@ -42,16 +42,13 @@ struct WebLinks {
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString exportedMessage = QStringLiteral("已导出图片：%1");
-    static inline const QString exportFailedMessage = QStringLiteral("导出图片失败：%1");
-    // What sharing says: who took the file, or that nothing did and where the copy is.
-    static inline const QString sharedByMailMessage = QStringLiteral("已附到新邮件：%1");
-    static inline const QString sharedInFolderMessage = QStringLiteral("没有邮件程序接收文件，已在文件管理器中显示：%1");
-    static inline const QString shareFailedMessage = QStringLiteral("无法分享：没有程序能接收文件，副本在 %1");
-    static inline const QString shareNotWrittenMessage = QStringLiteral("无法分享：无法写入临时副本");
-    static inline const QString shareEmptyMessage = QStringLiteral("文档为空，没有可分享的内容");
-    static inline const QString printedMessage = QStringLiteral("已打印：%1");
-    static inline const QString printFailedMessage = QStringLiteral("打印失败：%1");
+    // What sharing says, in the interface's language: who took the file, or
+    // that nothing did and where the copy is.
+    static QString sharedByMailMessage(const QString& fileName);
+    static QString sharedInFolderMessage(const QString& copy);
+    static QString shareFailedMessage(const QString& copy);
+    static QString shareNotWrittenMessage();
+    static QString shareEmptyMessage();
 
     // `window` is where the dialogs open.
     AppCommands(EditorProvider& editor, SettingsProvider& settings, SearchProvider& search, QWidget* window,

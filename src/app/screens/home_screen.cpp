@@ -117,24 +117,30 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
             [this](const QString& message) { m_snackbar->showMessage(message, Snackbar::Kind::notice); });
     // What concerns the document's file waits for an answer in the bar above it.
     connect(&editor, &EditorProvider::fileChangedOnDisk, m_messageBar, [this, &editor] {
-        m_messageBar->showMessage(MessageBar::Kind::warning, QStringLiteral("文件已在磁盘上被其他程序修改"),
-                                  {{QStringLiteral("重新载入"), [&editor] { editor.reloadFromDisk(); }},
-                                   {QStringLiteral("保留我的版本"), [&editor] { editor.keepOwnVersion(); }}});
+        showInMessageBar([this, &editor] {
+            m_messageBar->showMessage(MessageBar::Kind::warning, tr("文件已在磁盘上被其他程序修改"),
+                                      {{tr("重新载入"), [&editor] { editor.reloadFromDisk(); }},
+                                       {tr("保留我的版本"), [&editor] { editor.keepOwnVersion(); }}});
+        });
     });
     connect(&editor, &EditorProvider::fileRemovedFromDisk, m_messageBar, [this, &editor] {
-        m_messageBar->showMessage(
-            MessageBar::Kind::warning,
-            QStringLiteral("“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。")
-                .arg(editor.document().filePath.value_or(QString())));
+        const QString path = editor.document().filePath.value_or(QString());
+        showInMessageBar([this, path] {
+            m_messageBar->showMessage(MessageBar::Kind::warning,
+                                      tr("“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。").arg(path));
+        });
     });
     // A new document, or the file written, leaves nothing of that to answer.
     connect(&editor, &EditorProvider::documentReplaced, m_messageBar, &MessageBar::dismiss);
     connect(&editor, &EditorProvider::saved, m_messageBar, &MessageBar::dismiss);
     // A save that failed, from wherever it started, says why until dismissed.
     connect(&editor, &EditorProvider::saveFailed, m_messageBar, [this, &commands](const SaveFailure& failure) {
-        m_messageBar->showMessage(
-            MessageBar::Kind::error, failure.message(),
-            {{QStringLiteral("另存为"), [&commands] { commands.run(QStringLiteral("save_as"), CommandOrigin::shortcut); }}});
+        showInMessageBar([this, &commands, failure] {
+            const QString saveAs = QStringLiteral("save_as");
+            m_messageBar->showMessage(
+                MessageBar::Kind::error, failure.message(),
+                {{commands.table().label(saveAs), [&commands, saveAs] { commands.run(saveAs, CommandOrigin::shortcut); }}});
+        });
     });
 
     // The search panel's step keys work anywhere on the screen; its messages
@@ -182,6 +188,19 @@ HomeScreen::HomeScreen(SettingsProvider& settings, EditorProvider& editor, Searc
     m_snackbar->installEventFilter(this);
     connect(&m_settings, &SettingsProvider::changed, this, &HomeScreen::rebuild);
     rebuild();
+}
+
+void HomeScreen::showInMessageBar(std::function<void()> show) {
+    m_showMessage = std::move(show);
+    m_showMessage();
+}
+
+void HomeScreen::changeEvent(QEvent* event) {
+    // A message still waiting for its answer is shown again in the new language.
+    if (event->type() == QEvent::LanguageChange && !m_messageBar->message().isEmpty() && m_showMessage) {
+        m_showMessage();
+    }
+    QWidget::changeEvent(event);
 }
 
 void HomeScreen::rebuild() {

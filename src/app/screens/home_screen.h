@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class AppCommands;
 class EditorProvider;
@@ -43,10 +44,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
+    // Runs `show`, which puts a message in the message bar, and again when
+    // the interface's language changes while the message waits.
+    void showInMessageBar(std::function<void()> show);
     void placeZoomButtons();
 
     SettingsProvider& m_settings;
@@ -59,4 +64,5 @@ private:
     ShortcutsWrapper* m_shortcuts;
     Snackbar* m_snackbar;
     MessageBar* m_messageBar;
+    std::function<void()> m_showMessage;
 };

@@ -1,5 +1,7 @@
 #include "app/services/file_service.h"
 
+#include <QCoreApplication>
+
 #include "app/models/document.h"
 #include "app/services/file_dialog_service.h"
 #include "app/services/files_logging.h"
@@ -26,9 +28,16 @@ FileOpenResult openResult(const QByteArray& bytes, const QString& path, const Fi
 
 FileService::FileService(FileDialogService& dialogs, QString folder) : m_dialogs(dialogs), m_folder(std::move(folder)) {}
 
+QString FileService::exportDialogTitle() { return QCoreApplication::translate("FileService", "导出图片"); }
+
+QStringList FileService::openFilters() {
+    return {QCoreApplication::translate("FileService", "文本文件 (*.txt)"),
+            QCoreApplication::translate("FileService", "所有文件 (*)")};
+}
+
 std::optional<FileOpenResult> FileService::openFile(QString* failure) const {
     try {
-        const std::optional<PickedFile> picked = m_dialogs.pickFile(m_folder, openFilters);
+        const std::optional<PickedFile> picked = m_dialogs.pickFile(m_folder, openFilters());
         if (!picked) return std::nullopt;
         // The dialog has just read the file: a change since is all but impossible.
         return openResult(picked->bytes, picked->path, FileStamp::of(picked->path));
@@ -99,7 +108,7 @@ std::optional<QString> FileService::chooseExportPath(const std::optional<QString
     try {
         QString stem = documentPath ? lastPathPiece(*documentPath) : untitledFileName;
         if (const qsizetype dot = stem.lastIndexOf(QLatin1Char('.')); dot > 0) stem.truncate(dot);
-        return m_dialogs.choosePath(exportDialogTitle, m_folder, stem + QStringLiteral(".pdf"), exportExtensions);
+        return m_dialogs.choosePath(exportDialogTitle(), m_folder, stem + QStringLiteral(".pdf"), exportExtensions);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("FileService.chooseExportPath 错误: "), e);
         return std::nullopt;

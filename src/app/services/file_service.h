@@ -39,12 +39,12 @@ public:
     static inline const QString untitledFileName = QStringLiteral(u"\u1828\u1821\u1837\u1821\u1822\u1833\u1826\u182F_\u1826\u182D\u1821\u1822.txt");
     // Title of the save dialog ("save").
     static inline const QString saveDialogTitle = QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824");
-    // Title of the export dialog and the picture types it offers.
-    static inline const QString exportDialogTitle = QStringLiteral("导出图片");
+    // Title of the export dialog, in the interface's language, and the picture types it offers.
+    static QString exportDialogTitle();
     static inline const QStringList exportExtensions = {QStringLiteral("pdf"), QStringLiteral("png"),
                                                         QStringLiteral("svg")};
-    // The kinds of file the open dialog offers, text files first.
-    static inline const QStringList openFilters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")};
+    // The kinds of file the open dialog offers, text files first, in the interface's language.
+    static QStringList openFilters();
 
     // The dialogs start in `folder` (the user's documents folder when empty).
     explicit FileService(FileDialogService& dialogs, QString folder = {});

@@ -15,10 +15,10 @@ class QPagedPaintDevice;
 // export pictures), or printed. The vertical lines fill each page from the
 // left margin; each page has its number at the foot.
 struct PageExport {
-    // Why pages could not be made: the margins leave no room, or the printer
-    // could not be painted on.
-    static inline const QString noRoomReason = QStringLiteral("页边距太宽，纸上没有写字的地方");
-    static inline const QString printerFailedReason = QStringLiteral("无法在所选的打印机上绘制页面");
+    // Why pages could not be made, in the interface's language: the margins
+    // leave no room, or the printer could not be painted on.
+    static QString noRoomReason();
+    static QString printerFailedReason();
 
     // Lays `text` out in `style` on the paper of `setup` and writes its pages
     // on `background` to `path` (its suffix names the format). Nothing is

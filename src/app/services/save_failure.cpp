@@ -8,23 +8,24 @@
 
 namespace {
 
-// The system errors a save meets, with what they mean to the person.
+// The system errors a save meets, with what they mean to the person (marked
+// for translation).
 struct Known {
     int code;
-    const char16_t* words;
+    const char* words;
 };
 constexpr Known kKnown[] = {
-    {ENOSPC, u"磁盘空间不足"},
-    {EDQUOT, u"已用完磁盘配额"},
-    {EACCES, u"没有写入权限"},
-    {EPERM, u"没有写入权限"},
-    {EROFS, u"该位置只能读取，不能写入"},
-    {ENOENT, u"文件所在的文件夹已不存在"},
-    {ENOTDIR, u"文件所在的文件夹已不存在"},
-    {EISDIR, u"这个名称已被一个文件夹占用"},
-    {EFBIG, u"文件超出了允许的大小"},
-    {ENAMETOOLONG, u"文件名太长"},
-    {EIO, u"读写磁盘时出错"},
+    {ENOSPC, QT_TRANSLATE_NOOP("SaveFailure", "磁盘空间不足")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SaveFailure", "已用完磁盘配额")},
+    {EACCES, QT_TRANSLATE_NOOP("SaveFailure", "没有写入权限")},
+    {EPERM, QT_TRANSLATE_NOOP("SaveFailure", "没有写入权限")},
+    {EROFS, QT_TRANSLATE_NOOP("SaveFailure", "该位置只能读取，不能写入")},
+    {ENOENT, QT_TRANSLATE_NOOP("SaveFailure", "文件所在的文件夹已不存在")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SaveFailure", "文件所在的文件夹已不存在")},
+    {EISDIR, QT_TRANSLATE_NOOP("SaveFailure", "这个名称已被一个文件夹占用")},
+    {EFBIG, QT_TRANSLATE_NOOP("SaveFailure", "文件超出了允许的大小")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SaveFailure", "文件名太长")},
+    {EIO, QT_TRANSLATE_NOOP("SaveFailure", "读写磁盘时出错")},
 };
 
 // SafeFile tells its failure in the system's words only; the number is
@@ -45,16 +46,16 @@ SaveFailure SaveFailure::of(const std::optional<QString>& path, const FileError&
 
 QString SaveFailure::reasonInWords() const {
     for (const Known& known : kKnown) {
-        if (known.code == code) return QString::fromUtf16(known.words);
+        if (known.code == code) return tr(known.words);
     }
-    if (reason == QLatin1String("Not a regular file")) return QStringLiteral("这个名称不是普通文件");
+    if (reason == QLatin1String("Not a regular file")) return tr("这个名称不是普通文件");
     return reason;
 }
 
 QString SaveFailure::message() const {
-    const QString what = path ? QStringLiteral("无法写入“%1”：").arg(*path) : QString();
-    return QStringLiteral(
-               u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
-               u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 (保存失败)：%1%2。文本仍在编辑器中，尚未保存。")
-        .arg(what, reasonInWords());
+    const QString what = path ? tr("无法写入“%1”：").arg(*path) : QString();
+    // "Saving failed" in the traditional script, then the rest in the interface's language.
+    return QStringLiteral(u"\u182C\u1820\u1833\u1820\u182D\u1820\u182F\u1820\u182C\u1824 "
+                          u"\u182A\u1826\u1832\u1826\u182D\u1821\u1833\u1826\u1822 ") +
+           tr("(保存失败)：%1%2。文本仍在编辑器中，尚未保存。").arg(what, reasonInWords());
 }

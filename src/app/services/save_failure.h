@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -7,6 +8,9 @@ class FileError;
 
 // A save that could not write the text, and why.
 struct SaveFailure {
+    Q_DECLARE_TR_FUNCTIONS(SaveFailure)
+
+public:
     std::optional<QString> path;  // the file that could not be written, when known
     QString reason;               // the system's words ("No space left on device")
     int code = 0;                 // the system's error number; 0 when unknown
@@ -14,8 +18,8 @@ struct SaveFailure {
     // The failure of writing `path` (when known) with `error`.
     static SaveFailure of(const std::optional<QString>& path, const FileError& error);
 
-    // What the person is told: what failed and why, in their words, and that
-    // the text is still there.
+    // What the person is told: what failed and why, in their words (the
+    // interface's language), and that the text is still there.
     QString message() const;
     // Why, in the person's words ("磁盘空间不足").
     QString reasonInWords() const;

@@ -40,7 +40,7 @@ MessageBar::MessageBar(QWidget* parent)
     m_buttons->setSpacing(4);
     row->addLayout(m_buttons);
     m_close->setObjectName(QStringLiteral("close"));
-    m_close->setToolTip(QStringLiteral("关闭"));
+    m_close->setToolTip(tr("关闭"));
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setCursor(Qt::PointingHandCursor);
@@ -113,5 +113,6 @@ void MessageBar::paintEvent(QPaintEvent*) {
 
 void MessageBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) applyColors();
+    if (event->type() == QEvent::LanguageChange) m_close->setToolTip(tr("关闭"));
     QWidget::changeEvent(event);
 }

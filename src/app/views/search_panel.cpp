@@ -106,8 +106,8 @@ QToolButton* iconButton(const QString& name, QWidget* parent) {
     return button;
 }
 
-QPushButton* replaceButton(const QString& name, const QString& label, QWidget* parent) {
-    auto* button = new QPushButton(label, parent);
+QPushButton* replaceButton(const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFixedHeight(kReplaceButtonHeight);
     button->setFocusPolicy(Qt::NoFocus);
@@ -153,8 +153,8 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
       m_replaceToggle(iconButton(QStringLiteral("replaceToggle"), this)),
       m_closeButton(iconButton(QStringLiteral("close"), this)),
       m_replaceButtons(new QWidget(this)),
-      m_replaceButton(replaceButton(QStringLiteral("replaceCurrent"), QStringLiteral("替换"), m_replaceButtons)),
-      m_replaceAllButton(replaceButton(QStringLiteral("replaceAll"), QStringLiteral("全部"), m_replaceButtons)),
+      m_replaceButton(replaceButton(QStringLiteral("replaceCurrent"), m_replaceButtons)),
+      m_replaceAllButton(replaceButton(QStringLiteral("replaceAll"), m_replaceButtons)),
       m_nextAction(new QAction(this)),
       m_previousAction(new QAction(this)),
       m_escapeAction(new QAction(this)) {
@@ -168,10 +168,8 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
     m_keywordBox->setObjectName(QStringLiteral("keywordBox"));
     m_replacementBox->setObjectName(QStringLiteral("replacementBox"));
 
-    m_previousButton->setToolTip(QStringLiteral("上一个"));
-    m_nextButton->setToolTip(QStringLiteral("下一个"));
     m_caseToggle->setToolTip(QStringLiteral("Aa"));
-    m_closeButton->setToolTip(QStringLiteral("关闭"));
+    retranslate();
 
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -255,6 +253,16 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
 
 SearchPanel::~SearchPanel() = default;
 
+void SearchPanel::retranslate() {
+    m_replaceButton->setText(tr("替换"));
+    m_replaceAllButton->setText(tr("全部"));
+    m_previousButton->setToolTip(tr("上一个"));
+    m_nextButton->setToolTip(tr("下一个"));
+    m_closeButton->setToolTip(tr("关闭"));
+    m_replaceToggle->setToolTip(m_search.isReplaceMode() ? tr("收起") : tr("替换"));
+    m_counter->setText(m_search.matchInfo());
+}
+
 void SearchPanel::refresh() {
     const bool visible = m_search.isVisible();
     const bool replaceMode = m_search.isReplaceMode();
@@ -318,7 +326,7 @@ void SearchPanel::refreshStyle() {
     m_replaceToggle->setIcon(materialIcon(replaceMode ? QStringLiteral("unfold_less")
                                                       : QStringLiteral("find_replace"),
                                           s.onSurfaceVariant, kIconSize));
-    m_replaceToggle->setToolTip(replaceMode ? QStringLiteral("收起") : QStringLiteral("替换"));
+    m_replaceToggle->setToolTip(replaceMode ? tr("收起") : tr("替换"));
     m_closeButton->setIcon(materialIcon(QStringLiteral("close"), s.error, kIconSize));
     QColor disabled = s.onSurface;
     disabled.setAlphaF(0.38f);
@@ -413,7 +421,7 @@ void SearchPanel::replaceAll() {
     const std::optional<ReplaceResult> result = m_search.replaceAllMatches(m_editor.text().toString());
     if (!result) return;
     m_editor.setText(result->text);
-    emit messageRequested(QStringLiteral("已替换 %1 处").arg(result->count));
+    emit messageRequested(tr("已替换 %n 处", nullptr, result->count));
 }
 
 void SearchPanel::closePanel() {
@@ -428,6 +436,7 @@ void SearchPanel::closePanel() {
 void SearchPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) refreshStyle();
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void SearchPanel::paintEvent(QPaintEvent*) {

@@ -63,6 +63,8 @@ protected:
 private:
     void refresh();
     void refreshStyle();
+    // The buttons' labels and tooltips in the interface's language.
+    void retranslate();
     void onTextEdited(const TextEdit& edit);
     void onOpened();
     // Puts the editor's caret at the current match and asks to reveal it.

@@ -149,8 +149,6 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
         m_layout->addWidget(item);
     }
     m_layoutProgress->hide();
-    m_modified->setText(QStringLiteral("已修改"));
-    m_encoding->setToolTip(QStringLiteral("以其他编码重新打开"));
     m_encoding->setClickable([this] {
         if (!m_editor.document().filePath) return;
         resetMenu(m_encodingMenu);
@@ -168,6 +166,13 @@ StatusBar::StatusBar(EditorProvider& editor, QWidget* parent)
     // A caret that moves without an edit moves the place too.
     connect(m_editor.controller(), &TextEditingController::changed, this, &StatusBar::refreshCaretPlace);
     applyColors();
+    retranslate();
+}
+
+void StatusBar::retranslate() {
+    m_modified->setText(tr("已修改"));
+    m_encoding->setToolTip(tr("以其他编码重新打开"));
+    setLayoutProgress(m_progress);
     refresh();
 }
 
@@ -187,7 +192,8 @@ int StatusBar::rowCount() const {
 }
 
 void StatusBar::setLayoutProgress(std::optional<double> progress) {
-    if (progress) m_layoutProgress->setText(QStringLiteral("正在排版 %1%").arg(int(*progress * 100)));
+    m_progress = progress;
+    if (progress) m_layoutProgress->setText(tr("正在排版 %1%").arg(int(*progress * 100)));
     m_layoutProgress->setVisible(progress.has_value());
 }
 
@@ -198,25 +204,26 @@ QString StatusBar::layoutProgressText() const {
 void StatusBar::refresh() {
     const TextStats stats = m_counter.stats();
     m_encoding->setText(m_editor.document().encoding);
-    const QString badge = m_editor.isMenksoftCode() ? QStringLiteral("蒙科立编码") : QStringLiteral("标准编码");
+    const QString badge = m_editor.isMenksoftCode() ? tr("蒙科立编码") : tr("标准编码");
     if (badge != m_badge->text()) {
         m_badge->setText(badge);
         applyColors();
     }
     // A long text just opened is counted in the background: its counts show once they are known.
     const auto count = [this](int value) { return m_counter.isCounting() ? QStringLiteral("…") : QString::number(value); };
-    m_characters->setText(QStringLiteral("字符: ") + count(stats.characterCount));
-    m_words->setText(QStringLiteral("词数: ") + count(stats.wordCount));
-    m_lines->setText(QStringLiteral("行: ") + count(stats.lineCount));
+    m_characters->setText(tr("字符: %1").arg(count(stats.characterCount)));
+    m_words->setText(tr("词数: %1").arg(count(stats.wordCount)));
+    m_lines->setText(tr("行: %1").arg(count(stats.lineCount)));
     refreshCaretPlace();
     m_modified->setVisible(m_editor.document().isModified);
-    m_fileNotice->setText(m_editor.fileNotice());
-    m_fileNotice->setVisible(!m_editor.fileNotice().isEmpty());
+    const QString notice = m_editor.fileNotice();
+    m_fileNotice->setText(notice);
+    m_fileNotice->setVisible(!notice.isEmpty());
 }
 
 void StatusBar::refreshCaretPlace() {
     const LineStarts::Place place = m_lineStarts.placeOf(m_editor.controller()->selection().extentOffset);
-    m_caret->setText(QStringLiteral("第 %1 行，第 %2 列").arg(place.line).arg(place.column));
+    m_caret->setText(tr("第 %1 行，第 %2 列").arg(place.line).arg(place.column));
 }
 
 QString StatusBar::caretPlaceText() const { return m_caret->text(); }
@@ -237,6 +244,7 @@ void StatusBar::applyColors() {
 
 void StatusBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) applyColors();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 

@@ -57,6 +57,8 @@ protected:
 private:
     void refresh();
     void refreshCaretPlace();
+    // The texts that change only with the interface's language.
+    void retranslate();
     void applyColors();
 
     EditorProvider& m_editor;
@@ -73,4 +75,5 @@ private:
     StatusItem* m_fileNotice;
     StatusItem* m_layoutProgress;
     QMenu* m_encodingMenu;
+    std::optional<double> m_progress;
 };

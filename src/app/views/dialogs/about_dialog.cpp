@@ -38,12 +38,12 @@ ModalOverlay* AboutDialog::create(QWidget* window) {
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(0);
-    auto* version = dialogLabel(QStringLiteral("Version 1.0.0"), 12, QFont::Normal, s.onSurfaceVariant);
+    auto* version = dialogLabel(tr("Version 1.0.0"), 12, QFont::Normal, s.onSurfaceVariant);
     version->setAlignment(Qt::AlignCenter);
     bodyColumn->addWidget(version);
     bodyColumn->addSpacing(16);
-    auto* about = dialogLabel(QStringLiteral("这是一款专为传统蒙古语设计的编辑器，支持 Unicode 与蒙科立编码转换，"
-                                             "旨在为蒙古语言文化的传承提供便捷的数字化工具。"),
+    auto* about = dialogLabel(tr("这是一款专为传统蒙古语设计的编辑器，支持 Unicode 与蒙科立编码转换，"
+                                 "旨在为蒙古语言文化的传承提供便捷的数字化工具。"),
                               14, QFont::Normal, s.onSurface);
     about->setAlignment(Qt::AlignCenter);
     bodyColumn->addWidget(about);
@@ -53,7 +53,7 @@ ModalOverlay* AboutDialog::create(QWidget* window) {
     column->addSpacing(24);
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* ok = new DialogButton(QStringLiteral("确定"), DialogButton::Kind::text, s.primary);
+    auto* ok = new DialogButton(tr("确定"), DialogButton::Kind::text, s.primary);
     ok->setObjectName(QStringLiteral("ok"));
     actions->addWidget(ok);
     column->addLayout(actions);

@@ -1,6 +1,5 @@
 #include "app/views/dialogs/alert_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,9 +16,7 @@ ModalOverlay* AlertDialog::create(QWidget* window, const QString& name, const QS
     column->setSpacing(16);
     column->addWidget(dialogLabel(title, 24, QFont::Normal, s.onSurface));
     column->addWidget(dialogLabel(message, 14, QFont::Normal, s.onSurfaceVariant));
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addStretch(1);
+    QList<QPushButton*> row;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const AlertButton& b = buttons[i];
         auto* button = b.style == AlertButton::Style::filled
@@ -27,12 +24,12 @@ ModalOverlay* AlertDialog::create(QWidget* window, const QString& name, const QS
                            : new DialogButton(b.label, DialogButton::Kind::text,
                                               b.style == AlertButton::Style::warning ? s.error : s.primary);
         button->setObjectName(b.name);
-        actions->addWidget(button);
+        row << button;
         const int answer = b.answer;
         QObject::connect(button, &QPushButton::clicked, overlay, [overlay, answer] { overlay->done(answer); });
         if (i == focused) overlay->setInitialFocus(button);
     }
     column->addSpacing(8);
-    column->addLayout(actions);
+    addActionButtons(column, row);
     return overlay;
 }

@@ -11,10 +11,10 @@ constexpr int kOverwrite = 1;
 
 bool ChangedFileDialog::ask(QWidget* window, const QString& fileName) {
     ModalOverlay* dialog = AlertDialog::create(
-        window, QStringLiteral("ChangedFileDialog"), QStringLiteral("文件已在磁盘上被其他程序修改"),
-        QStringLiteral("自从读取以来，“%1”已被其他程序修改。保存将替换那些修改。").arg(fileName),
-        {{QStringLiteral("取消"), QStringLiteral("cancel"), AlertButton::Style::plain, ModalOverlay::noAnswer},
-         {QStringLiteral("仍然保存"), QStringLiteral("overwrite"), AlertButton::Style::warning, kOverwrite}},
+        window, QStringLiteral("ChangedFileDialog"), tr("文件已在磁盘上被其他程序修改"),
+        tr("自从读取以来，“%1”已被其他程序修改。保存将替换那些修改。").arg(fileName),
+        {{tr("取消"), QStringLiteral("cancel"), AlertButton::Style::plain, ModalOverlay::noAnswer},
+         {tr("仍然保存"), QStringLiteral("overwrite"), AlertButton::Style::warning, kOverwrite}},
         0);
     return ModalOverlay::execOnce(dialog) == kOverwrite;
 }

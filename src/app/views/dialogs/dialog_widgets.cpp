@@ -1,6 +1,7 @@
 #include "app/views/dialogs/dialog_widgets.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QScrollBar>
@@ -73,6 +74,26 @@ DialogButton::DialogButton(const QString& label, Kind kind, const QColor& textCo
                                  "QPushButton:pressed { background: %4; }"
                                  "QPushButton:focus { border-color: %5; }")
                       .arg(background, cssColor(textColor), hoverBackground, pressedBackground, cssColor(focusRing)));
+}
+
+void addActionButtons(QVBoxLayout* column, const QList<QPushButton*>& buttons) {
+    constexpr int kSpacing = 8;
+    const QMargins margins = column->contentsMargins();
+    const int room = column->parentWidget()->width() - margins.left() - margins.right();
+    int wanted = kSpacing * int(buttons.size() - 1);
+    for (const QPushButton* button : buttons) wanted += button->sizeHint().width();
+    if (wanted <= room) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(kSpacing);
+        row->addStretch(1);
+        for (QPushButton* button : buttons) row->addWidget(button);
+        column->addLayout(row);
+        return;
+    }
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(kSpacing);
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) stack->addWidget(*button, 0, Qt::AlignRight);
+    column->addLayout(stack);
 }
 
 DialogScrollBody::DialogScrollBody(QWidget* content, int width, QWidget* parent)

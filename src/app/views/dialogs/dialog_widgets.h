@@ -34,6 +34,12 @@ public:
                  QWidget* parent = nullptr);
 };
 
+// Puts `buttons` at the end of a dialog's `column`: in a row at the right, or,
+// when their labels are too long for one row of the column's width (a
+// language that says more), one above the other at the right, the last (the
+// main answer) on top. `column` belongs to a widget of fixed width.
+void addActionButtons(QVBoxLayout* column, const QList<QPushButton*>& buttons);
+
 // The scrolling part of a dialog, `width` wide: as high as its content wants,
 // and scrolling when the dialog gets less room than that.
 class DialogScrollBody : public QScrollArea {

@@ -66,7 +66,7 @@ public:
     PaymentCode(const QString& address, QWidget* parent = nullptr) : QWidget(parent), m_code(QrCode::encode(address)) {
         setFixedSize(kCodeSide, kCodeSide);
         setObjectName(m_code.isNull() ? QStringLiteral("placeholder") : QStringLiteral("qrCode"));
-        if (m_code.isNull()) setToolTip(QStringLiteral("未设置收款码"));
+        if (m_code.isNull()) setToolTip(DonationDialog::tr("未设置收款码"));
     }
 
 protected:
@@ -86,7 +86,7 @@ protected:
         font.setPixelSize(13);
         painter.setFont(font);
         painter.setPen(grey(600));
-        painter.drawText(QRect(0, 116, width(), 24), Qt::AlignCenter, QStringLiteral("未设置收款码"));
+        painter.drawText(QRect(0, 116, width(), 24), Qt::AlignCenter, DonationDialog::tr("未设置收款码"));
     }
 
 private:
@@ -95,11 +95,11 @@ private:
 
 QString messageHtml(const QColor& color) {
     const QStringList lines = {
-        QStringLiteral("这款蒙古文编辑器完全免费提供给大家使用。"),
-        QStringLiteral("每一行代码都倾注了对蒙古文化的热爱和传承的使命感。"),
+        DonationDialog::tr("这款蒙古文编辑器完全免费提供给大家使用。"),
+        DonationDialog::tr("每一行代码都倾注了对蒙古文化的热爱和传承的使命感。"),
         QString(),
-        QStringLiteral("如果这个工具对您有帮助，"),
-        QStringLiteral(u"您的认可就是我最大的动力 \u2764\uFE0F"),
+        DonationDialog::tr("如果这个工具对您有帮助，"),
+        DonationDialog::tr("您的认可就是我最大的动力 ❤️"),
     };
     // Lines 1.8 times the font size apart.
     return QStringLiteral("<p align=\"center\" style=\"line-height:%1px; color:%2;\">%3</p>")
@@ -131,7 +131,7 @@ ModalOverlay* DonationDialog::create(QWidget* window, const QString& address) {
     heart->setPixmap(materialIcon(QStringLiteral("favorite"), Qt::white, 36).pixmap(36, 36));
     heart->setAlignment(Qt::AlignCenter);
     headerColumn->addWidget(heart);
-    auto* title = dialogLabel(QStringLiteral("感谢作者"), 20, QFont::Bold, Qt::white);
+    auto* title = dialogLabel(tr("感谢作者"), 20, QFont::Bold, Qt::white);
     title->setAlignment(Qt::AlignCenter);
     headerColumn->addWidget(title);
     column->addWidget(header);
@@ -152,11 +152,11 @@ ModalOverlay* DonationDialog::create(QWidget* window, const QString& address) {
     auto* scanRow = new QHBoxLayout;
     scanRow->setSpacing(8);
     scanRow->addStretch(1);
-    auto* badge = dialogLabel(QStringLiteral("支付宝"), 11, QFont::Bold, Qt::white);
+    auto* badge = dialogLabel(tr("支付宝"), 11, QFont::Bold, Qt::white);
     badge->setWordWrap(false);
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px; padding: 3px 8px;").arg(cssColor(kBlue)));
     scanRow->addWidget(badge);
-    auto* scan = dialogLabel(QStringLiteral("扫一扫，向作者表达谢意"), 12, QFont::Normal, grey(500));
+    auto* scan = dialogLabel(tr("扫一扫，向作者表达谢意"), 12, QFont::Normal, grey(500));
     scan->setWordWrap(false);
     scanRow->addWidget(scan);
     scanRow->addStretch(1);
@@ -180,18 +180,18 @@ ModalOverlay* DonationDialog::create(QWidget* window, const QString& address) {
     bodyColumn->addWidget(codeFrame, 0, Qt::AlignHCenter);
     bodyColumn->addSpacing(12);
 
-    auto* amount = dialogLabel(QStringLiteral(u"金额随意，心意无价 \U0001F64F"), 13, QFont::Medium, grey(dark ? 400 : 600));
+    auto* amount = dialogLabel(tr("金额随意，心意无价 🙏"), 13, QFont::Medium, grey(dark ? 400 : 600));
     amount->setAlignment(Qt::AlignCenter);
     bodyColumn->addWidget(amount);
     bodyColumn->addSpacing(4);
-    auto* thanks = dialogLabel(QStringLiteral("感谢每一位支持蒙古文化传承的朋友"), 11, QFont::Normal, grey(500));
+    auto* thanks = dialogLabel(tr("感谢每一位支持蒙古文化传承的朋友"), 11, QFont::Normal, grey(500));
     thanks->setAlignment(Qt::AlignCenter);
     bodyColumn->addWidget(thanks);
     column->addWidget(new DialogScrollBody(body, width), 1);
 
     auto* closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(24, 0, 24, 16);
-    auto* close = new QPushButton(QStringLiteral("关闭"));
+    auto* close = new QPushButton(tr("关闭"));
     close->setObjectName(QStringLiteral("close"));
     close->setCursor(Qt::PointingHandCursor);
     close->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: 15px; border: 2px solid transparent;"

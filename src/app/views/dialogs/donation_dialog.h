@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class ModalOverlay;
@@ -10,6 +11,8 @@ class QWidget;
 // placeholder when the build sets none). A press beside it, Escape or "关闭"
 // closes it.
 class DonationDialog {
+    Q_DECLARE_TR_FUNCTIONS(DonationDialog)
+
 public:
     static constexpr int width = 360;
     static constexpr int maxHeight = 580;

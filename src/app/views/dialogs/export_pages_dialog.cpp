@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QSpinBox>
@@ -17,7 +16,10 @@ namespace {
 // "A4 (210 × 297 毫米)"
 QString paperLabel(const QPageSize& paper) {
     const QSizeF mm = paper.size(QPageSize::Millimeter);
-    return QStringLiteral("%1 (%2 × %3 毫米)").arg(paperName(paper)).arg(qRound(mm.width())).arg(qRound(mm.height()));
+    return ExportPagesDialog::tr("%1 (%2 × %3 毫米)")
+        .arg(paperName(paper))
+        .arg(qRound(mm.width()))
+        .arg(qRound(mm.height()));
 }
 
 QLabel* fieldLabel(const QString& text, QWidget* buddy, const QColor& color) {
@@ -35,7 +37,7 @@ ModalOverlay* ExportPagesDialog::create(QWidget* window, const PageSetup& propos
     overlay->setObjectName(QStringLiteral("ExportPagesDialog"));
     QVBoxLayout* column = addAlertSurface(overlay);
     column->setSpacing(16);
-    column->addWidget(dialogLabel(QStringLiteral("导出图片"), 24, QFont::Normal, s.onSurface));
+    column->addWidget(dialogLabel(tr("导出图片"), 24, QFont::Normal, s.onSurface));
 
     auto* paper = new QComboBox;
     paper->setObjectName(QStringLiteral("paper"));
@@ -47,7 +49,7 @@ ModalOverlay* ExportPagesDialog::create(QWidget* window, const PageSetup& propos
     auto* margin = new QSpinBox;
     margin->setObjectName(QStringLiteral("margin"));
     margin->setRange(0, kMaxMarginMm);
-    margin->setSuffix(QStringLiteral(" 毫米"));
+    margin->setSuffix(tr(" 毫米"));
     margin->setValue(qRound(proposed.marginMm));
 
     auto* dpi = new QComboBox;
@@ -59,24 +61,19 @@ ModalOverlay* ExportPagesDialog::create(QWidget* window, const PageSetup& propos
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(16);
     form->setVerticalSpacing(12);
-    form->addRow(fieldLabel(QStringLiteral("纸张(&P)"), paper, s.onSurface), paper);
-    form->addRow(fieldLabel(QStringLiteral("页边距(&M)"), margin, s.onSurface), margin);
-    form->addRow(fieldLabel(QStringLiteral("PNG 分辨率(&R)"), dpi, s.onSurface), dpi);
+    form->addRow(fieldLabel(tr("纸张(&P)"), paper, s.onSurface), paper);
+    form->addRow(fieldLabel(tr("页边距(&M)"), margin, s.onSurface), margin);
+    form->addRow(fieldLabel(tr("PNG 分辨率(&R)"), dpi, s.onSurface), dpi);
     column->addLayout(form);
-    column->addWidget(dialogLabel(QStringLiteral("竖排文字从左边距起排满每一页，页码在页脚。"), 12, QFont::Normal,
+    column->addWidget(dialogLabel(tr("竖排文字从左边距起排满每一页，页码在页脚。"), 12, QFont::Normal,
                                   s.onSurfaceVariant));
 
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addStretch(1);
-    auto* cancel = new DialogButton(QStringLiteral("取消"), DialogButton::Kind::text, s.primary);
-    auto* accept = new DialogButton(QStringLiteral("导出…"), DialogButton::Kind::filled, s.onPrimary, s.primary);
+    auto* cancel = new DialogButton(tr("取消"), DialogButton::Kind::text, s.primary);
+    auto* accept = new DialogButton(tr("导出…"), DialogButton::Kind::filled, s.onPrimary, s.primary);
     cancel->setObjectName(QStringLiteral("cancel"));
     accept->setObjectName(QStringLiteral("export"));
-    actions->addWidget(cancel);
-    actions->addWidget(accept);
     column->addSpacing(8);
-    column->addLayout(actions);
+    addActionButtons(column, {cancel, accept});
     QObject::connect(cancel, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
     QObject::connect(accept, &QPushButton::clicked, overlay, [overlay] { overlay->done(exportPages); });
     overlay->setInitialFocus(paper);

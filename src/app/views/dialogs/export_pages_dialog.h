@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "page_export/page_setup.h"
@@ -12,6 +13,8 @@ class QWidget;
 // images ("PNG 分辨率"). "导出…" (or Enter in a field) goes on to the file
 // dialog; Escape or "取消" exports nothing.
 class ExportPagesDialog {
+    Q_DECLARE_TR_FUNCTIONS(ExportPagesDialog)
+
 public:
     static constexpr int kMaxMarginMm = 50;
     // The PNG resolutions offered.

@@ -76,7 +76,7 @@ ModalOverlay* FontPickerSheet::create(QWidget* window, const QString& effectiveF
     auto* column = new QVBoxLayout(surface);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(0);
-    auto* heading = dialogLabel(QStringLiteral("选择字体"), 16, QFont::Bold, theme.colorScheme.onSurface);
+    auto* heading = dialogLabel(tr("选择字体"), 16, QFont::Bold, theme.colorScheme.onSurface);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
     column->addSpacing(16);

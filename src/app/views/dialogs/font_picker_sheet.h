@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,6 +13,8 @@ class QWidget;
 // a row for the Menksoft font while the text is in Menksoft code. The row of
 // the editor's font bears a check mark.
 class FontPickerSheet {
+    Q_DECLARE_TR_FUNCTIONS(FontPickerSheet)
+
 public:
     // The families of the rows, in order.
     static QStringList families(bool isMenksoftCode);

@@ -13,11 +13,11 @@ constexpr int kRecover = 1;
 
 std::optional<bool> RecoveryDialog::ask(QWidget* window, const QString& fileName, const QDateTime& lastWritten) {
     ModalOverlay* dialog = AlertDialog::create(
-        window, QStringLiteral("RecoveryDialog"), QStringLiteral("发现未保存的文本"),
-        QStringLiteral("Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。")
+        window, QStringLiteral("RecoveryDialog"), tr("发现未保存的文本"),
+        tr("Sarnel 上次没有正常退出，“%1”中有未保存的文本（最后记录于 %2）。")
             .arg(fileName, lastWritten.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-        {{QStringLiteral("丢弃"), QStringLiteral("discard"), AlertButton::Style::warning, kDiscard},
-         {QStringLiteral("恢复未保存的文本"), QStringLiteral("recover"), AlertButton::Style::filled, kRecover}},
+        {{tr("丢弃"), QStringLiteral("discard"), AlertButton::Style::warning, kDiscard},
+         {tr("恢复未保存的文本"), QStringLiteral("recover"), AlertButton::Style::filled, kRecover}},
         1);
     const int answer = ModalOverlay::execOnce(dialog);
     if (answer == kRecover) return true;

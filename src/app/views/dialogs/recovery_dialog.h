@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
 
 class QDateTime;
@@ -10,6 +11,8 @@ class QWidget;
 // behind: "恢复未保存的文本" (Enter) or "丢弃". Escape decides nothing, and
 // the text is offered again at the next start.
 class RecoveryDialog {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryDialog)
+
 public:
     // True to recover, false to discard, nothing to decide later.
     static std::optional<bool> ask(QWidget* window, const QString& fileName, const QDateTime& lastWritten);

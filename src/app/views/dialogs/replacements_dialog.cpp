@@ -1,6 +1,5 @@
 #include "app/views/dialogs/replacements_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,21 +13,16 @@ ModalOverlay* ReplacementsDialog::create(QWidget* window) {
     overlay->setObjectName(QStringLiteral("ReplacementsDialog"));
     QVBoxLayout* column = addAlertSurface(overlay);
     column->setSpacing(16);
-    column->addWidget(dialogLabel(QStringLiteral("保存替换字符？"), 24, QFont::Normal, s.onSurface));
-    column->addWidget(dialogLabel(QStringLiteral("打开此文件时，有些字节无法解码，已显示为替换字符 \uFFFD。"
-                                                 "保存会把替换字符写入文件，这些字节原来的内容将会丢失。"),
+    column->addWidget(dialogLabel(tr("保存替换字符？"), 24, QFont::Normal, s.onSurface));
+    column->addWidget(dialogLabel(tr("打开此文件时，有些字节无法解码，已显示为替换字符 \uFFFD。"
+                                     "保存会把替换字符写入文件，这些字节原来的内容将会丢失。"),
                                   14, QFont::Normal, s.onSurfaceVariant));
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addStretch(1);
-    auto* cancel = new DialogButton(QStringLiteral("取消"), DialogButton::Kind::filled, s.onPrimary, s.primary);
-    auto* saveButton = new DialogButton(QStringLiteral("仍然保存"), DialogButton::Kind::text, s.error);
+    auto* cancel = new DialogButton(tr("取消"), DialogButton::Kind::filled, s.onPrimary, s.primary);
+    auto* saveButton = new DialogButton(tr("仍然保存"), DialogButton::Kind::text, s.error);
     cancel->setObjectName(QStringLiteral("cancel"));
     saveButton->setObjectName(QStringLiteral("save"));
-    actions->addWidget(saveButton);
-    actions->addWidget(cancel);
     column->addSpacing(8);
-    column->addLayout(actions);
+    addActionButtons(column, {saveButton, cancel});
     QObject::connect(cancel, &QPushButton::clicked, overlay, [overlay] { overlay->done(ModalOverlay::noAnswer); });
     QObject::connect(saveButton, &QPushButton::clicked, overlay, [overlay] { overlay->done(save); });
     // Enter keeps the file's bytes as they are.

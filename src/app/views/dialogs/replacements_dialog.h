@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class ModalOverlay;
 class QWidget;
 
@@ -7,6 +9,8 @@ class QWidget;
 // by U+FFFD that saving writes those replacement characters and the original
 // bytes are lost. Enter and Escape cancel; "仍然保存" saves.
 class ReplacementsDialog {
+    Q_DECLARE_TR_FUNCTIONS(ReplacementsDialog)
+
 public:
     enum Answer { save = 1 };
 

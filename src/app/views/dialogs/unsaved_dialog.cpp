@@ -5,12 +5,11 @@
 
 ModalOverlay* UnsavedDialog::create(QWidget* window) {
     // Enter saves, the answer that keeps the text; Escape cancels.
-    return AlertDialog::create(window, QStringLiteral("UnsavedDialog"), QStringLiteral("文档未保存"),
-                               QStringLiteral("当前文档有未保存的修改，是否保存？"),
-                               {{QStringLiteral("取消"), QStringLiteral("cancel"), AlertButton::Style::plain,
-                                 ModalOverlay::noAnswer},
-                                {QStringLiteral("不保存"), QStringLiteral("discard"), AlertButton::Style::warning, discard},
-                                {QStringLiteral("保存"), QStringLiteral("save"), AlertButton::Style::filled, save}},
+    return AlertDialog::create(window, QStringLiteral("UnsavedDialog"), tr("文档未保存"),
+                               tr("当前文档有未保存的修改，是否保存？"),
+                               {{tr("取消"), QStringLiteral("cancel"), AlertButton::Style::plain, ModalOverlay::noAnswer},
+                                {tr("不保存"), QStringLiteral("discard"), AlertButton::Style::warning, discard},
+                                {tr("保存"), QStringLiteral("save"), AlertButton::Style::filled, save}},
                                2);
 }
 

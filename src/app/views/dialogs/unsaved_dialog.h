@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
 
 class ModalOverlay;
@@ -9,6 +10,8 @@ class QWidget;
 // is replaced or the window closes. A press beside it does nothing; Escape
 // closes it without an answer.
 class UnsavedDialog {
+    Q_DECLARE_TR_FUNCTIONS(UnsavedDialog)
+
 public:
     // Answers of the overlay: its buttons, or ModalOverlay::noAnswer.
     enum Answer { discard = 0, save = 1 };

@@ -1,10 +1,13 @@
 #include "app/views/toolbar/command_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "app/core/app_theme.h"
+#include "app/services/interface_language.h"
 #include "app/views/material_icon.h"
+#include "app/views/toolbar/menu_style.h"
 #include "text_io/text_decoder.h"
 
 QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
@@ -46,10 +49,29 @@ void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QSt
     });
 }
 
+void addFamilyMenu(QMenu* menu, QMenu* submenu, const CommandTable& table, const QString& prefix) {
+    resetMenu(submenu);
+    submenu->setTitle(table.label(prefix));
+    submenu->menuAction()->setIcon(materialIcon(table.icon(prefix), themeOf(menu).colorScheme.onSurfaceVariant, 20));
+    submenu->setEnabled(table.isEnabled(prefix));
+    menu->addMenu(submenu);
+}
+
 void addEncodingItems(QMenu* menu, const QString& current) {
     for (const QString& encoding : chosenEncodings()) {
         QAction* item = addCommandItem(menu, {CommandTable::reopenPrefix + encoding, QString(), encoding});
         item->setCheckable(true);
         item->setChecked(encoding == current || (encoding == EncodingLabel::utf8 && current == EncodingLabel::utf8Bom));
+    }
+}
+
+void addLanguageItems(QMenu* menu, const QString& current) {
+    // One of them is spoken: they show radio marks.
+    auto* group = new QActionGroup(menu);
+    for (const InterfaceLanguage::Choice& language : InterfaceLanguage::choices()) {
+        QAction* item = addCommandItem(menu, {CommandTable::languagePrefix + language.code, QString(), language.name});
+        item->setCheckable(true);
+        item->setChecked(language.code == current);
+        item->setActionGroup(group);
     }
 }

@@ -38,6 +38,15 @@ QString commandId(const QAction* action);
 // closed; not at all when `context` is gone by then.
 void onCommandChosen(QMenu* menu, QObject* context, std::function<void(const QString&)> dispatch);
 
+// Adds `submenu` to `menu` as the item of the command family `prefix`:
+// emptied, with the family's label and icon, enabled as its rule says. Its
+// items are the caller's to add; they reach `menu`'s dispatch as its own.
+void addFamilyMenu(QMenu* menu, QMenu* submenu, const CommandTable& table, const QString& prefix);
+
 // The items of the encodings a file can be read again in ("reopen:UTF-8", ...),
 // the one `current` checked.
 void addEncodingItems(QMenu* menu, const QString& current);
+
+// The items of the interface's languages ("language:en", ...), each named in
+// its own language, the one `current` checked.
+void addLanguageItems(QMenu* menu, const QString& current);

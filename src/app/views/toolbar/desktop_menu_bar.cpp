@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -22,6 +23,12 @@ namespace {
 // Widest a recent file's name is shown before it ends in an ellipsis.
 constexpr int kRecentNameWidth = 260;
 
+// A menu's title without its mnemonic: "文件(&F)" and "&File" as "文件" and "File".
+QString withoutMnemonic(QString title) {
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&[^)]\\)|&(?=[^&])"));
+    return title.remove(mnemonic);
+}
+
 void addHeading(QMenu* menu, const QString& text) {
     QAction* heading = menu->addAction(text);
     heading->setProperty("heading", true);
@@ -37,17 +44,17 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
     m_menuBar->setNativeMenuBar(false);  // the bar is part of the window's own layout
     m_menuBar->setFixedHeight(barHeight);  // menus open 44 pixels below the bar's top
     m_menuBar->installEventFilter(this);
-    // Alt with the letter in brackets opens a menu, as F10 opens the first.
-    m_fileMenu = addMenu(QStringLiteral("文件"), QLatin1Char('F'), &DesktopMenuBar::buildFileMenu);
-    m_editMenu = addMenu(QStringLiteral("编辑"), QLatin1Char('E'), &DesktopMenuBar::buildEditMenu);
-    m_viewMenu = addMenu(QStringLiteral("视图"), QLatin1Char('V'), &DesktopMenuBar::buildViewMenu);
-    m_helpMenu = addMenu(QStringLiteral("帮助"), QLatin1Char('H'), &DesktopMenuBar::buildHelpMenu);
-    // Its items reach the file menu's dispatch as the file menu's own.
+    m_fileMenu = addMenu(&DesktopMenuBar::buildFileMenu);
+    m_editMenu = addMenu(&DesktopMenuBar::buildEditMenu);
+    m_viewMenu = addMenu(&DesktopMenuBar::buildViewMenu);
+    m_helpMenu = addMenu(&DesktopMenuBar::buildHelpMenu);
+    // Their items reach the file and view menus' dispatch as those menus' own.
     m_encodingMenu = new QMenu(this);
+    m_languageMenu = new QMenu(this);
 
-    m_undo = addIconButton(QStringLiteral("undo"), QStringLiteral("撤销"));
-    m_redo = addIconButton(QStringLiteral("redo"), QStringLiteral("重做"));
-    m_theme = addIconButton(QStringLiteral("toggle_theme"), QStringLiteral("切换主题"));
+    m_undo = addIconButton(QStringLiteral("undo"), QString());
+    m_redo = addIconButton(QStringLiteral("redo"), QString());
+    m_theme = addIconButton(QStringLiteral("toggle_theme"), QString());
     m_mode = addIconButton(QStringLiteral("toggle_read"), QString());
     // F10 opens the first menu; the arrows go on from there.
     auto* openFirstMenu = new QAction(this);
@@ -63,14 +70,31 @@ DesktopMenuBar::DesktopMenuBar(EditorProvider& editor, SettingsProvider& setting
 
     layOutRow(m_menuBar, {m_undo, m_redo, m_theme, m_mode});
     styleMenuTitles();
+    retranslate();
     refresh();
 }
 
-QMenu* DesktopMenuBar::addMenu(const QString& title, QChar mnemonic, void (DesktopMenuBar::*build)()) {
+void DesktopMenuBar::retranslate() {
+    // Alt with the underlined letter opens a menu, as F10 opens the first.
+    const QList<std::pair<QMenu*, QString>> titles = {
+        {m_fileMenu, tr("文件(&F)")},
+        {m_editMenu, tr("编辑(&E)")},
+        {m_viewMenu, tr("视图(&V)")},
+        {m_helpMenu, tr("帮助(&H)")},
+    };
+    for (const auto& [menu, title] : titles) {
+        menu->setTitle(title);
+        menu->menuAction()->setToolTip(withoutMnemonic(title));
+    }
+    m_undo->setToolTip(m_commands.label(QStringLiteral("undo")));
+    m_redo->setToolTip(m_commands.label(QStringLiteral("redo")));
+    m_theme->setToolTip(tr("切换主题"));
+}
+
+QMenu* DesktopMenuBar::addMenu(void (DesktopMenuBar::*build)()) {
     // Parented to the bar, not to the QMenuBar, so that the menu bar's style
     // sheet does not reach the menus.
-    auto* menu = new QMenu(title + QStringLiteral("(&") + mnemonic + QLatin1Char(')'), this);
-    menu->menuAction()->setToolTip(title);
+    auto* menu = new QMenu(this);
     m_menuBar->addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, build);
     menu->installEventFilter(this);
@@ -92,13 +116,8 @@ void DesktopMenuBar::buildFileMenu() {
     QMenu* menu = m_fileMenu;
     resetMenu(menu);
     addCommandItems(menu, m_commands, {"new", "open", "-", "save", "save_as"}, CommandOrigin::menuBar);
-    resetMenu(m_encodingMenu);
+    addFamilyMenu(menu, m_encodingMenu, m_commands, CommandTable::reopenPrefix);
     addEncodingItems(m_encodingMenu, m_editor.document().encoding);
-    m_encodingMenu->setTitle(m_commands.label(CommandTable::reopenPrefix));
-    m_encodingMenu->menuAction()->setIcon(
-        materialIcon(m_commands.icon(CommandTable::reopenPrefix), themeOf(menu).colorScheme.onSurfaceVariant, 20));
-    m_encodingMenu->setEnabled(m_commands.isEnabled(CommandTable::reopenPrefix));
-    menu->addMenu(m_encodingMenu);
     addCommandItems(menu, m_commands, {"-", "share", "export_image", "print_preview", "print", "-"},
                     CommandOrigin::menuBar);
     const QStringList recent = m_settings.recentFiles().mid(0, maxRecentItems);
@@ -157,13 +176,16 @@ void DesktopMenuBar::buildViewMenu() {
         }
     };
     const bool menksoft = m_editor.isMenksoftCode();
-    addHeading(menu, QStringLiteral("── 标准编码字体 ──"));
+    addHeading(menu, tr("── 标准编码字体 ──"));
     for (const QString& family : EditorProvider::standardFonts) addFont(family, !menksoft, s.primary);
-    addHeading(menu, QStringLiteral("── 蒙科立编码字体 ──"));
+    addHeading(menu, tr("── 蒙科立编码字体 ──"));
     addFont(EditorProvider::menksoftFont, menksoft, s.tertiary.isValid() ? s.tertiary : s.secondary);
     menu->addSeparator();
 
     addCommandItems(menu, m_commands, {"toggle_theme", "toggle_read"}, CommandOrigin::menuBar);
+    menu->addSeparator();
+    addFamilyMenu(menu, m_languageMenu, m_commands, CommandTable::languagePrefix);
+    addLanguageItems(m_languageMenu, m_settings.language());
 }
 
 void DesktopMenuBar::buildHelpMenu() {
@@ -186,6 +208,7 @@ void DesktopMenuBar::styleMenuTitles() {
 
 void DesktopMenuBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) styleMenuTitles();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     TopBar::changeEvent(event);
 }
 

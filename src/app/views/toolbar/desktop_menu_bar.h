@@ -8,7 +8,8 @@ class QMenuBar;
 // The menu bar of wide windows, 44 pixels high: the menus "文件", "编辑",
 // "视图" and "帮助", the document's title centred in the remaining space, and
 // the undo, redo, theme and mode buttons. Each menu is built from the current
-// state every time it opens and hands the chosen command to its dispatcher.
+// state (and in the interface's language) every time it opens and hands the
+// chosen command to its dispatcher.
 class DesktopMenuBar : public TopBar {
     Q_OBJECT
 public:
@@ -30,8 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A menu titled `title`, opened with Alt and `mnemonic`, built by `build` when it opens.
-    QMenu* addMenu(const QString& title, QChar mnemonic, void (DesktopMenuBar::*build)());
+    // A menu built by `build` when it opens.
+    QMenu* addMenu(void (DesktopMenuBar::*build)());
+    // The menus' titles and the buttons' tooltips in the interface's language.
+    void retranslate();
     // The menu titles in the theme's colours.
     void styleMenuTitles();
     void buildFileMenu();
@@ -45,6 +48,7 @@ private:
     QMenu* m_viewMenu;
     QMenu* m_helpMenu;
     QMenu* m_encodingMenu;  // File > "以其他编码重新打开"
+    QMenu* m_languageMenu;  // View > "界面语言"
     QToolButton* m_undo;
     QToolButton* m_redo;
     QToolButton* m_theme;

@@ -1,6 +1,7 @@
 #include "app/views/toolbar/menu_style.h"
 
 #include <QApplication>
+#include <QActionGroup>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -112,11 +113,16 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
                          QStyleHintReturn* returnData) const {
     // Greyed items are drawn flat, in their own colour.
     if (hint == SH_EtchDisabledText) return 0;
+    // A menu taller than the screen scrolls, rather than spreading into
+    // columns wider than a narrow window.
+    if (hint == SH_Menu_Scrollable) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void resetMenu(QMenu* menu) {
     menu->clear();
+    // The groups of the radio items go with them.
+    qDeleteAll(menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     const ThemeData& theme = themeOf(menu->parentWidget());
     const ColorScheme& s = theme.colorScheme;
     menu->setStyle(MenuStyle::instance());

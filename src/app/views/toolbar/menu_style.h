@@ -9,7 +9,7 @@ class QMenu;
 // drawn in their own colour (the action property "textColor"), small bold
 // headings 28 pixels high (the action property "heading"), and icons in place
 // of check marks for checkable items that have one (the radio marks of the
-// font items).
+// font items). A menu taller than the screen scrolls.
 class MenuStyle : public QProxyStyle {
 public:
     static constexpr int itemHeight = 36;
@@ -30,6 +30,6 @@ private:
     MenuStyle();
 };
 
-// Empties `menu` before it is built anew, and gives it the menu style and
-// the colours and font of the current theme.
+// Empties `menu` (its items and their groups) before it is built anew, and
+// gives it the menu style and the colours and font of the current theme.
 void resetMenu(QMenu* menu);

@@ -1,7 +1,9 @@
 #include "app/views/toolbar/mobile_toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include "app/providers/editor_provider.h"
@@ -11,12 +13,12 @@
 
 MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                              QWidget* parent)
-    : TopBar(editor, settings, commands, barHeight, parent), m_menu(new QMenu(this)) {
+    : TopBar(editor, settings, commands, barHeight, parent), m_menu(new QMenu(this)), m_languageMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("MobileToolbar"));
-    m_menuButton = addIconButton(QStringLiteral("menu"), QStringLiteral("菜单"));
-    m_undo = addIconButton(QStringLiteral("undo"), QStringLiteral("撤销"));
-    m_save = addIconButton(QStringLiteral("save"), QStringLiteral("保存"));
-    m_search = addIconButton(QStringLiteral("find"), QStringLiteral("查找"));
+    m_menuButton = addIconButton(QStringLiteral("menu"), QString());
+    m_undo = addIconButton(QStringLiteral("undo"), QString());
+    m_save = addIconButton(QStringLiteral("save"), QString());
+    m_search = addIconButton(QStringLiteral("find"), QString());
     m_mode = addIconButton(QStringLiteral("toggle_read"), QString());
     connect(m_menuButton, &QToolButton::clicked, this, &MobileToolbar::openMenu);
     // The buttons run the commands they are named after; run without the bar,
@@ -35,10 +37,28 @@ MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings,
     });
 
     layOutRow(m_menuButton, {m_undo, m_save, m_search, m_mode});
+    retranslate();
     refresh();
 }
 
-void MobileToolbar::openMenu() { m_menu->popup(mapToGlobal(QPoint(m_menuButton->x(), height()))); }
+void MobileToolbar::retranslate() {
+    m_menuButton->setToolTip(tr("菜单"));
+    for (QToolButton* button : {m_undo, m_save, m_search}) button->setToolTip(m_commands.label(button->objectName()));
+}
+
+void MobileToolbar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    TopBar::changeEvent(event);
+}
+
+void MobileToolbar::openMenu() {
+    const QPoint below = mapToGlobal(QPoint(m_menuButton->x(), height()));
+    // A menu taller than the room below the bar scrolls there instead of
+    // covering the bar (Qt would move it up the screen).
+    if (const QScreen* screen = this->screen()) m_menu->setMaximumHeight(screen->availableGeometry().bottom() + 1 - below.y());
+    m_menu->popup(below);
+    if (m_menu->y() < below.y()) m_menu->move(m_menu->x(), below.y());
+}
 
 void MobileToolbar::buildMenu() {
     QMenu* menu = m_menu;
@@ -48,6 +68,8 @@ void MobileToolbar::buildMenu() {
                      "to_unicode", "to_menksoft", "-", "menksoft_ime", "oyun_ime", "other_tools", "share",
                      "export_image", "print", "-", "donate", "about", "-", "toggle_theme", "toggle_read"},
                     CommandOrigin::toolbar);
+    addFamilyMenu(menu, m_languageMenu, m_commands, CommandTable::languagePrefix);
+    addLanguageItems(m_languageMenu, m_settings.language());
 }
 
 void MobileToolbar::refresh() {

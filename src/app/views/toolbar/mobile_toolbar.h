@@ -21,11 +21,15 @@ public:
 
 protected:
     void refresh() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
+    // The buttons' tooltips in the interface's language.
+    void retranslate();
 
     QMenu* m_menu;
+    QMenu* m_languageMenu;
     QToolButton* m_menuButton;
     QToolButton* m_undo;
     QToolButton* m_save;

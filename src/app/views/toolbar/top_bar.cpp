@@ -110,7 +110,7 @@ void TopBar::refresh() {
 }
 
 void TopBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) refresh();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) refresh();
     QWidget::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "vertical_text/editing/text_selection/text_context_menu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -37,17 +38,18 @@ QMenu* createTextContextMenu(TextSelectionDelegate& delegate, QWidget* parent) {
     TextSelectionDelegate* text = &delegate;
     constexpr auto kCause = SelectionChangedCause::toolbar;
     if (delegate.cutEnabled()) {
-        addItem(*menu, QStringLiteral("剪切"), QStringLiteral("content_cut"), QKeySequence::Cut, hasRange,
-                [text] { text->cutSelection(kCause); });
+        addItem(*menu, QCoreApplication::translate("TextContextMenu", "剪切"), QStringLiteral("content_cut"),
+                QKeySequence::Cut, hasRange, [text] { text->cutSelection(kCause); });
     }
-    addItem(*menu, QStringLiteral("复制"), QStringLiteral("content_copy"), QKeySequence::Copy,
-            delegate.copyEnabled() && hasRange, [text] { text->copySelection(kCause); });
+    addItem(*menu, QCoreApplication::translate("TextContextMenu", "复制"), QStringLiteral("content_copy"),
+            QKeySequence::Copy, delegate.copyEnabled() && hasRange, [text] { text->copySelection(kCause); });
     if (delegate.pasteEnabled()) {
-        addItem(*menu, QStringLiteral("粘贴"), QStringLiteral("content_paste"), QKeySequence::Paste,
-                selection.isValid() && clipboardHasText(), [text] { text->pasteText(kCause); });
+        addItem(*menu, QCoreApplication::translate("TextContextMenu", "粘贴"), QStringLiteral("content_paste"),
+                QKeySequence::Paste, selection.isValid() && clipboardHasText(), [text] { text->pasteText(kCause); });
     }
     menu->addSeparator();
-    addItem(*menu, QStringLiteral("全选"), QStringLiteral("select_all"), QKeySequence::SelectAll,
-            MongolTextSelectionControls::instance().canSelectAll(delegate), [text] { text->selectAll(kCause); });
+    addItem(*menu, QCoreApplication::translate("TextContextMenu", "全选"), QStringLiteral("select_all"),
+            QKeySequence::SelectAll, MongolTextSelectionControls::instance().canSelectAll(delegate),
+            [text] { text->selectAll(kCause); });
     return menu;
 }
