@@ -1,6 +1,7 @@
 #include "vertical_text/base/hard_line_cutter.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
@@ -148,24 +149,29 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
         std::vector<qsizetype> blocks;
     };
     std::vector<Stale> stale;
-    std::vector<QString> texts;
+    std::vector<QString> copies;
     std::vector<TextRunCache::HardLineSource> sources;
-    for (int index : tree.estimateIndices()) {
-        const LineTree::Found found = tree.atIndex(index);
-        const LineTreeLeaf& leaf = *found.leaf;
-        Stale entry{index, found.before.units, {}};
+    // Nothing stopped being pending since the earlier tree was looked at: only
+    // those near the focus may have to be measured now.
+    const bool nearFocusOnly =
+        m_focus && m_earlier && m_earlier->estimatesCheckedAt == m_cache.estimatesGeneration();
+    const auto [from, to] = nearFocusOnly ? TextRunCache::nearFocusSpan(*m_focus)
+                                          : std::pair<qsizetype, qsizetype>(0, m_text.size());
+    const auto clamped = [](qsizetype units) { return int(std::clamp<qsizetype>(units, INT_MIN, INT_MAX)); };
+    tree.forEachEstimate(clamped(from), clamped(to), [&](int index, int unitsBefore, const LineTreeLeaf& leaf) {
+        Stale entry{index, unitsBefore, {}};
         for (std::size_t b = 0; b < leaf.blocks().size(); ++b) {
             const HardLine& block = *leaf.blocks()[b];
-            const qsizetype start = found.before.units + leaf.blockStart(b);
+            const qsizetype start = unitsBefore + leaf.blockStart(b);
             if (!block.isEstimate() || keepsEstimate(block, start, block.length())) continue;
             entry.blocks.push_back(qsizetype(b));
-            texts.push_back(m_text.mid(start, block.length()));
-            sources.push_back({{}, leaf.pieces(b), start});
+            // A string moved as the vector grows keeps its characters where they are.
+            copies.emplace_back();
+            sources.push_back({m_text.stretch(start, block.length(), copies.back()), leaf.pieces(b), start});
         }
         if (!entry.blocks.empty()) stale.push_back(std::move(entry));
-    }
+    });
     if (stale.empty()) return tree;
-    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].text = texts[i];
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
     auto next = found.begin();
@@ -192,7 +198,7 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         const TextRope& earlierText = m_earlier->text;
         const qsizetype earlierLength = earlierText.size();
         if (m_prefix == earlierLength && earlierLength == m_text.size()) {
-            return {refreshEstimates(earlier), plainStyleId};
+            return {refreshEstimates(earlier), plainStyleId, m_cache.estimatesGeneration()};
         }
         // Before the edit: those that end, line feed and all, within the shared start.
         const LineTree::Found atPrefix = earlier.atOffset(int(m_prefix));
@@ -205,7 +211,7 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), *plainStyleId);
         finishHardLine();
         const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-        return {refreshEstimates(earlier.replaced(head, tail, leaves)), plainStyleId};
+        return {refreshEstimates(earlier.replaced(head, tail, leaves)), plainStyleId, m_cache.estimatesGeneration()};
     }
     qsizetype from = 0;
     for (const Stretch& stretch : stretches) {
@@ -214,5 +220,6 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
     }
     finishHardLine();
     const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), plainStyleId};
+    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), plainStyleId,
+            m_cache.estimatesGeneration()};
 }

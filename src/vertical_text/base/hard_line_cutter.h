@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,16 +30,20 @@ public:
         int styleId = 0;
     };
     // An earlier paragraph's text and tree, with the style of the whole text
-    // when it was in one, and the ends that text shares with the one cut now.
+    // when it was in one, the ends that text shares with the one cut now, and
+    // the cache's estimates generation when the tree's estimates were last
+    // looked at (those not measured then were all pending or near the focus).
     struct Earlier {
         const TextRope& text;
         const LineTree& tree;
         std::optional<int> plainStyleId;
         SharedEnds shared;
+        std::uint64_t estimatesCheckedAt = 0;
     };
     struct Result {
         LineTree tree;  // filled at the earlier tree's line length, if any
         std::optional<int> plainStyleId;
+        std::uint64_t estimatesCheckedAt = 0;  // the cache's estimates generation
     };
 
     // `progressiveFocus`: see MongolParagraphBuilder::setProgressiveFocus.
@@ -71,7 +76,8 @@ private:
     // makes the pending hard lines leaves.
     std::vector<std::shared_ptr<const LineTreeLeaf>> finishLines();
     // The earlier tree's leaves kept as they are, with their estimates that
-    // are not kept looked up again.
+    // are not kept looked up again: all of them when some stopped being
+    // pending since the earlier tree was looked at, else those near the focus.
     LineTree refreshEstimates(LineTree tree) const;
 
     TextRunCache& m_cache;

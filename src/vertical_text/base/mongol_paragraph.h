@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -116,8 +117,10 @@ private:
     // paragraph costs its hard lines rather than its runs; the tree itself
     // is shared too, but for the hard lines an edit made anew.
     LineTree m_tree;
-    // The style of the whole text, when it was in one (for the next build).
+    // The style of the whole text, when it was in one, and the cache's
+    // estimates generation its estimates were last looked at in (for the next build).
     std::optional<int> m_plainStyleId;
+    std::uint64_t m_estimatesCheckedAt = 0;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
     std::vector<StylePiece> m_ellipsisPieces;

@@ -55,7 +55,7 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     std::optional<HardLineCutter::Earlier> earlier;
     if (m_previous && m_previous->m_cache == m_cache) {
         earlier.emplace(HardLineCutter::Earlier{m_previous->m_text, m_previous->m_tree, m_previous->m_plainStyleId,
-                                                m_sharedWithPrevious});
+                                                m_sharedWithPrevious, m_previous->m_estimatesCheckedAt});
     }
     HardLineCutter::Result cut = HardLineCutter(*m_cache, m_plainText, m_progressiveFocus, earlier).cut(stretches);
 
@@ -73,6 +73,7 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     auto paragraph = std::unique_ptr<MongolParagraph>(
         new MongolParagraph(m_plainText, m_cache, std::move(cut.tree), cut.plainStyleId, std::move(ellipsisShape),
                             std::move(ellipsisPieces), m_maxLines, m_textAlign));
+    paragraph->m_estimatesCheckedAt = cut.estimatesCheckedAt;
     m_cache->prune(m_plainText.size());
     return paragraph;
 }

@@ -57,6 +57,7 @@ void ProgressiveWork::takeFinished(const std::vector<detail::MeasuredHardLine>& 
         if (pending == m_pending.end()) continue;
         m_pendingEstimates.erase(pending->second.get());
         m_pending.erase(pending);
+        ++m_finishedGeneration;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,6 +39,9 @@ public:
 
     // Whether `line` is an estimate whose hard line the workers have not measured yet.
     bool isPendingEstimate(const HardLine& line) const { return m_pendingEstimates.contains(&line); }
+    // Changes whenever estimates stop being pending (their hard lines were
+    // finished), and only then.
+    std::uint64_t finishedGeneration() const { return m_finishedGeneration; }
     bool isBusy() const { return m_background && m_background->isBusy(); }
     // The part of what was handed to the workers that is measured, 0 to 1.
     double progress() const { return m_background ? m_background->progress() : 1.0; }
@@ -53,4 +57,5 @@ private:
     std::unordered_set<const HardLine*> m_pendingEstimates;
     std::unique_ptr<BackgroundMeasurer> m_background;
     double m_advance = 0;
+    std::uint64_t m_finishedGeneration = 0;
 };

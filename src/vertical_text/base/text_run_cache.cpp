@@ -33,7 +33,12 @@ void TextRunCache::setThresholds(const Thresholds& thresholds) {
 }
 
 bool TextRunCache::isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {
-    return end >= focus - nearFocusLength && start <= focus + nearFocusLength;
+    const auto [from, to] = nearFocusSpan(focus);
+    return end >= from && start <= to;
+}
+
+std::pair<qsizetype, qsizetype> TextRunCache::nearFocusSpan(qsizetype focus) {
+    return {focus - nearFocusLength, focus + nearFocusLength};
 }
 
 ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.styles(), cache.knownShapes()) {}
