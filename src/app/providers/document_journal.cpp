@@ -59,7 +59,9 @@ void DocumentJournal::onChanged() {
 
 void DocumentJournal::begin() {
     m_header = header();
-    m_writer.start(m_header, m_editor.text().toString());
+    // The rope is put together on the writing thread: it never changes, and
+    // a book's would cost the first keystroke well over ten milliseconds here.
+    m_writer.start(m_header, [text = m_editor.text()] { return text.toString(); });
     m_started = true;
     m_length = m_editor.text().size();
     m_replayCost = 0;
