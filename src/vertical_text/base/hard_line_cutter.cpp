@@ -26,6 +26,37 @@ StylePieces clippedPieces(std::span<const StylePiece> pieces, qsizetype from, qs
     return result;
 }
 
+// Whether the stretches `a` and `b` style the first (`fromEnd`: the last)
+// `length` code units of the texts they cover alike.
+bool styleAlike(std::span<const HardLineCutter::Stretch> a, std::span<const HardLineCutter::Stretch> b,
+                qsizetype length, bool fromEnd) {
+    const auto at = [fromEnd](std::span<const HardLineCutter::Stretch> s, std::size_t k) -> const auto& {
+        return fromEnd ? s[s.size() - 1 - k] : s[k];
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    qsizetype inA = 0;  // code units of a's stretch i compared so far, and of b's j
+    qsizetype inB = 0;
+    for (qsizetype compared = 0; compared < length;) {
+        while (i < a.size() && at(a, i).length == 0) ++i;
+        while (j < b.size() && at(b, j).length == 0) ++j;
+        if (i == a.size() || j == b.size() || at(a, i).styleId != at(b, j).styleId) return false;
+        const qsizetype step = std::min({at(a, i).length - inA, at(b, j).length - inB, length - compared});
+        compared += step;
+        inA += step;
+        inB += step;
+        if (inA == at(a, i).length) {
+            ++i;
+            inA = 0;
+        }
+        if (inB == at(b, j).length) {
+            ++j;
+            inB = 0;
+        }
+    }
+    return true;
+}
+
 // Where hard line `index` of `tree` starts; the text's end after the last.
 qsizetype startOf(const LineTree& tree, int index) {
     const LineTree::Found found = tree.atIndex(index);
@@ -91,6 +122,16 @@ void HardLineCutter::finishHardLine() {
              from == 0 ? std::move(m_linePieces) : clippedPieces(m_linePieces, from, line.size()));
     m_linePieces.clear();
     m_lineStart = m_lineEnd;
+}
+
+void HardLineCutter::cutText(qsizetype from, qsizetype to, std::span<const Stretch> stretches) {
+    qsizetype start = 0;
+    for (const Stretch& stretch : stretches) {
+        const qsizetype end = start + stretch.length;
+        if (end > from && start < to) cutText(std::max(start, from), std::min(end, to), stretch.styleId);
+        start = end;
+        if (start >= to) break;
+    }
 }
 
 void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
@@ -188,17 +229,18 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
 }
 
 HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
-    const std::optional<int> plainStyleId =
-        stretches.size() == 1 ? std::optional(stretches.front().styleId) : std::nullopt;
-    if (m_earlier && plainStyleId && m_earlier->plainStyleId == plainStyleId) {
-        // Typing in a long text in one style: the whole hard lines before and
-        // after the edit are taken over as they were, without a look at their
-        // text, and only the text between them is cut again.
+    std::vector<Stretch> cut(stretches.begin(), stretches.end());
+    if (m_earlier && styleAlike(m_earlier->stretches, stretches, m_prefix, false) &&
+        styleAlike(m_earlier->stretches, stretches, m_suffix, true)) {
+        // Typing in a long text whose styles did not change around the edit:
+        // the whole hard lines before and after the edit are taken over as
+        // they were, without a look at their text, and only the text between
+        // them is cut again.
         const LineTree& earlier = m_earlier->tree;
         const TextRope& earlierText = m_earlier->text;
         const qsizetype earlierLength = earlierText.size();
         if (m_prefix == earlierLength && earlierLength == m_text.size()) {
-            return {refreshEstimates(earlier), plainStyleId, m_cache.estimatesGeneration()};
+            return {refreshEstimates(earlier), std::move(cut), m_cache.estimatesGeneration()};
         }
         // Before the edit: those that end, line feed and all, within the shared start.
         const LineTree::Found atPrefix = earlier.atOffset(int(m_prefix));
@@ -208,18 +250,14 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         const LineTree::Found atSuffix = earlier.atOffset(int(earlierLength - m_suffix));
         const int tail = std::max(head, atSuffix ? atSuffix.before.hardLines + 1 : earlier.size());
         m_lineStart = m_lineEnd = startOf(earlier, head);
-        cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), *plainStyleId);
+        cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), stretches);
         finishHardLine();
         const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-        return {refreshEstimates(earlier.replaced(head, tail, leaves)), plainStyleId, m_cache.estimatesGeneration()};
+        return {refreshEstimates(earlier.replaced(head, tail, leaves)), std::move(cut), m_cache.estimatesGeneration()};
     }
-    qsizetype from = 0;
-    for (const Stretch& stretch : stretches) {
-        cutText(from, from + stretch.length, stretch.styleId);
-        from += stretch.length;
-    }
+    cutText(0, m_text.size(), stretches);
     finishHardLine();
     const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), plainStyleId,
+    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), std::move(cut),
             m_cache.estimatesGeneration()};
 }

@@ -46,13 +46,13 @@ struct MongolParagraph::LineRef {
 };
 
 MongolParagraph::MongolParagraph(TextRope text, std::shared_ptr<TextRunCache> cache, LineTree tree,
-                                 std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
+                                 std::vector<HardLineCutter::Stretch> stretches, std::shared_ptr<const RunShape> ellipsisShape,
                                  std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines,
                                  MongolTextAlign textAlign)
     : m_text(std::move(text)),
       m_cache(std::move(cache)),
       m_tree(std::move(tree)),
-      m_plainStyleId(plainStyleId),
+      m_stretches(std::move(stretches)),
       m_ellipsisShape(std::move(ellipsisShape)),
       m_ellipsisPieces(std::move(ellipsisPieces)),
       m_maxLines(maxLines),

@@ -89,7 +89,7 @@ private:
     struct LineRef;
 
     MongolParagraph(TextRope text, std::shared_ptr<TextRunCache> cache, LineTree tree,
-                    std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
+                    std::vector<HardLineCutter::Stretch> stretches, std::shared_ptr<const RunShape> ellipsisShape,
                     std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines, MongolTextAlign textAlign);
 
     // The vertical line `index` (below lineCount()), and the one after `line`.
@@ -117,9 +117,9 @@ private:
     // paragraph costs its hard lines rather than its runs; the tree itself
     // is shared too, but for the hard lines an edit made anew.
     LineTree m_tree;
-    // The style of the whole text, when it was in one, and the cache's
+    // The styles of the text as the cutter took them, and the cache's
     // estimates generation its estimates were last looked at in (for the next build).
-    std::optional<int> m_plainStyleId;
+    std::vector<HardLineCutter::Stretch> m_stretches;
     std::uint64_t m_estimatesCheckedAt = 0;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
