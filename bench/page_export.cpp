@@ -1,8 +1,11 @@
 // A book of a million code units of generated Mongolian text written as pages
 // of A4 paper, as File > "导出图片…" writes them: laying it out, cutting the
 // pages and writing all of them as one PDF document, or as one SVG drawing
-// (glyph outlines) per page; and one page as a PNG image at 300 dpi.
+// (glyph outlines) per page, and the size of those drawings; and one page as
+// a PNG image at 300 dpi.
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/core/app_theme.h"
@@ -29,8 +32,13 @@ int main(int argc, char** argv) {
     const double svg = bestOfMs(3, [&] { write(book, QStringLiteral("book.svg")); });
     const double png = bestOfMs(3, [&] { write(book.left(3000), QStringLiteral("page.png")); });
     if (!ok) return 1;
+    qint64 svgBytes = 0;
+    for (QDirIterator pages(dir.path(), {QStringLiteral("book-*.svg")}, QDir::Files); pages.hasNext();) {
+        svgBytes += QFileInfo(pages.next()).size();
+    }
     printFigure("page_export_pdf_1M", pdf, "ms");
     printFigure("page_export_svg_1M", svg, "ms");
+    printFigure("page_export_svg_1M_size", double(svgBytes) / 1e6, "MB");
     printFigure("page_export_png_a4_300dpi", png, "ms");
     return 0;
 }

@@ -54,6 +54,34 @@
         <source>文档为空，没有可分享的内容</source>
         <translation>The document is empty; there is nothing to share</translation>
     </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Export as Image</translation>
+    </message>
+    <message>
+        <source>正在导出第 %1 页，共 %2 页</source>
+        <translation>Exporting page %1 of %2</translation>
+    </message>
+    <message>
+        <source>已取消导出图片，没有写入任何文件</source>
+        <translation>Export cancelled; no file was written</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>正在打印第 %1 页，共 %2 页</source>
+        <translation>Printing page %1 of %2</translation>
+    </message>
+    <message>
+        <source>已取消打印</source>
+        <translation>Printing cancelled</translation>
+    </message>
+    <message>
+        <source>已取消打印，没有写入任何文件</source>
+        <translation>Printing cancelled; no file was written</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFileDialog</name>
@@ -464,6 +492,21 @@
     <message>
         <source>无法在所选的打印机上绘制页面</source>
         <translation>Could not draw the pages on the chosen printer</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgressDialog</name>
+    <message>
+        <source>正在排版…</source>
+        <translation>Laying out the pages…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>

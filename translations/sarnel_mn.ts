@@ -54,6 +54,34 @@
         <source>文档为空，没有可分享的内容</source>
         <translation>Баримт хоосон тул хуваалцах зүйл алга</translation>
     </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Зураг болгон экспортлох</translation>
+    </message>
+    <message>
+        <source>正在导出第 %1 页，共 %2 页</source>
+        <translation>%2 хуудсын %1-р хуудсыг экспортлож байна</translation>
+    </message>
+    <message>
+        <source>已取消导出图片，没有写入任何文件</source>
+        <translation>Экспортыг цуцаллаа, ямар ч файл бичээгүй</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Хэвлэх</translation>
+    </message>
+    <message>
+        <source>正在打印第 %1 页，共 %2 页</source>
+        <translation>%2 хуудсын %1-р хуудсыг хэвлэж байна</translation>
+    </message>
+    <message>
+        <source>已取消打印</source>
+        <translation>Хэвлэхийг цуцаллаа</translation>
+    </message>
+    <message>
+        <source>已取消打印，没有写入任何文件</source>
+        <translation>Хэвлэхийг цуцаллаа, ямар ч файл бичээгүй</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFileDialog</name>
@@ -464,6 +492,21 @@
     <message>
         <source>无法在所选的打印机上绘制页面</source>
         <translation>Сонгосон хэвлэгч дээр хуудсыг зурж чадсангүй</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgressDialog</name>
+    <message>
+        <source>正在排版…</source>
+        <translation>Хуудсыг байрлуулж байна…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Болих</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Цуцалж байна…</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,20 @@
 #include "page_export/outlined_svg_device.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QIODevice>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRawFont>
+#include <QTextLayout>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,34 +24,47 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 // Coordinates are written to a hundredth of a pixel, the factors of a
-// transform to a millionth.
+// transform to a hundred-millionth (text is defined in hundredths of a pixel,
+// so its transforms are a hundredth of the page's).
 constexpr int kCoordinateDecimals = 2;
-constexpr int kFactorDecimals = 6;
+constexpr double kHundredths = 100;
+constexpr int kFactorDecimals = 8;
 // Paths of fewer elements (a rectangle, a line) are written where they are drawn.
 constexpr int kSharedPathElements = 12;
+// How far (in pixels) a glyph's outline may lie from where the drawing of its
+// text put it and still count as the same: far below what is written.
+constexpr double kSamePlace = 1e-4;
 
-// Appends `value` with at most `decimals` decimals, without trailing zeros.
+void appendInteger(QByteArray& out, long long value) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr - digits);
+}
+
+// Appends `value` with at most `decimals` decimals, without trailing zeros
+// nor a zero before the point (".5").
 void appendNumber(QByteArray& out, double value, int decimals) {
-    double scale = 1;
+    long long scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
-    long long scaled = std::llround(value * scale);
+    long long scaled = std::llround(value * double(scale));
     if (scaled < 0) {
         out += '-';
         scaled = -scaled;
     }
-    const long long whole = scaled / (long long)scale;
-    long long fraction = scaled % (long long)scale;
-    out += QByteArray::number(whole);
+    const long long whole = scaled / scale;
+    long long fraction = scaled % scale;
+    if (whole != 0 || fraction == 0) appendInteger(out, whole);
     if (fraction == 0) return;
     int digits = decimals;
     while (fraction % 10 == 0) {
         fraction /= 10;
         --digits;
     }
-    const QByteArray text = QByteArray::number(fraction);
+    char text[24];
+    const int length = int(std::to_chars(text, text + sizeof text, fraction).ptr - text);
     out += '.';
-    out += QByteArray(digits - int(text.size()), '0');
-    out += text;
+    for (int i = length; i < digits; ++i) out += '0';
+    out.append(text, length);
 }
 
 void appendCoordinate(QByteArray& out, double value) { appendNumber(out, value, kCoordinateDecimals); }
@@ -80,6 +99,70 @@ QByteArray pathData(const QPainterPath& path) {
     return d;
 }
 
+// The path's outline as SVG path data in whole hundredths of a pixel, each
+// point written from the one before ("m", "l", "c", a command written only
+// where it changes), which takes far fewer digits for the many small
+// outlines of glyphs.
+QByteArray hundredthsPathData(const QPainterPath& path) {
+    QByteArray d;
+    d.reserve(path.elementCount() * 8);
+    char command = 0;
+    bool afterNumber = false;
+    const auto setCommand = [&](char next) {
+        // Pairs after a moveto are linetos of themselves.
+        if (next == 'l' && command == 'm') {
+            command = 'l';
+            return;
+        }
+        if (next == command && next != 'm') return;
+        d += next;
+        command = next;
+        afterNumber = false;
+    };
+    const auto number = [&](long long value) {
+        if (afterNumber && value >= 0) d += ' ';
+        appendInteger(d, value);
+        afterNumber = true;
+    };
+    long long x = 0;  // the current point
+    long long y = 0;
+    long long fromX = 0;  // where the curve being written starts
+    long long fromY = 0;
+    int curvePointsLeft = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const long long ex = std::llround(e.x * kHundredths);
+        const long long ey = std::llround(e.y * kHundredths);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+        case QPainterPath::LineToElement:
+            setCommand(e.type == QPainterPath::MoveToElement ? 'm' : 'l');
+            number(ex - x);
+            number(ey - y);
+            x = ex;
+            y = ey;
+            break;
+        case QPainterPath::CurveToElement:
+            setCommand('c');
+            fromX = x;
+            fromY = y;
+            number(ex - fromX);
+            number(ey - fromY);
+            curvePointsLeft = 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            number(ex - fromX);
+            number(ey - fromY);
+            if (--curvePointsLeft == 0) {
+                x = ex;
+                y = ey;
+            }
+            break;
+        }
+    }
+    return d;
+}
+
 // A hash of the path's elements, to find a path drawn before.
 std::size_t pathHash(const QPainterPath& path) {
     std::size_t seed = std::size_t(path.fillRule());
@@ -90,21 +173,138 @@ std::size_t pathHash(const QPainterPath& path) {
     return seed;
 }
 
+// Whether the elements of `drawn` from `start` on are those of `glyph` moved by `at`.
+bool continuesWith(const QPainterPath& drawn, int start, const QPainterPath& glyph, QPointF at) {
+    if (start + glyph.elementCount() > drawn.elementCount()) return false;
+    for (int i = 0; i < glyph.elementCount(); ++i) {
+        const QPainterPath::Element a = drawn.elementAt(start + i);
+        const QPainterPath::Element b = glyph.elementAt(i);
+        if (a.type != b.type || std::abs(a.x - (b.x + at.x())) > kSamePlace ||
+            std::abs(a.y - (b.y + at.y())) > kSamePlace) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A glyph of a font, at the font's size.
+struct GlyphKey {
+    QRawFont font;
+    quint32 index = 0;
+    bool operator==(const GlyphKey& other) const { return index == other.index && font == other.font; }
+};
+
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& key) const { return qHashMulti(0, key.font, key.index); }
+};
+
+// A text drawn in a font.
+struct WordKey {
+    QFont font;
+    QString text;
+    bool operator==(const WordKey& other) const { return text == other.text && font == other.font; }
+};
+
+struct WordKeyHash {
+    std::size_t operator()(const WordKey& key) const { return qHashMulti(0, key.font, key.text); }
+};
+
 }  // namespace
 
+// The glyphs and words found, in hundredths of a pixel; each remembers the
+// last drawing that defined it.
+class OutlinedSvgDevice::Outlines {
+public:
+    struct Glyph {
+        QPainterPath outline;  // in pixels, to compare
+        QByteArray definition;
+        std::uint64_t definedIn = 0;
+    };
+    // A glyph in a word: the start of its baseline from the start of the word's.
+    struct Placed {
+        int glyph;  // into `glyphs`
+        int x;
+        int y;
+    };
+    struct Word {
+        std::vector<Placed> glyphs;
+        std::uint64_t definedIn = 0;
+    };
+    static constexpr int kDrawnAsQtDrawsIt = -1;
+
+    // The glyph `index` of `font`, its outline taken the first time.
+    int glyphOf(const QRawFont& font, quint32 index) {
+        const auto [found, added] = m_glyphIndex.try_emplace(GlyphKey{font, index}, int(glyphs.size()));
+        if (added) {
+            QPainterPath outline = font.pathForGlyph(index);
+            // Glyphs are filled as Qt fills text: by the nonzero rule, SVG's own.
+            QByteArray definition = "<path id=\"g" + QByteArray::number(found->second) + "\" d=\"" +
+                                    hundredthsPathData(outline) + "\"/>\n";
+            glyphs.push_back({std::move(outline), std::move(definition)});
+        }
+        return found->second;
+    }
+
+    // The word `key` was found before: its index, or kDrawnAsQtDrawsIt.
+    std::optional<int> wordOf(const WordKey& key) const {
+        const auto found = m_wordIndex.find(key);
+        if (found == m_wordIndex.end()) return std::nullopt;
+        return found->second;
+    }
+
+    // Keeps what `key` was found to be: its glyphs, or nothing when it is
+    // written as Qt draws it. Its index, or kDrawnAsQtDrawsIt.
+    int addWord(WordKey key, std::optional<std::vector<Placed>> placed) {
+        int index = kDrawnAsQtDrawsIt;
+        if (placed) {
+            index = int(words.size());
+            words.push_back({std::move(*placed)});
+        }
+        m_wordIndex.emplace(std::move(key), index);
+        return index;
+    }
+
+    // One font object for all fonts equal to `font` (the painter makes one
+    // for every change of font), and that font as laid out on `device`.
+    std::pair<const QFont&, const QFont&> fontsFor(const QFont& font, const QPaintDevice* device) {
+        auto found = m_fonts.find(font);
+        if (found == m_fonts.end()) found = m_fonts.insert(font, QFont(font, device));
+        return {found.key(), found.value()};
+    }
+
+    // Counts the drawings begun, to tell what each has defined.
+    std::uint64_t beginDrawing() { return ++m_drawings; }
+
+    std::vector<Glyph> glyphs;
+    std::vector<Word> words;
+
+private:
+    std::unordered_map<GlyphKey, int, GlyphKeyHash> m_glyphIndex;
+    std::unordered_map<WordKey, int, WordKeyHash> m_wordIndex;
+    QHash<QFont, QFont> m_fonts;
+    std::uint64_t m_drawings = 0;
+};
+
 // Writes what it is asked to paint as SVG elements; the drawing goes out
-// whole when the painter ends. Text is turned into glyph outlines by
-// QPaintEngine's own drawTextItem(), which paints them as paths (or images,
-// for colour glyphs) through this engine again.
+// whole when the painter ends.
+//
+// A word's glyphs come from shaping its text again (QTextLayout). The first
+// time a word is drawn, the outline Qt draws for it (QPaintEngine's own
+// drawTextItem(), which paints through this engine again) is taken instead
+// and compared with its glyphs put together; a word whose glyphs do not put
+// together exactly that outline is written as Qt draws it, shared as any
+// other path.
 class OutlinedSvgDevice::Engine : public QPaintEngine {
 public:
-    Engine(QIODevice* output, QSizeF size) : QPaintEngine(AllFeatures), m_output(output), m_size(size) {}
+    Engine(QIODevice* output, QSizeF size, std::shared_ptr<Outlines> outlines)
+        : QPaintEngine(AllFeatures), m_output(output), m_size(size), m_outlines(std::move(outlines)) {}
 
     bool begin(QPaintDevice*) override {
         m_body.clear();
         m_defs.clear();
         m_shared.clear();
         m_sharedPaths.clear();
+        m_drawing = m_outlines->beginDrawing();
         return m_output && m_output->isWritable();
     }
 
@@ -137,6 +337,10 @@ public:
     }
 
     void drawPath(const QPainterPath& path) override {
+        if (m_capture) {
+            *m_capture = Drawn{path, m_transform, m_pen, m_brush};
+            return;
+        }
         if (path.isEmpty()) return;
         if (path.elementCount() < kSharedPathElements) {
             m_body += "<path d=\"" + pathData(path) + "\"";
@@ -181,7 +385,7 @@ public:
         m_body += "<image";
         appendBounds(rect);
         m_body += " preserveAspectRatio=\"none\"";
-        appendTransform();
+        appendTransform(m_transform);
         appendOpacity("opacity", 1);
         m_body += " xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n";
     }
@@ -190,7 +394,148 @@ public:
         drawImage(rect, pixmap.toImage(), source, Qt::AutoColor);
     }
 
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override {
+        const auto [font, laidOut] = m_outlines->fontsFor(item.font(), paintDevice());
+        WordKey key{font, item.text()};
+        std::optional<int> word = m_outlines->wordOf(key);
+        if (!word) {
+            const std::optional<Drawn> drawn = drawnOutline(origin, item);
+            word = m_outlines->addWord(std::move(key), drawn ? glyphsOf(item, laidOut, drawn->path) : std::nullopt);
+            if (*word == Outlines::kDrawnAsQtDrawsIt) {
+                if (drawn) drawCaptured(*drawn);
+                return;
+            }
+        } else if (*word == Outlines::kDrawnAsQtDrawsIt) {
+            QPaintEngine::drawTextItem(origin, item);
+            return;
+        }
+        useWord(*word, origin);
+    }
+
 private:
+    // A path drawn, with the transform, pen and brush it was drawn with.
+    struct Drawn {
+        QPainterPath path;
+        QTransform transform;
+        QPen pen;
+        QBrush brush;
+    };
+
+    // The outline Qt draws for `item` at `origin`, taken instead of written;
+    // nothing when it draws none (a space, or colour glyphs, which are
+    // written as the images they are drawn as).
+    std::optional<Drawn> drawnOutline(const QPointF& origin, const QTextItem& item) {
+        const QTransform transform = m_transform;
+        const QPen pen = m_pen;
+        const QBrush brush = m_brush;
+        std::optional<Drawn> drawn;
+        m_capture = &drawn;
+        QPaintEngine::drawTextItem(origin, item);
+        m_capture = nullptr;
+        // The painter tells its own back only before it draws again.
+        m_transform = transform;
+        m_pen = pen;
+        m_brush = brush;
+        return drawn;
+    }
+
+    void drawCaptured(const Drawn& drawn) {
+        const QTransform transform = m_transform;
+        const QPen pen = m_pen;
+        const QBrush brush = m_brush;
+        m_transform = drawn.transform;
+        m_pen = drawn.pen;
+        m_brush = drawn.brush;
+        drawPath(drawn.path);
+        m_transform = transform;
+        m_pen = pen;
+        m_brush = brush;
+    }
+
+    // The glyphs of `item`'s text shaped again, each with the start of its
+    // baseline from the start of the item's, when together they draw exactly
+    // the outline `drawn` that Qt draws for it.
+    std::optional<std::vector<Outlines::Placed>> glyphsOf(const QTextItem& item, const QFont& laidOut,
+                                                          const QPainterPath& drawn) {
+        const QString text = item.text();
+        if (text.isEmpty()) return std::nullopt;
+        QTextLayout layout(text, laidOut);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        if (item.renderFlags() & QTextItem::RightToLeft) option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        // The glyphs of the line come from the shaping that laid it out.
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid()) return std::nullopt;
+        const QPointF baseline(line.x(), line.y() + line.ascent());
+        std::vector<Outlines::Placed> placed;
+        int element = 0;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                const int glyph = m_outlines->glyphOf(font, indexes[i]);
+                const QPainterPath& outline = m_outlines->glyphs[std::size_t(glyph)].outline;
+                const QPointF at = positions[i] - baseline;
+                if (!continuesWith(drawn, element, outline, at)) return std::nullopt;
+                element += outline.elementCount();
+                if (outline.isEmpty()) continue;
+                placed.push_back({glyph, int(std::lround(at.x() * kHundredths)), int(std::lround(at.y() * kHundredths))});
+            }
+        }
+        if (element != drawn.elementCount()) return std::nullopt;
+        return placed;
+    }
+
+    // Writes a use of word `index` with the start of its baseline at
+    // `origin`, in the pen's colour as Qt fills text, defining the word and
+    // its glyphs in this drawing the first time.
+    void useWord(int index, const QPointF& origin) {
+        Outlines::Word& word = m_outlines->words[std::size_t(index)];
+        if (word.definedIn != m_drawing) {
+            word.definedIn = m_drawing;
+            defineWord(index, word);
+        }
+        m_body += "<use xlink:href=\"#w";
+        appendInteger(m_body, index);
+        m_body += '"';
+        appendTransform(QTransform::fromScale(1 / kHundredths, 1 / kHundredths) *
+                        QTransform::fromTranslate(origin.x(), origin.y()) * m_transform);
+        appendFill(m_pen.brush());
+        m_body += "/>\n";
+    }
+
+    // The word as a group of its glyphs, after the glyphs it is the first to use.
+    void defineWord(int index, const Outlines::Word& word) {
+        for (const Outlines::Placed& placed : word.glyphs) {
+            Outlines::Glyph& glyph = m_outlines->glyphs[std::size_t(placed.glyph)];
+            if (glyph.definedIn == m_drawing) continue;
+            glyph.definedIn = m_drawing;
+            m_defs += glyph.definition;
+        }
+        m_defs += "<g id=\"w";
+        appendInteger(m_defs, index);
+        m_defs += "\">";
+        for (const Outlines::Placed& placed : word.glyphs) {
+            m_defs += "<use xlink:href=\"#g";
+            appendInteger(m_defs, placed.glyph);
+            m_defs += '"';
+            const std::pair<const char*, int> places[] = {{" x=\"", placed.x}, {" y=\"", placed.y}};
+            for (const auto& [name, value] : places) {
+                if (value == 0) continue;
+                m_defs += name;
+                appendInteger(m_defs, value);
+                m_defs += '"';
+            }
+            m_defs += "/>";
+        }
+        m_defs += "</g>\n";
+    }
+
     // The number of the shared path that draws `path`, writing it among the
     // definitions the first time.
     int sharedPath(const QPainterPath& path) {
@@ -224,10 +569,9 @@ private:
 
     // The transform, the fill (when `filled`) and the stroke in force.
     void appendPaint(bool filled) {
-        appendTransform();
+        appendTransform(m_transform);
         if (filled && m_brush.style() != Qt::NoBrush) {
-            m_body += " fill=\"" + colorName(m_brush.color()) + "\"";
-            appendOpacity("fill-opacity", m_brush.color().alphaF());
+            appendFill(m_brush);
         } else {
             m_body += " fill=\"none\"";
         }
@@ -238,17 +582,24 @@ private:
         appendOpacity("stroke-opacity", m_pen.color().alphaF());
     }
 
-    void appendTransform() {
-        if (m_transform.isIdentity()) return;
+    // The fill in `brush`'s colour; black, SVG's own fill, goes without saying.
+    void appendFill(const QBrush& brush) {
+        const QColor color = brush.color();
+        if (color.rgb() != qRgb(0, 0, 0)) m_body += " fill=\"" + colorName(color) + "\"";
+        appendOpacity("fill-opacity", color.alphaF());
+    }
+
+    void appendTransform(const QTransform& transform) {
+        if (transform.isIdentity()) return;
         m_body += " transform=\"matrix(";
-        const double factors[] = {m_transform.m11(), m_transform.m12(), m_transform.m21(), m_transform.m22()};
+        const double factors[] = {transform.m11(), transform.m12(), transform.m21(), transform.m22()};
         for (const double factor : factors) {
             appendNumber(m_body, factor, kFactorDecimals);
             m_body += ' ';
         }
-        appendCoordinate(m_body, m_transform.dx());
+        appendCoordinate(m_body, transform.dx());
         m_body += ' ';
-        appendCoordinate(m_body, m_transform.dy());
+        appendCoordinate(m_body, transform.dy());
         m_body += ")\"";
     }
 
@@ -262,6 +613,8 @@ private:
 
     QIODevice* m_output;
     QSizeF m_size;
+    std::shared_ptr<Outlines> m_outlines;
+    std::uint64_t m_drawing = 0;  // this drawing among those sharing the outlines
     QTransform m_transform;
     QPen m_pen;
     QBrush m_brush;
@@ -270,10 +623,13 @@ private:
     QByteArray m_body;
     std::unordered_map<std::size_t, std::vector<int>> m_shared;  // path hash -> shared paths
     std::vector<QPainterPath> m_sharedPaths;
+    std::optional<Drawn>* m_capture = nullptr;  // where a path drawn goes instead of the drawing
 };
 
-OutlinedSvgDevice::OutlinedSvgDevice(QIODevice* output, QSizeF size)
-    : m_size(size), m_engine(std::make_unique<Engine>(output, size)) {}
+std::shared_ptr<OutlinedSvgDevice::Outlines> OutlinedSvgDevice::newOutlines() { return std::make_shared<Outlines>(); }
+
+OutlinedSvgDevice::OutlinedSvgDevice(QIODevice* output, QSizeF size, std::shared_ptr<Outlines> outlines)
+    : m_size(size), m_engine(std::make_unique<Engine>(output, size, std::move(outlines))) {}
 
 OutlinedSvgDevice::~OutlinedSvgDevice() = default;
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "app/providers/editor_provider.h"
 #include "app/providers/highlight_text_editing_controller.h"
@@ -25,6 +27,7 @@
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
 #include "app_test_support.h"
+#include "common/recording_progress.h"
 #include "file_test_support.h"
 
 // Dialogs answered by the test.
@@ -87,6 +90,27 @@ public:
         ++replacementsAsked;
         if (whileShown) whileShown();
         return replacementsAnswer;
+    }
+
+    // The progress of pages being drawn. They are drawn on a thread of their
+    // own, as the editor draws them, while whileShown() runs on this one; the
+    // person cancels before page `cancelBeforePage` (from 0) when it is set.
+    std::optional<int> cancelBeforePage;
+    QString progressTitle;
+    QString progressLabel;
+    std::vector<int> pagesDrawn;  // as the work told them
+    int pageCount = 0;
+
+    void runWithPageProgress(const QString& title, const QString& pageLabel,
+                             const std::function<void(PageProgress&)>& work) override {
+        progressTitle = title;
+        progressLabel = pageLabel;
+        RecordingProgress progress(cancelBeforePage);
+        std::thread drawing([&] { work(progress); });
+        if (whileShown) whileShown();
+        drawing.join();
+        pagesDrawn = progress.pages;
+        pageCount = progress.count;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "app/services/file_service.h"
 #include "common/failing_file_system.h"
 #include "file_test_support.h"
+#include "page_export/page_progress.h"
 #include "text_io/file_names.h"
 #include "text_io/file_reading.h"
 
@@ -34,6 +35,17 @@ protected:
         m_editor.controller()->setValue(TextEditingValue(text, TextSelection::collapsed(int(text.size()))));
     }
     QStringList dialogFolders();
+    // Exports the text as pages in the editor's style, at once on this thread.
+    std::optional<PageWriteResult> exportPages() {
+        struct GoOn : PageProgress {
+            bool goOn(int, int) override { return true; }
+        };
+        return m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white,
+                                    PageSetup{}, [](const PageExport::Work& work) {
+                                        GoOn progress;
+                                        work(progress);
+                                    });
+    }
 
     WorkFolder m_dir;
     EditorProvider m_editor;
@@ -102,7 +114,7 @@ QStringList EditorProviderFilesTest::dialogFolders() {
     folders << m_dialogs->shownFolder;
     EXPECT_FALSE(m_editor.saveAs());
     folders << m_dialogs->shownFolder;
-    EXPECT_FALSE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white, PageSetup{}));
+    EXPECT_FALSE(exportPages());
     folders << m_dialogs->shownFolder;
     return folders;
 }
@@ -127,7 +139,7 @@ TEST_F(EditorProviderFilesTest, DialogsStartInTheDocumentsFolderElseTheLastFolde
     EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("b")));
     type("x");
     m_dialogs->chosenPath = m_dir.filePath("c/pages.pdf");
-    ASSERT_TRUE(m_editor.exportPages(editorTextStyle("OyunHaraTig", 22, 1.5, Brightness::light), Qt::white, PageSetup{}));
+    ASSERT_TRUE(exportPages());
     EXPECT_EQ(dialogFolders(), everywhere(m_dir.filePath("c")));
     EXPECT_EQ(lastFolder.size(), 3);
 

@@ -89,6 +89,8 @@ TEST_F(PrintTest, ACancelledDialogPrintsNothingAndAFailedPrintSaysWhy) {
     m_printing->pdfPath = m_dir.filePath("no/such/folder/out.pdf");
     m_printing->marginsMm = QMarginsF(20, 20, 20, 20);
     press(Qt::Key_P);
-    EXPECT_EQ(message(), "打印失败：无法在所选的打印机上绘制页面");
+    // A PDF file that cannot be written says so in the system's words.
+    EXPECT_TRUE(message().startsWith("打印失败：")) << message().toStdString();
+    EXPECT_NE(message(), "打印失败：");
     EXPECT_FALSE(QFileInfo::exists(*m_printing->pdfPath));
 }

@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "common/page_checks.h"
 #include "e2e/end_to_end_test.h"
 
@@ -42,6 +44,33 @@ TEST_F(Printing, ControlPPrintsToAPdfFileChosenInThePrintDialogWithoutAPrinter) 
     EXPECT_LE(ink.bottom(), 297 * page_checks::kPointsPerMillimetre - margin + 1);
     // Printing changed nothing in the document.
     EXPECT_EQ(sarnel.title(), SarnelProcess::titleFor(QStringLiteral("letter.txt")));
+    closeAndExpectCleanExit(sarnel);
+}
+
+// A book takes a while to print: a dialog over the window tells the page
+// being drawn, and Escape stops the printing without leaving a file.
+TEST_F(Printing, EscapeStopsThePrintOfABookAndLeavesNoFile) {
+    const QString words = QStringLiteral(u"ᠮᠣᠩᠭᠣᠯ ᠪᠢᠴᠢᠭ ᠦᠨ ᠦᠰᠦᠭ ").repeated(12);
+    const QString path = writeFile(QStringLiteral("book.txt"), (words + QLatin1Char('\n')).repeated(2000).toUtf8());
+    SarnelProcess sarnel(m_session, {path});
+    startAndFocus(sarnel, SarnelProcess::titleFor(QStringLiteral("book.txt")));
+    const QString folder = m_session.document(QStringLiteral("prints"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    m_session.key(QStringLiteral("ctrl+p"));
+    const quint32 dialog = sarnel.waitForOtherWindow();
+    ASSERT_NE(dialog, 0u) << "no print dialog";
+    const QString pdf = folder + QStringLiteral("/book.pdf");
+    m_session.key(QStringLiteral("alt+f ctrl+a"));
+    m_session.type(pdf);
+    m_session.key(QStringLiteral("Return"));
+    ASSERT_TRUE(sarnel.waitForWindowGone(dialog)) << "the print dialog stayed";
+    ASSERT_TRUE(sarnel.waitForShade(true)) << "no progress dialog";
+    m_session.screenshot(QStringLiteral("printing-book"));
+    m_session.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(sarnel.waitForShade(false)) << "the progress dialog stayed";
+    m_session.screenshot(QStringLiteral("print-cancelled"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     closeAndExpectCleanExit(sarnel);
 }
 

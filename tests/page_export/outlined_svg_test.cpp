@@ -1,7 +1,14 @@
+#include <QBuffer>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextLayout>
 
 #include "common/page_checks.h"
+#include "page_export/outlined_svg_device.h"
 #include "page_test_support.h"
 #include "text_io/menksoft_conversion.h"
 
@@ -44,6 +51,23 @@ double inkedDifference(const QImage& a, const QImage& b) {
     return inked == 0 ? 1.0 : double(different) / inked;
 }
 
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The ids a drawing defines and those it refers to.
+QSet<QString> matches(const QByteArray& svg, const char* pattern) {
+    QSet<QString> found;
+    for (auto match = QRegularExpression(QString::fromLatin1(pattern)).globalMatch(QString::fromUtf8(svg));
+         match.hasNext();) {
+        found.insert(match.next().captured(1));
+    }
+    return found;
+}
+QSet<QString> definedIds(const QByteArray& svg) { return matches(svg, " id=\"([^\"]+)\""); }
+QSet<QString> usedIds(const QByteArray& svg) { return matches(svg, "href=\"#([^\"]+)\""); }
+
 class OutlinedSvgTest : public PagesFixture {
 protected:
     // The text on A5 paper in MenksoftHara, as an SVG drawing and as a PNG
@@ -83,6 +107,74 @@ TEST_F(OutlinedSvgTest, AWordDrawnAgainIsWrittenOnce) {
     const QByteArray repeated = often.readAll();
     EXPECT_EQ(repeated.count("<path id="), single.count("<path id="));
     EXPECT_EQ(repeated.count("<use "), single.count("<use ") + 39);
+}
+
+// Words that share letters share the outlines of their glyphs.
+TEST_F(OutlinedSvgTest, DifferentWordsShareTheOutlinesOfTheirGlyphs) {
+    const PageFrame frame = PageFrame::onPaper(paper("A5").layout());
+    const auto outlines = [&](const QString& text, const char* name) {
+        return readAll(write(text, frame, QString::fromLatin1(name))).count("<path id=");
+    };
+    // "mongol", "mongolia" and "mongols": the same first letters.
+    const QString first = QStringLiteral(u"ᠮᠣᠩᠭᠣᠯ");
+    const QString second = QStringLiteral(u"ᠮᠣᠩᠭᠣᠯᠢᠶ ᠠ");
+    const QString third = QStringLiteral(u"ᠮᠣᠩᠭᠣᠯᠴᠤᠳ");
+    const qsizetype apart = outlines(first, "1.svg") + outlines(second, "2.svg") + outlines(third, "3.svg");
+    EXPECT_LT(outlines(first + u' ' + second + u' ' + third, "all.svg"), apart);
+}
+
+// Every page defines what it uses, although its words and glyphs were found
+// on the pages before it.
+TEST_F(OutlinedSvgTest, EachPageOfADocumentDefinesWhatItUses) {
+    int count = 0;
+    write(book(60), PageFrame::onPaper(paper("A5").layout()), QStringLiteral("book.svg"), 96,
+          QStringLiteral("OyunHaraTig"), &count);
+    ASSERT_GE(count, 3);
+    for (int page = 1; page <= count; ++page) {
+        const QByteArray svg = readAll(m_dir.filePath(QStringLiteral("book-%1.svg").arg(page)));
+        const QSet<QString> used = usedIds(svg);
+        EXPECT_FALSE(used.isEmpty()) << page;
+        EXPECT_TRUE(definedIds(svg).contains(used)) << page;
+    }
+}
+
+// Text drawn as glyphs alone, without the characters they stand for, has no
+// words to share: it is written as the outlines Qt draws, where it is drawn.
+TEST_F(OutlinedSvgTest, GlyphsDrawnWithoutTheirTextLookAsTheyDoOnAnImage) {
+    QTextLayout layout(QStringLiteral(u"ᠮᠣᠩᠭᠣᠯ ᠪᠢᠴᠢᠭ"), editorTextStyle(QStringLiteral("OyunHaraTig"), kFontSize,
+                                                                         kLineHeight, Brightness::light).toFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QSize size(160, 320);
+    const auto paint = [&](QPainter& painter) {
+        // The glyphs as words, then again on their own, both turned as vertical lines are.
+        painter.translate(60, 20);
+        painter.rotate(90);
+        layout.draw(&painter, QPointF(0, 0));
+        painter.translate(0, -50);
+        for (const QGlyphRun& run : layout.glyphRuns()) painter.drawGlyphRun(QPointF(0, 0), run);
+    };
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("glyphs.svg"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        OutlinedSvgDevice drawing(&file, size);
+        QPainter painter(&drawing);
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        paint(painter);
+    }
+    const QImage drawn = svgImageByRsvg(path);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_GT(inkBox(image).height(), 100);
+    EXPECT_LT(inkedDifference(image, drawn), 0.05);
 }
 
 TEST_F(OutlinedSvgTest, ABrowserAndAnSvgLibraryDrawThePageAsThePngShowsIt) {

@@ -327,13 +327,17 @@ void EditorProvider::onFileRemovedFromDisk() {
 }
 
 std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& style, QColor background,
-                                                           const PageSetup& setup) {
+                                                           const PageSetup& setup, const PageExport::Runner& run) {
     const std::optional<QString> path = FileService(*m_fileDialogs, dialogFolder()).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
     useFolderOf(*path);
-    PageWriteResult result = PageExport::write(text().toString(), style, background, *path, setup);
+    const QString written = text().toString();
+    PageWriteResult result;
+    run([&](PageProgress& progress) {
+        result = PageExport::write(written, style, background, *path, setup, &progress);
+    });
     if (result.ok) result.path = *path;
-    if (!result.ok) {
+    if (!result.ok && !result.cancelled) {
         qCWarning(lcFiles).noquote() << QStringLiteral("EditorProvider.exportPages 错误: ") + result.reason;
     }
     return result;

@@ -11,6 +11,7 @@
 
 #include "app/models/document.h"
 #include "app/services/background_tally.h"
+#include "app/services/page_export.h"
 #include "app/services/share_service.h"
 #include "page_export/page_setup.h"
 #include "page_export/vertical_page_writer.h"
@@ -136,10 +137,12 @@ public:
     // Writes the text to a file chosen in the save dialog.
     bool saveAs();
     // Lets the user choose a picture file (PDF, PNG or SVG) and writes the
-    // text there as pages of `setup`'s paper in `style` on `background`;
-    // nothing when the dialog was cancelled or failed. The result names the
-    // chosen file.
-    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background, const PageSetup& setup);
+    // text there as pages of `setup`'s paper in `style` on `background`,
+    // through `run` (the pages are drawn from the text as it was when the
+    // file was chosen); nothing when the dialog was cancelled or failed. The
+    // result names the chosen file.
+    std::optional<PageWriteResult> exportPages(const TextStyle& style, QColor background, const PageSetup& setup,
+                                               const PageExport::Runner& run);
     // Writes the text to a temporary file named after the document and hands
     // it to the platform's sharing; `done` hears who took it and where the
     // copy is, now or later. Failures are logged too. An empty text is not

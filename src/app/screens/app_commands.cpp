@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QPrinter>
 #include <QUrl>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include "app/providers/search_provider.h"
 #include "app/providers/settings_provider.h"
 #include "app/services/document_printer.h"
+#include "app/services/page_export.h"
 #include "app/services/print_service.h"
 #include "app/services/url_opener.h"
 #include "app/views/dialogs/dialog_service.h"
@@ -189,10 +191,16 @@ void AppCommands::exportPages() {
     const std::optional<PageSetup> setup = m_dialogs->askPageSetup(m_pageSetup);
     if (!setup) return;
     m_pageSetup = *setup;
+    // The progress dialog tells the page being drawn (%1) of all (%2).
+    const QString title = tr("导出图片");
+    const QString pageLabel = tr("正在导出第 %1 页，共 %2 页");
     const std::optional<PageWriteResult> result =
-        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup);
+        m_editor.exportPages(paperTextStyle(), AppTheme::editorBackground(Brightness::light), *setup,
+                             [&](const PageExport::Work& work) { m_dialogs->runWithPageProgress(title, pageLabel, work); });
     if (!result) return;
-    if (result->ok) {
+    if (result->cancelled) {
+        emit notified(tr("已取消导出图片，没有写入任何文件"));
+    } else if (result->ok) {
         emit notified(tr("已导出图片：%1").arg(lastPathPiece(result->path)));
     } else {
         emit failed(tr("导出图片失败：%1").arg(result->reason));
@@ -239,15 +247,21 @@ void AppCommands::share() {
 }
 
 void AppCommands::print() {
-    switch (m_printer->print(m_editor.text().toString(), paperTextStyle(), m_editor.document().fileName())) {
-    case DocumentPrinter::Outcome::printed:
+    QPrinter* printer = m_printer->choosePrinter(m_editor.document().fileName());
+    if (!printer) return;
+    // The pages are drawn from the text as it is now, whatever happens to it meanwhile.
+    const QString text = m_editor.text().toString();
+    const TextStyle style = paperTextStyle();
+    PageWriteResult result;
+    m_dialogs->runWithPageProgress(tr("打印"), tr("正在打印第 %1 页，共 %2 页"), [&](PageProgress& progress) {
+        result = PageExport::print(text, style, *printer, &progress);
+    });
+    if (result.cancelled) {
+        emit notified(printer->outputFileName().isEmpty() ? tr("已取消打印") : tr("已取消打印，没有写入任何文件"));
+    } else if (result.ok) {
         emit notified(tr("已打印：%1").arg(m_printer->destination()));
-        break;
-    case DocumentPrinter::Outcome::failed:
-        emit failed(tr("打印失败：%1").arg(m_printer->failure()));
-        break;
-    case DocumentPrinter::Outcome::cancelled:
-        break;
+    } else {
+        emit failed(tr("打印失败：%1").arg(result.reason));
     }
 }
 

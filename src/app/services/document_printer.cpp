@@ -23,16 +23,13 @@ QPrinter& DocumentPrinter::printer(const QString& documentName) {
     return *m_printer;
 }
 
-DocumentPrinter::Outcome DocumentPrinter::print(const QString& text, const TextStyle& style,
-                                                const QString& documentName) {
+QPrinter* DocumentPrinter::choosePrinter(const QString& documentName) {
     QPrinter& target = printer(documentName);
-    if (!m_service->askToPrint(target)) return Outcome::cancelled;
-    m_failure = PageExport::print(text, style, target).value_or(QString());
-    return m_failure.isEmpty() ? Outcome::printed : Outcome::failed;
+    return m_service->askToPrint(target) ? &target : nullptr;
 }
 
 void DocumentPrinter::preview(const QString& text, const TextStyle& style, const QString& documentName) {
-    m_service->preview(printer(documentName), [&](QPrinter& target) { PageExport::print(text, style, target); });
+    m_service->preview(printer(documentName), [&](QPrinter& target) { PageExport::paint(text, style, target); });
 }
 
 QString DocumentPrinter::destination() const {

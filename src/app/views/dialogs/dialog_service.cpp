@@ -5,6 +5,7 @@
 #include "app/views/dialogs/donation_dialog.h"
 #include "app/views/dialogs/export_pages_dialog.h"
 #include "app/views/dialogs/font_picker_sheet.h"
+#include "app/views/dialogs/page_progress_dialog.h"
 #include "app/views/dialogs/recovery_dialog.h"
 #include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
@@ -31,3 +32,8 @@ std::optional<PageSetup> OverlayDialogService::askPageSetup(const PageSetup& pro
     return ExportPagesDialog::show(m_window, proposed);
 }
 bool OverlayDialogService::confirmWritingReplacements() { return ReplacementsDialog::show(m_window); }
+
+void OverlayDialogService::runWithPageProgress(const QString& title, const QString& pageLabel,
+                                               const std::function<void(PageProgress&)>& work) {
+    PageProgressDialog::run(m_window, title, pageLabel, work);
+}

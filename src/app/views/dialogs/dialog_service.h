@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "page_export/page_setup.h"
 
+class PageProgress;
 class QDateTime;
 class QWidget;
 
@@ -30,6 +32,13 @@ public:
     // Warns that saving writes the replacement characters of undecodable
     // bytes into the file: true to save all the same.
     virtual bool confirmWritingReplacements() = 0;
+    // Runs `work`, which draws pages, on a thread of its own and returns once
+    // it is done; meanwhile the window keeps painting, and when it takes a
+    // while a dialog headed `title` tells the page it is at in the words of
+    // `pageLabel` (%1 the page, %2 the pages) and lets the person cancel it,
+    // which `work` learns from the progress it is given.
+    virtual void runWithPageProgress(const QString& title, const QString& pageLabel,
+                                     const std::function<void(PageProgress&)>& work) = 0;
 };
 
 // The dialogs as overlays over `window`.
@@ -45,6 +54,8 @@ public:
     std::optional<bool> askRecovery(const QString& fileName, const QDateTime& lastWritten) override;
     std::optional<PageSetup> askPageSetup(const PageSetup& proposed) override;
     bool confirmWritingReplacements() override;
+    void runWithPageProgress(const QString& title, const QString& pageLabel,
+                             const std::function<void(PageProgress&)>& work) override;
 
 private:
     QWidget* m_window;
