@@ -229,7 +229,7 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
 }
 
 HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
-    std::vector<Stretch> cut(stretches.begin(), stretches.end());
+    std::vector<Stretch> taken(stretches.begin(), stretches.end());
     if (m_earlier && styleAlike(m_earlier->stretches, stretches, m_prefix, false) &&
         styleAlike(m_earlier->stretches, stretches, m_suffix, true)) {
         // Typing in a long text whose styles did not change around the edit:
@@ -240,7 +240,7 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         const TextRope& earlierText = m_earlier->text;
         const qsizetype earlierLength = earlierText.size();
         if (m_prefix == earlierLength && earlierLength == m_text.size()) {
-            return {refreshEstimates(earlier), std::move(cut), m_cache.estimatesGeneration()};
+            return {refreshEstimates(earlier), std::move(taken), m_cache.estimatesGeneration()};
         }
         // Before the edit: those that end, line feed and all, within the shared start.
         const LineTree::Found atPrefix = earlier.atOffset(int(m_prefix));
@@ -253,11 +253,11 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), stretches);
         finishHardLine();
         const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-        return {refreshEstimates(earlier.replaced(head, tail, leaves)), std::move(cut), m_cache.estimatesGeneration()};
+        return {refreshEstimates(earlier.replaced(head, tail, leaves)), std::move(taken), m_cache.estimatesGeneration()};
     }
     cutText(0, m_text.size(), stretches);
     finishHardLine();
     const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), std::move(cut),
+    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), std::move(taken),
             m_cache.estimatesGeneration()};
 }
