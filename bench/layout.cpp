@@ -2,13 +2,18 @@
 // of generated Mongolian text in Noto Sans Mongolian, 22 px, lines 600 long.
 // The full layout is also set against a floor measured alongside it: every
 // distinct run measured once, in turn, on one thread. Their ratio depends
-// little on how fast or how busy the machine is.
+// little on how fast or how busy the machine is. The full layout is measured
+// once more in a process bound to one core.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
+#include <QThread>
+#include <sched.h>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -67,30 +72,22 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-}  // namespace
+// Warms the font machinery with other text, long enough to be measured on
+// every thread, and draws it once so that the common glyphs are rasterized:
+// the figures measure layout and painting rather than the loading of fonts
+// and glyphs.
+void warmUp() {
+    const std::u16string other = generateMongolianCorpus(kSize / 50, 7);
+    MongolTextPainter warm(document(QString::fromUtf16(other.data(), qsizetype(other.size()))));
+    warm.layout(0, kLineLength);
+    QImage page(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter canvas(&page);
+    for (double x = 0; x < warm.width(); x += page.width()) warm.paint(canvas, QPointF(-x, 16));
+}
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    setUpFonts();
-    const std::u16string corpus = generateMongolianCorpus(kSize);
-    QString text = QString::fromUtf16(corpus.data(), qsizetype(corpus.size()));
-    {
-        // Warm the font machinery with other text, long enough to be measured
-        // on every thread, and draw it once so that the common glyphs are
-        // rasterized: the figures measure layout and painting rather than the
-        // loading of fonts and glyphs.
-        const std::u16string other = generateMongolianCorpus(kSize / 50, 7);
-        MongolTextPainter warm(document(QString::fromUtf16(other.data(), qsizetype(other.size()))));
-        warm.layout(0, kLineLength);
-        QImage page(1200, 800, QImage::Format_ARGB32_Premultiplied);
-        QPainter canvas(&page);
-        for (double x = 0; x < warm.width(); x += page.width()) warm.paint(canvas, QPointF(-x, 16));
-    }
-
-    // Each of three painters builds the whole document from nothing; the
-    // fastest one counts, the last one is kept for the other figures.
-    std::unique_ptr<MongolTextPainter> kept;
+// Each of three painters builds the whole of `text` from nothing: the time of
+// the fastest, and the heap the last one took; the last one is kept in `kept`.
+std::pair<double, double> fullLayoutMs(const QString& text, std::unique_ptr<MongolTextPainter>& kept) {
     double full = std::numeric_limits<double>::infinity();
     double memory = 0;
     for (int run = 0; run < 3; ++run) {
@@ -100,12 +97,66 @@ int main(int argc, char** argv) {
         full = std::min(full, measureMs([&] { kept->layout(0, kLineLength); }));
         memory = heapMegabytes() - heapBefore;
     }
+    return {full, memory};
+}
+
+// The full layout in a process bound to one core of those it may run on, so
+// that it measures on one thread: the machine's thread count is read from
+// the cores a process may use. Negative when it could not be measured.
+double oneCoreLayoutMs(const char* program) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(program), {QStringLiteral("--one-core")});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) return -1;
+    bool ok = false;
+    const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? ms : -1;
+}
+
+// Binds this process to the first of the cores it may run on.
+bool bindToOneCore() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
+}  // namespace
+
+// With "--one-core" prints only the milliseconds of the full layout on one core.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool oneCore = argc == 2 && QByteArray(argv[1]) == "--one-core";
+    // Bound before Qt starts a thread, so that every one of them stays there.
+    if (oneCore && !bindToOneCore()) return 1;
+    QGuiApplication application(argc, argv);
+    setUpFonts();
+    const std::u16string corpus = generateMongolianCorpus(kSize);
+    QString text = QString::fromUtf16(corpus.data(), qsizetype(corpus.size()));
+    warmUp();
+    if (oneCore) {
+        if (QThread::idealThreadCount() != 1) return 1;
+        std::unique_ptr<MongolTextPainter> painter;
+        std::printf("%f\n", fullLayoutMs(text, painter).first);
+        return 0;
+    }
+
+    std::unique_ptr<MongolTextPainter> kept;
+    const auto [full, memory] = fullLayoutMs(text, kept);
     MongolTextPainter& painter = *kept;
     printFigure("layout_full_1M", full, "ms");
     printFigure("layout_memory_1M", memory, "MB");
     const double floor = measuringFloorMs(text);
     printFigure("layout_full_floor_1M", floor, "ms");
     printFigure("layout_full_floor_ratio", full / floor, "x");
+    const double oneCoreFull = oneCoreLayoutMs(argv[0]);
+    if (oneCoreFull < 0) return 1;
+    printFigure("layout_full_1M_one_core", oneCoreFull, "ms");
+    printFigure("layout_full_one_core_floor_ratio", oneCoreFull / floor, "x");
 
     std::vector<double> edits;
     for (int i = 0; i < 5; ++i) {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     EditorSession session(text, int(text.size() / 2));
     SarnelApp& app = session.app();
     app.search().show();
-    app.search().updateKeyword(kKeyword, app.editor().text());
+    app.search().updateKeyword(kKeyword, app.editor().text().toString());
     session.field().setFocus();
     QApplication::processEvents();
     if (app.editor().controller()->matches().size() != kMatches) return 1;
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     const double median = session.medianTypingMs(40);
     // Every keystroke reached the document and the highlights follow it.
     if (app.editor().text().size() != text.size() + 40) return 1;
-    if (app.editor().controller()->matches() != SearchService::findAll(app.editor().text(), kKeyword, false)) return 1;
+    if (app.editor().controller()->matches() != SearchService::findAll(app.editor().text().toString(), kKeyword, false)) return 1;
     printFigure("edit_keystroke_search_1M", median, "ms");
     return 0;
 }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 9; ++i) {
         // A letter typed in the middle of the book first, so that read mode
         // has new text to lay out, not the layout it kept from the last time.
-        QString text = app.editor().text();
+        QString text = app.editor().text().toString();
         app.editor().controller()->setText(text.insert(text.size() / 2, QChar(0x1820)));
         QApplication::processEvents();
         times.push_back(measureMs([&] {

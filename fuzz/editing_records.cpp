@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SearchProvider search;
     TextStatsCounter stats;
     detail::TextEditingHistory field(&controller, [&](const TextEditingValue& value) { controller.setValue(value); });
-    search.updateKeyword(keyword, editor.text());
-    if (caseSensitive) search.toggleCaseSensitive(editor.text());
+    search.updateKeyword(keyword, editor.text().toString());
+    if (caseSensitive) search.toggleCaseSensitive(editor.text().toString());
     QObject::connect(&editor, &EditorProvider::textEdited, [&](const TextEdit& edit) {
         stats.apply(edit, editor.text());
         search.updateText(edit, editor.text(), 0);
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (undoTexts.size() > std::size_t(EditorProvider::maxUndoEntries)) undoTexts.pop_front();
             redoTexts.clear();
         }
-        lastText = value.text;
+        lastText = value.text.toString();
     });
     editor.setText(bytes.letters(bytes.next() % 24));
 
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 4: {  // a new value without a record of what changed
-                QString text = controller.text();
+                QString text = controller.text().toString();
                 text.replace(at, end - at, bytes.letters(bytes.next() % 3));
                 controller.setValue(TextEditingValue(text, TextSelection::collapsed(at)));
                 break;
@@ -174,9 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const bool undo = bytes.next() % 2 == 0;
                 std::deque<QString>& from = undo ? undoTexts : redoTexts;
                 std::deque<QString>& to = undo ? redoTexts : undoTexts;
-                QString expected = controller.text();
+                QString expected = controller.text().toString();
                 if (!from.empty()) {
-                    to.push_back(controller.text());
+                    to.push_back(controller.text().toString());
                     expected = from.back();
                     from.pop_back();
                 }
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 editor.replace({at, end}, bytes.letters(bytes.next() % 3));
                 break;
         }
-        const QString& text = editor.text();
+        const QString& text = editor.text().toString();
         require(stats.stats() == SearchService::getTextStats(text), "the statistics are those of the text");
         require(search.matches() == SearchService::findAll(text, keyword, caseSensitive),
                 "the matches are those of the text");

@@ -27,10 +27,16 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::start(const JournalHeader& header, const QString& text) {
+    // The string is shared with the caller, which changes its own copy only by
+    // making a new one (Qt's implicit sharing).
+    start(header, [text] { return text; });
+}
+
+void JournalWriter::start(const JournalHeader& header, std::function<QString()> text) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_pending.isEmpty()) m_firstPending = std::chrono::steady_clock::now();
-        m_pending.start = Start{header, text};
+        m_pending.start = Start{header, std::move(text)};
         m_pending.edits.clear();
         m_accepting = true;
         m_needsStart = false;
@@ -136,7 +142,7 @@ bool JournalWriter::writeStart(const Start& start) {
         return false;
     }
     ::flock(fd, LOCK_EX | LOCK_NB);
-    if (!writeAll(fd, RecoveryJournal::start(start.header, start.text)) || m_files.fdatasync(fd) != 0 ||
+    if (!writeAll(fd, RecoveryJournal::start(start.header, start.text())) || m_files.fdatasync(fd) != 0 ||
         m_files.rename(temporary.constData(), m_file.constData()) != 0) {
         const int error = errno;
         m_files.close(fd);

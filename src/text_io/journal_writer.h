@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -37,6 +38,10 @@ public:
     // Begins the journal again from the whole `text`; edits given before and
     // not yet written are dropped.
     void start(const JournalHeader& header, const QString& text);
+    // The same, with the whole text made by `text` on the writing thread: a
+    // book's text kept in pieces is put together there, not by the caller.
+    // `text` must be safe to call from another thread.
+    void start(const JournalHeader& header, std::function<QString()> text);
     // Appends an edit of the text last started or edited. Dropped when no
     // journal is started, or a write failed since.
     void append(JournalEdit edit);
@@ -57,11 +62,10 @@ public:
     QString lastError() const;
 
 private:
-    // The beginning of a journal. The text is shared with the caller, which
-    // changes its own copy only by making a new one (Qt's implicit sharing).
+    // The beginning of a journal, its text made when it is written.
     struct Start {
         JournalHeader header;
-        QString text;
+        std::function<QString()> text;
     };
     // What was given and is not yet written.
     struct Pending {

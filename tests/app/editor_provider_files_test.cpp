@@ -294,7 +294,7 @@ TEST_F(EditorProviderFilesTest, SaveThroughTheDialogMovesTheDocumentAndKeepsTheH
 TEST_F(EditorProviderFilesTest, AFileReadAsUtf16IsSavedInPlaceAsUtf8) {
     const QString path = m_dir.write("notes.txt", QByteArray("\xFF\xFE\x2E\x18\x41\x00", 6));
     ASSERT_TRUE(m_editor.openFilePath(path));
-    type(m_editor.text() + "B");
+    type((m_editor.text() + "B").toString());
     ASSERT_TRUE(m_editor.save());
     EXPECT_FALSE(m_dialogs->saveRequest);
     EXPECT_EQ(WorkFolder::read(path), QStringLiteral(u"\u182EAB").toUtf8());

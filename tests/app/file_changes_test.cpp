@@ -65,7 +65,7 @@ TEST_P(UnmodifiedDocumentTest, FollowsTheFileKeepingTheCaret) {
         rewrite(next);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor().text() == QString(next); }, kNoticeMs))
-        << editor().text().toStdString();
+        << editor().text().toString().toStdString();
     EXPECT_EQ(editor().controller()->selection(), TextSelection::collapsed(6));
     EXPECT_FALSE(editor().document().isModified);
     EXPECT_FALSE(editor().canUndo());
@@ -75,7 +75,7 @@ TEST_P(UnmodifiedDocumentTest, FollowsTheFileKeepingTheCaret) {
     // And again: the file that took the old one's place is watched too.
     rewrite("short");
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor().text() == QString("short"); }, kNoticeMs))
-        << editor().text().toStdString();
+        << editor().text().toString().toStdString();
     EXPECT_EQ(editor().controller()->selection(), TextSelection::collapsed(5));  // as near as the text allows
 }
 

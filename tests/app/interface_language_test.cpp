@@ -219,7 +219,7 @@ protected:
         ASSERT_TRUE(m_app->openPath(file("odd.txt", QByteArray("\xFF\xFE\x00\xD8", 4))));
         type(QStringLiteral("x"));
         m_app->search().showWithReplace();
-        m_app->search().updateKeyword(QStringLiteral("nowhere"), editor().text());
+        m_app->search().updateKeyword(QStringLiteral("nowhere"), editor().text().toString());
         // A failed save waits in the message bar.
         emit editor().saveFailed(kFailedSave);
         QApplication::processEvents();

@@ -68,7 +68,7 @@ TEST(LineStartsTest, RandomEditsKeepTheStarts) {
         QString inserted;
         for (int i = int(random() % 4); i > 0; --i) inserted += random() % 3 == 0 ? QChar(u'\n') : QChar(u'a');
         const TextEdit edit{at, text.mid(at, removed), inserted};
-        text = edit.applied(text);
+        text = edit.applied(text).toString();
         starts.apply(edit);
         expectPlaces(starts, text);
     }

@@ -58,7 +58,7 @@ protected:
         app.editor().controller()->setSelection(TextSelection::collapsed(10));
         typeText(&field(app), QString::fromUtf16(u"\u1820\u1821"));
         app.search().show();
-        app.search().updateKeyword(QStringLiteral("\u6587\u5B57"), app.editor().text());
+        app.search().updateKeyword(QStringLiteral("\u6587\u5B57"), app.editor().text().toString());
         ASSERT_TRUE(app.editor().save());
         field(app).repaint();
     }
@@ -87,7 +87,7 @@ TEST_F(LongDocumentTest, WorkDoneWhileTheDocumentIsLaidOutEndsAsWorkDoneAfterwar
     ASSERT_TRUE(finishLayout(*after));
 
     EXPECT_EQ(during->editor().text(), after->editor().text());
-    EXPECT_EQ(savedBytes(*during), after->editor().text().toUtf8());
+    EXPECT_EQ(savedBytes(*during), after->editor().text().toString().toUtf8());
     EXPECT_EQ(savedBytes(*during), savedBytes(*after));
     EXPECT_EQ(during->search().matches().size(), after->search().matches().size());
     const auto lines = [](SarnelApp& app) {

@@ -63,7 +63,7 @@ TEST_F(RecoveryTest, TheJournalHoldsTheTextAfterEveryKindOfEdit) {
         {"undo", [&] { editor().undo(); }},
         {"redo", [&] { editor().redo(); }},
         {"replaced all",
-         [&] { editor().setText(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D ") + editor().text()); }},
+         [&] { editor().setText(QStringLiteral(u"\u182A\u1822\u1834\u1822\u182D ") + editor().text().toString()); }},
         {"converted", [&] { editor().convertToMenksoft(); }},
         {"pasted in the middle",
          [&] {

@@ -274,7 +274,7 @@ TEST(SearchService, SearchingRandomMenksoftTextsAfterRandomEditsFindsWhatAFullSe
         const int at = int(random() % (text.size() + 1));
         const int removed = int(random() % (std::min<qsizetype>(8, text.size() - at) + 1));
         const TextEdit record{at, text.mid(at, removed), randomText(int(random() % 3))};
-        const QString after = record.applied(text);
+        const QString after = record.applied(text).toString();
         for (const QString& keyword : keywords) {
             const QList<SearchMatch> before = SearchService::findAll(text, keyword, false);
             ASSERT_EQ(SearchService::findAllAfterEdit(before, record, after, keyword, false),

@@ -79,11 +79,11 @@ TEST_F(StatusBarTest, CountsFollowAnEditInTheMiddle) {
 
     // A space typed inside the second word splits it.
     HighlightTextEditingController& controller = *m_editor.controller();
-    QString text = controller.text();
+    QString text = controller.text().toString();
     controller.setText(text.insert(5, QLatin1Char(' ')));
     EXPECT_EQ(m_bar.statsText(), QStringLiteral("字符: 8 词数: 4 行: 2"));
     // Deleting the line feed joins the last two words.
-    text = controller.text();
+    text = controller.text().toString();
     controller.setText(text.remove(text.indexOf(QLatin1Char('\n')), 1));
     EXPECT_EQ(m_bar.statsText(), QStringLiteral("字符: 8 词数: 3 行: 1"));
     EXPECT_EQ(m_bar.stats(), SearchService::getTextStats(controller.text()));

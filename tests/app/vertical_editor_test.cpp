@@ -132,8 +132,8 @@ protected:
     // The text runs of the read view with their styles in force.
     std::vector<std::pair<QString, TextStyle>> readRuns() {
         std::vector<std::pair<QString, TextStyle>> runs;
-        readSpan().visitTextNodes([&](const QString& text, const std::optional<TextStyle>& style) {
-            runs.emplace_back(text, style.value_or(TextStyle{}));
+        readSpan().visitTextNodes([&](const TextRope& text, const std::optional<TextStyle>& style) {
+            runs.emplace_back(text.toString(), style.value_or(TextStyle{}));
             return true;
         });
         return runs;

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "common/failing_file_system.h"
 #include "text_io/file_reading.h"
 #include "text_io/journal_writer.h"
@@ -83,6 +85,22 @@ TEST_F(JournalWriterTest, WritesTheLastCaretAfterTheEdits) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->caret, (JournalCaret{0, 0}));
     EXPECT_TRUE(read->complete);
+}
+
+// A start can leave the making of the whole text to the writing thread, so
+// that the caller hands over a book's text without putting it together.
+TEST_F(JournalWriterTest, MakesTheTextOfAStartOnItsOwnThread) {
+    JournalWriter writer(journal(), 10ms, m_files);
+    std::thread::id madeOn;
+    writer.start(kHeader, [&madeOn] {
+        madeOn = std::this_thread::get_id();
+        return QStringLiteral("made later");
+    });
+    writer.append({0, 4, "put"});
+    writer.flush();
+    EXPECT_EQ(onDisk(), "put later");
+    EXPECT_NE(madeOn, std::thread::id());
+    EXPECT_NE(madeOn, std::this_thread::get_id());
 }
 
 // Nothing needs a flush to reach the disk: the writer does it by itself.

@@ -32,8 +32,17 @@ protected:
         return sums;
     }
 
+    // An estimate standing in for a hard line of `length` code units.
+    std::shared_ptr<const LineTreeLeaf> estimateLeaf(int length) {
+        const QString text = QString(length - 1, QChar(0x1820)) + u'\n';
+        const StylePiece piece{length, styleId};
+        LineTreeLeaf::Blocks blocks{HardLine::estimate(text, std::span(&piece, 1), estimates)};
+        return std::make_shared<const LineTreeLeaf>(blocks, LineTreeLeaf::BlockPieces{StylePieces{piece}});
+    }
+
     TextRunCache cache;
     int styleId = cache.styles().intern(testStyle());
+    EstimateShapes estimates{cache.styles(), 10};
 };
 
 void expectSameSums(const LineTreeSums& a, const LineTreeSums& b) {
@@ -88,6 +97,38 @@ TEST_F(LineTreeTest, ReplacementsSumUpAndFindLikeATreeMadeAtOnce) {
     }
     EXPECT_FALSE(tree.atOffset(before.units));
     EXPECT_FALSE(tree.atIndex(int(leaves.size())));
+}
+
+// The estimates reaching into a stretch of the text are found in one walk,
+// as a look at every hard line finds them.
+TEST_F(LineTreeTest, EstimatesAreFoundWithinAStretchOfTheText) {
+    QRandomGenerator random(7);
+    std::vector<std::shared_ptr<const LineTreeLeaf>> leaves;
+    std::vector<std::pair<int, int>> extents;  // start and length of each hard line
+    int units = 0;
+    for (int i = 0; i < 200; ++i) {
+        leaves.push_back(random.bounded(3) == 0 ? leaf(1 + int(random.bounded(6))) : estimateLeaf(2 + int(random.bounded(30))));
+        extents.emplace_back(units, leaves.back()->length());
+        units += leaves.back()->length();
+    }
+    const LineTree tree(leaves, kHeight);
+    for (int probe = 0; probe < 100; ++probe) {
+        const int from = int(random.bounded(units + 20)) - 10;
+        const int to = probe == 0 ? units : from + int(random.bounded(80));
+        std::vector<std::pair<int, int>> expected;  // index and units before
+        for (int i = 0; i < int(leaves.size()); ++i) {
+            const auto [start, length] = extents[std::size_t(i)];
+            if (leaves[std::size_t(i)]->isEstimate() && start + length >= from && start <= to) {
+                expected.emplace_back(i, start);
+            }
+        }
+        std::vector<std::pair<int, int>> found;
+        tree.forEachEstimate(from, to, [&](int index, int unitsBefore, const LineTreeLeaf& leaf) {
+            EXPECT_EQ(&leaf, leaves[std::size_t(index)].get());
+            found.emplace_back(index, unitsBefore);
+        });
+        EXPECT_EQ(found, expected) << from << " " << to;
+    }
 }
 
 TEST_F(LineTreeTest, AnotherLineLengthFillsEveryHardLineAgain) {

@@ -182,10 +182,11 @@ TEST(LongParagraphLayout, EditsOfALongTextInOneStyleLayItOutAsAFreshBuildDoes) {
         SCOPED_TRACE(edit.name);
         const TextRange range = edit.range(text);
         const QString replacement = edit.byItself ? text.mid(range.start, range.end - range.start) : edit.replacement;
-        const TextEditingValue edited = TextEditingValue(text).replaced(range, replacement);
-        const std::optional<TextEdit> record = edited.editFrom(text);
-        text = edited.text;
-        if (record) painter.setEditedText(TextSpan(text, testStyle()), record->sharedEnds(text.size()));
+        const TextRope before = text;
+        const TextEditingValue edited = TextEditingValue(before).replaced(range, replacement);
+        const std::optional<TextEdit> record = edited.editFrom(before);
+        text = edited.text.toString();
+        if (record) painter.setEditedText(TextSpan(edited.text, testStyle()), record->sharedEnds(text.size()));
         if (++count % 3 == 0) continue;  // laid out with the next edit
         other.setText(TextSpan(longHardLine(2000 + count * 100), testStyle()));
         other.layout(0, kHeight);

@@ -259,12 +259,12 @@ TEST_F(EditableTextTest, AnEditDuringACompositionEndsItSoTheNextComposedTextKeep
     EXPECT_EQ(value().text, QStringLiteral("abcdefgh"));
     EXPECT_TRUE(value().composing.isCollapsed());
     sendInputMethodEvent(view.get(), QStringLiteral("y"), QString());
-    EXPECT_EQ(QString(value().text).remove(QLatin1Char('y')), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(QString(value().text.toString()).remove(QLatin1Char('y')), QStringLiteral("abcdefgh"));
 }
 
 TEST_F(EditableTextTest, OnChangedErrorsAreReportedAndTheValueStays) {
     int calls = 0;
-    view->setOnChanged([&](const QString&) {
+    view->setOnChanged([&](const TextRope&) {
         ++calls;
         throw std::runtime_error("listener failed");
     });

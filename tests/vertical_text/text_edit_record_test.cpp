@@ -13,7 +13,7 @@
 
 // Readable failures.
 void PrintTo(const TextEdit& edit, std::ostream* out) {
-    *out << "{" << edit.start << ", \"" << edit.removed.toStdString() << "\", \"" << edit.inserted.toStdString() << "\"}";
+    *out << "{" << edit.start << ", \"" << edit.removed << "\", \"" << edit.inserted << "\"}";
 }
 
 namespace {
@@ -86,7 +86,7 @@ TEST_F(EditRecordTest, EachChangeOfTheFieldIsAnnouncedAsWhatItReplaced) {
         EXPECT_EQ(records, c.expected);
         // The records, made in order, turn the text before into the text after.
         QString text = c.text;
-        for (const TextEdit& edit : records) text = edit.applied(text);
+        for (const TextEdit& edit : records) text = edit.applied(text).toString();
         EXPECT_EQ(text, value().text);
     }
 }

@@ -136,7 +136,7 @@ TEST_F(TextEditingHistoryTest, EveryUndoAndRedoPressChangesTheText) {
         {false, valueOf("xy")},   {false, valueOf("xyz")}, {false, valueOf("xyz")},
     };
     for (const auto& [undo, expected] : presses) {
-        const QString before = controller.text();
+        const QString before = controller.text().toString();
         undo ? history.undo() : history.redo();
         EXPECT_EQ(controller.value(), expected) << (undo ? "undo from " : "redo from ") << before.toStdString();
     }

@@ -3,10 +3,12 @@
 #include <QString>
 #include <optional>
 
+#include "vertical_text/base/text_rope.h"
+
 // The one open document: its text as last seen by the editor, where it lives
 // on disk, the encoding it was read in and whether it has unsaved changes.
 struct Document {
-    QString content;
+    TextRope content;
     std::optional<QString> filePath;
     QString encoding = QStringLiteral("UTF-8");
     bool isModified = false;

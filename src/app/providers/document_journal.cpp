@@ -45,7 +45,7 @@ void DocumentJournal::flush() {
 
 void DocumentJournal::onEdited(const TextEdit& edit) {
     if (!m_started) return;
-    m_writer.append({edit.start, edit.removedLength(), edit.inserted});
+    m_writer.append({edit.start, edit.removedLength(), edit.inserted.toString()});
     m_length += edit.lengthChange();
     m_replayCost += double(m_length - edit.start);
 }
@@ -75,7 +75,9 @@ void DocumentJournal::onCaretMoved() {
 
 void DocumentJournal::begin() {
     m_header = header();
-    m_writer.start(m_header, m_editor.text());
+    // The rope is put together on the writing thread: it never changes, and
+    // a book's would cost the first keystroke well over ten milliseconds here.
+    m_writer.start(m_header, [text = m_editor.text()] { return text.toString(); });
     m_started = true;
     m_length = m_editor.text().size();
     m_replayCost = 0;

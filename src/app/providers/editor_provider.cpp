@@ -21,7 +21,7 @@ EditorProvider::EditorProvider(QObject* parent)
     : QObject(parent),
       m_controller(new HighlightTextEditingController({}, this)),
       m_focusNode(new FocusNode(this)),
-      m_menksoftUnits(&menksoftCodeUnits, [this] { emit changed(); }),
+      m_menksoftUnits(qOverload<const TextRope&>(&menksoftCodeUnits), [this] { emit changed(); }),
       m_fileDialogs(std::make_unique<QtFileDialogService>()),
       m_share(std::make_unique<DesktopShareService>()),
       m_fileWatcher(new FileChangeWatcher(this)) {
@@ -32,10 +32,16 @@ EditorProvider::EditorProvider(QObject* parent)
 
 EditorProvider::~EditorProvider() = default;
 
-const QString& EditorProvider::text() const { return m_controller->text(); }
+const TextRope& EditorProvider::text() const { return m_controller->text(); }
 
 qsizetype EditorProvider::menksoftCodeUnits(QStringView text) {
     return std::count_if(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xE7FF; });
+}
+
+qsizetype EditorProvider::menksoftCodeUnits(const TextRope& text) {
+    qsizetype units = 0;
+    text.forEachChunk([&units](QStringView chunk, qsizetype) { units += menksoftCodeUnits(chunk); });
+    return units;
 }
 
 template <typename F>
@@ -46,11 +52,11 @@ void EditorProvider::quietly(F&& change) {
 }
 
 void EditorProvider::onEdited(const TextEdit& edit) {
-    const QString& text = m_controller->text();
+    const TextRope& text = m_controller->text();
     // The Menksoft count follows the edit. A whole text replaced is counted
     // afresh: a long one in the background, all but its start, which tells
     // at once whether a text in Menksoft code is one.
-    if (edit.start == 0 && edit.removedLength() == text.size() - edit.lengthChange()) {
+    if (edit.replacesAll(text.size())) {
         m_menksoftUnits.reset(edit.inserted, kMenksoftHeadLength);
     } else {
         m_menksoftUnits.add(menksoftCodeUnits(edit.inserted) - menksoftCodeUnits(edit.removed));
@@ -73,7 +79,8 @@ void EditorProvider::pushUndo(HistoryStep undo) {
 std::size_t EditorProvider::historyPatchBytes() const {
     std::size_t bytes = 0;
     for (const auto* stack : {&m_undoStack, &m_redoStack}) {
-        for (const HistoryStep& step : *stack) bytes += sizeof(HistoryStep) + std::size_t(step.inserted.capacity()) * sizeof(QChar);
+        // The texts the steps bring back, whose chunks other versions may share.
+        for (const HistoryStep& step : *stack) bytes += sizeof(HistoryStep) + std::size_t(step.inserted.size()) * sizeof(QChar);
     }
     return bytes;
 }
@@ -87,7 +94,7 @@ void EditorProvider::step(std::deque<HistoryStep>& from, std::deque<HistoryStep>
     const HistoryStep step = std::move(from.back());
     from.pop_back();
     const TextRange range{step.start, step.start + step.removedLength};
-    to.push_back({step.start, int(step.inserted.size()), range.textInside(m_controller->text())});
+    to.push_back({step.start, int(step.inserted.size()), m_controller->text().sliced(range.start, step.removedLength)});
     quietly([&] {
         // The caret goes where the text changed, after what came back, so that
         // typing goes on there and the view shows it.
@@ -100,7 +107,7 @@ void EditorProvider::step(std::deque<HistoryStep>& from, std::deque<HistoryStep>
     emit changed();
 }
 
-void EditorProvider::replaceText(TextRange range, const QString& replacement, int caret) {
+void EditorProvider::replaceText(TextRange range, const TextRope& replacement, int caret) {
     TextEditingValue value = m_controller->value().replaced(range, replacement);
     value.selection = TextSelection::collapsed(std::clamp(caret, 0, int(value.text.size())));
     value.composing = TextRange::empty();
@@ -112,7 +119,7 @@ void EditorProvider::setText(const QString& text) {
     replaceText({0, int(m_controller->text().size())}, text, m_controller->selection().baseOffset);
 }
 
-void EditorProvider::replace(TextRange range, const QString& replacement) {
+void EditorProvider::replace(TextRange range, const TextRope& replacement) {
     replaceText(range, replacement, m_controller->selection().baseOffset);
 }
 
@@ -133,7 +140,7 @@ void EditorProvider::newDocumentAt(const QString& path) {
 
 void EditorProvider::replaceDocument(Document document, const TextSelection& selection) {
     quietly([&] {
-        const QString content = document.content;
+        const TextRope content = document.content;
         m_document = std::move(document);
         m_controller->setValue(TextEditingValue(content, selection));
         m_undoStack.clear();
@@ -235,12 +242,12 @@ bool EditorProvider::save() {
     if (m_document.filePath && m_fileWatcher->hasChanged() && m_overwriteQuestion && !m_overwriteQuestion()) {
         return false;
     }
-    const QString written = text();
+    const QString written = text().toString();
     return finishSave(FileService(*m_fileDialogs, dialogFolder()).save(written, m_document.filePath), written);
 }
 
 bool EditorProvider::saveAs() {
-    const QString written = text();
+    const QString written = text().toString();
     return finishSave(FileService(*m_fileDialogs, dialogFolder()).saveAs(written), written);
 }
 
@@ -338,7 +345,7 @@ std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& styl
     const std::optional<QString> path = FileService(*m_fileDialogs, dialogFolder()).chooseExportPath(m_document.filePath);
     if (!path) return std::nullopt;
     useFolderOf(*path);
-    const QString written = text();
+    const QString written = text().toString();
     PageWriteResult result;
     run([&](PageProgress& progress) {
         result = PageExport::write(written, style, background, *path, setup, &progress);
@@ -351,7 +358,7 @@ std::optional<PageWriteResult> EditorProvider::exportPages(const TextStyle& styl
 }
 
 void EditorProvider::shareAsFile(std::function<void(ShareOutcome, const QString&)> done) {
-    const QString content = text();
+    const QString content = text().toString();
     if (content.isEmpty()) return;
     if (!done) done = [](ShareOutcome, const QString&) {};
     try {
@@ -375,9 +382,9 @@ void EditorProvider::shareAsFile(std::function<void(ShareOutcome, const QString&
 }
 
 void EditorProvider::convertToMenksoft() {
-    if (!text().isEmpty()) setText(toMenksoft(text()));
+    if (!text().isEmpty()) setText(toMenksoft(text().toString()));
 }
 
 void EditorProvider::convertToUnicode() {
-    if (!text().isEmpty()) setText(toUnicode(text()));
+    if (!text().isEmpty()) setText(toUnicode(text().toString()));
 }

@@ -52,7 +52,7 @@ public:
     FocusNode* focusNode() const { return m_focusNode; }
     const Document& document() const { return m_document; }
 
-    const QString& text() const;
+    const TextRope& text() const;
     QString displayTitle() const { return m_document.displayTitle(); }
     bool canUndo() const { return !m_undoStack.empty(); }
     bool canRedo() const { return !m_redoStack.empty(); }
@@ -82,7 +82,7 @@ public:
     void setText(const QString& text);
     // Replaces `range` of the text by `replacement` as one undo step, keeping
     // the caret where it was as far as the new text allows.
-    void replace(TextRange range, const QString& replacement);
+    void replace(TextRange range, const TextRope& replacement);
     void newDocument();
     // A new empty document that saves to `path` (a file named on the command
     // line that does not exist yet).
@@ -94,6 +94,8 @@ public:
 
     // How many code units of `text` lie in U+E000..U+E7FF, the Menksoft code.
     static qsizetype menksoftCodeUnits(QStringView text);
+    static qsizetype menksoftCodeUnits(const QString& text) { return menksoftCodeUnits(QStringView(text)); }
+    static qsizetype menksoftCodeUnits(const TextRope& text);
 
     // Opening, saving and sharing. Open replaces the document and empties the
     // history; a failed open changes nothing. Save keeps the history and clears
@@ -206,7 +208,7 @@ private:
     struct HistoryStep {
         int start = 0;
         int removedLength = 0;
-        QString inserted;
+        TextRope inserted;
     };
     // Runs `change` with the change handling quiet: the text's edits are
     // followed, but neither recorded in the history nor announced as
@@ -220,7 +222,7 @@ private:
     void step(std::deque<HistoryStep>& from, std::deque<HistoryStep>& to);
     // Replaces the text through the controller as one edit, the caret at
     // `caret` clamped to the new text.
-    void replaceText(TextRange range, const QString& replacement, int caret);
+    void replaceText(TextRange range, const TextRope& replacement, int caret);
     // Makes the file read the document, with `selection` in its text and
     // `notice` (a text marked for translation) in the status bar, unless
     // undecodable bytes need telling.

@@ -1,5 +1,28 @@
 #include "app/providers/highlight_text_editing_controller.h"
 
+HighlightTextEditingController::HighlightTextEditingController(TextRope text, QObject* parent)
+    : TextEditingController(std::move(text), parent) {
+    // Connected first, so that it runs before every other listener.
+    connect(this, &TextEditingController::edited, this, &HighlightTextEditingController::followEdit);
+}
+
+void HighlightTextEditingController::followEdit(const TextEdit& edit) {
+    if (m_matches.isEmpty()) return;
+    QList<SearchMatch> kept;
+    kept.reserve(m_matches.size());
+    int current = -1;
+    for (int i = 0; i < int(m_matches.size()); ++i) {
+        const SearchMatch& match = m_matches[i];
+        const bool after = match.start >= edit.removedEnd();
+        if (!after && match.end > edit.start) continue;
+        if (i == m_currentIndex) current = int(kept.size());
+        const int shift = after ? edit.lengthChange() : 0;
+        kept.append({match.start + shift, match.end + shift});
+    }
+    m_matches = std::move(kept);
+    m_currentIndex = current;
+}
+
 void HighlightTextEditingController::updateMatches(const QList<SearchMatch>& matches, int currentIndex) {
     m_matches = matches;
     m_currentIndex = currentIndex;
@@ -32,7 +55,7 @@ TextSpan HighlightTextEditingController::buildTextSpan(const std::optional<TextS
     return highlightedSpan(text(), m_matches, m_currentIndex, style, matchStyle, currentStyle);
 }
 
-TextSpan HighlightTextEditingController::highlightedSpan(const QString& text, const QList<SearchMatch>& matches,
+TextSpan HighlightTextEditingController::highlightedSpan(const TextRope& text, const QList<SearchMatch>& matches,
                                                          int currentIndex, const std::optional<TextStyle>& style,
                                                          const TextStyle& matchStyle,
                                                          const TextStyle& currentStyle) {
@@ -42,10 +65,11 @@ TextSpan HighlightTextEditingController::highlightedSpan(const QString& text, co
     for (int i = 0; i < matches.size(); ++i) {
         const SearchMatch& m = matches[i];
         if (m.start > n || m.end > n || m.start < p) continue;
-        if (p < m.start) runs.emplace_back(text.mid(p, m.start - p), style);
-        runs.emplace_back(text.mid(m.start, m.end - m.start), i == currentIndex ? currentStyle : matchStyle);
+        // Pieces of the text itself, shared.
+        if (p < m.start) runs.emplace_back(text.sliced(p, m.start - p), style);
+        runs.emplace_back(text.sliced(m.start, m.end - m.start), i == currentIndex ? currentStyle : matchStyle);
         p = m.end;
     }
-    if (p < n) runs.emplace_back(text.mid(p), style);
+    if (p < n) runs.emplace_back(text.sliced(p), style);
     return TextSpan(style, std::move(runs));
 }

@@ -12,7 +12,7 @@
 class HighlightTextEditingController : public TextEditingController {
     Q_OBJECT
 public:
-    using TextEditingController::TextEditingController;
+    explicit HighlightTextEditingController(TextRope text = {}, QObject* parent = nullptr);
 
     const QList<SearchMatch>& matches() const { return m_matches; }
     int currentIndex() const { return m_currentIndex; }
@@ -30,11 +30,18 @@ public:
     // The runs of `text` with every match painted: the current one in
     // `currentStyle`, the others in `matchStyle`, the rest in `style`. Matches
     // beyond the text or overlapping the one before are skipped.
-    static TextSpan highlightedSpan(const QString& text, const QList<SearchMatch>& matches, int currentIndex,
+    static TextSpan highlightedSpan(const TextRope& text, const QList<SearchMatch>& matches, int currentIndex,
                                     const std::optional<TextStyle>& style, const TextStyle& matchStyle,
                                     const TextStyle& currentStyle);
 
 private:
+    // Moves the matches with an edit of the text, before anyone else hears of
+    // it: those before it stay, those after it move, those it touched go (the
+    // search finds them again). So the text is laid out and painted once per
+    // edit, with the highlights in their places, and the search's matches
+    // after the edit are most often these.
+    void followEdit(const TextEdit& edit);
+
     QList<SearchMatch> m_matches;
     int m_currentIndex = -1;
     QColor m_highlightColor = QColor::fromRgba(0x66FFEB3B);

@@ -38,7 +38,7 @@ void SearchProvider::showWithReplace() {
 void SearchProvider::hide() {
     m_isVisible = false;
     m_matches = {};
-    m_searchedText = QString();
+    m_replacedText = QString();
     m_currentIndex = -1;
     m_keyword.clear();
     m_replacement.clear();
@@ -60,11 +60,11 @@ void SearchProvider::updateKeyword(const QString& keyword, const QString& text) 
     performSearch(text);
 }
 
-void SearchProvider::updateText(const TextEdit& edit, const QString& text, int caretOffset) {
+void SearchProvider::updateText(const TextEdit& edit, const TextRope& text, int caretOffset) {
     if (m_keyword.isEmpty()) return;
     // A replacement made here was searched already.
-    if (isSameString(text, m_searchedText)) return;
-    setMatches(text, SearchService::findAllAfterEdit(m_matches, edit, text, m_keyword, m_caseSensitive));
+    if (text.isMadeFrom(std::exchange(m_replacedText, QString()))) return;
+    setMatches(SearchService::findAllAfterEdit(m_matches, edit, text, m_keyword, m_caseSensitive));
     const auto after = std::find_if(m_matches.cbegin(), m_matches.cend(),
                                     [caretOffset](const SearchMatch& m) { return m.end > caretOffset; });
     m_currentIndex = m_matches.isEmpty() ? -1 : after == m_matches.cend() ? 0 : int(after - m_matches.cbegin());
@@ -72,14 +72,10 @@ void SearchProvider::updateText(const TextEdit& edit, const QString& text, int c
 }
 
 void SearchProvider::performSearch(const QString& text) {
-    setMatches(text, SearchService::findAll(text, m_keyword, m_caseSensitive));
+    setMatches(SearchService::findAll(text, m_keyword, m_caseSensitive));
+    m_replacedText = QString();
     m_currentIndex = m_matches.isEmpty() ? -1 : 0;
     emit changed();
-}
-
-void SearchProvider::setMatches(const QString& text, QList<SearchMatch> matches) {
-    m_matches = std::move(matches);
-    m_searchedText = text;
 }
 
 void SearchProvider::nextMatch() {
@@ -101,7 +97,8 @@ std::optional<QString> SearchProvider::replaceCurrent(const QString& text) {
     // Stored offsets may no longer fit a text that was edited since the search.
     if (match.end > text.size()) return std::nullopt;
     const QString result = SearchService::replaceSingle(text, match, m_replacement);
-    setMatches(result, SearchService::findAll(result, m_keyword, m_caseSensitive));
+    setMatches(SearchService::findAll(result, m_keyword, m_caseSensitive));
+    m_replacedText = result;
     if (m_currentIndex >= m_matches.size()) m_currentIndex = m_matches.isEmpty() ? -1 : 0;
     emit changed();
     return result;
@@ -111,7 +108,7 @@ std::optional<ReplaceResult> SearchProvider::replaceAllMatches(const QString& te
     if (m_keyword.isEmpty()) return std::nullopt;
     ReplaceResult result = SearchService::replaceAll(text, m_keyword, m_replacement, m_caseSensitive);
     m_matches = {};
-    m_searchedText = QString();
+    m_replacedText = QString();
     m_currentIndex = -1;
     emit changed();
     return result;

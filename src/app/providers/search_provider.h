@@ -46,7 +46,7 @@ public:
     // provider made itself (replaceCurrent) is skipped. The current match
     // becomes the first one that ends after `caretOffset`, or the first of
     // all when none does.
-    void updateText(const TextEdit& edit, const QString& text, int caretOffset);
+    void updateText(const TextEdit& edit, const TextRope& text, int caretOffset);
     void updateReplacement(const QString& replacement) { m_replacement = replacement; }
     void nextMatch();
     void previousMatch();
@@ -60,15 +60,15 @@ signals:
 
 private:
     void performSearch(const QString& text);
-    void setMatches(const QString& text, QList<SearchMatch> matches);
+    void setMatches(QList<SearchMatch> matches) { m_matches = std::move(matches); }
 
     QString m_keyword;
     QString m_replacement;
     QList<SearchMatch> m_matches;
     int m_currentIndex = -1;
-    // The text the matches were found in (a shared copy), to tell the text
-    // of a replacement made here from an edit to follow.
-    QString m_searchedText;
+    // The text a replacement made here gave, searched already: the edit that
+    // puts it into the document is not followed again.
+    QString m_replacedText;
     bool m_caseSensitive = false;
     bool m_isVisible = false;
     bool m_isReplaceMode = false;

@@ -254,7 +254,7 @@ void AppCommands::print() {
     QPrinter* printer = m_printer->choosePrinter(m_editor.document().fileName());
     if (!printer) return;
     // The pages are drawn from the text as it is now, whatever happens to it meanwhile.
-    const QString text = m_editor.text();
+    const QString text = m_editor.text().toString();
     const TextStyle style = paperTextStyle();
     PageWriteResult result;
     m_dialogs->runWithPageProgress(tr("打印"), tr("正在打印第 %1 页，共 %2 页"), [&](PageProgress& progress) {
@@ -270,7 +270,7 @@ void AppCommands::print() {
 }
 
 void AppCommands::printPreview() {
-    m_printer->preview(m_editor.text(), paperTextStyle(), m_editor.document().fileName());
+    m_printer->preview(m_editor.text().toString(), paperTextStyle(), m_editor.document().fileName());
 }
 
 // ---- The table

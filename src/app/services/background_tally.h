@@ -2,6 +2,8 @@
 
 #include <QFutureWatcher>
 #include <QString>
+
+#include "vertical_text/base/text_rope.h"
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 #include <memory>
@@ -16,7 +18,7 @@ class BackgroundTally {
 public:
     // Texts longer than this are counted in the background.
     static constexpr qsizetype kBackgroundLength = 262144;
-    using Count = Tally (*)(QStringView text);
+    using Count = Tally (*)(const TextRope& text);
 
     // `count` counts a whole text (it runs on another thread: a plain
     // function); `counted` is told on this thread when a count came in.
@@ -26,7 +28,7 @@ public:
 
     // Counts `text` afresh: at once when short, else `head` code units of it
     // at once (0 for a tally that cannot be cut) and the rest in the background.
-    void reset(const QString& text, qsizetype head = 0) {
+    void reset(const TextRope& text, qsizetype head = 0) {
         // A count still running is of no use any more; it holds its own copy
         // of its text and goes on alone.
         m_watcher.reset();
@@ -36,7 +38,7 @@ public:
             return;
         }
         head = std::min(head, text.size());
-        m_tally = head > 0 ? m_count(QStringView(text).first(head)) : Tally{};
+        m_tally = head > 0 ? m_count(text.sliced(0, head)) : Tally{};
         m_watcher = std::make_unique<QFutureWatcher<Tally>>();
         QObject::connect(m_watcher.get(), &QFutureWatcher<Tally>::finished, m_watcher.get(), [this] {
             m_tally = m_tally + m_watcher->result() + m_pending;
@@ -45,7 +47,7 @@ public:
             if (m_counted) m_counted();
         });
         const Count count = m_count;
-        m_watcher->setFuture(QtConcurrent::run([count, text, head] { return count(QStringView(text).sliced(head)); }));
+        m_watcher->setFuture(QtConcurrent::run([count, rest = text.sliced(head)] { return count(rest); }));
     }
     // Adds what an edit changed.
     void add(const Tally& change) {

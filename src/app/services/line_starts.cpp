@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-void LineStarts::reset(QStringView text) {
+void LineStarts::reset(const TextRope& text) {
     m_starts.assign(1, 0);
-    apply({0, QString(), text.toString()});
-    m_length = int(text.size());
+    m_length = 0;
+    apply({0, TextRope(), text});
 }
 
 void LineStarts::apply(const TextEdit& edit) {
@@ -14,9 +14,11 @@ void LineStarts::apply(const TextEdit& edit) {
     const auto last = std::upper_bound(first, m_starts.end(), edit.removedEnd());
     for (auto it = last; it != m_starts.end(); ++it) *it += edit.lengthChange();
     std::vector<int> added;
-    for (qsizetype i = 0; i < edit.inserted.size(); ++i) {
-        if (edit.inserted.at(i) == u'\n') added.push_back(edit.start + int(i) + 1);
-    }
+    edit.inserted.forEachChunk([&](QStringView chunk, qsizetype offset) {
+        for (qsizetype i = chunk.indexOf(u'\n'); i >= 0; i = chunk.indexOf(u'\n', i + 1)) {
+            added.push_back(edit.start + int(offset + i) + 1);
+        }
+    });
     m_starts.insert(m_starts.erase(first, last), added.begin(), added.end());
     m_length += edit.lengthChange();
 }

@@ -18,7 +18,7 @@ public:
     };
 
     // Finds the starts of `text` afresh.
-    void reset(QStringView text);
+    void reset(const TextRope& text);
     // Follows `edit`, made to the text followed so far.
     void apply(const TextEdit& edit);
     // The place of `offset` (kept within the text followed).

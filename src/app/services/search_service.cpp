@@ -55,13 +55,15 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
     return merged(matches, menksoft.findAll(text));
 }
 
-QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const QString& text,
+QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const TextRope& text,
                                     const QString& keyword, bool caseSensitive) {
     if (keyword.isEmpty() || text.isEmpty()) return {};
     // Matches in Menksoft words are searched again around the words the edit
     // changed, the others around the changed units. A match outside the edit
     // holds the same units in both texts; one that touches it is found again.
     const MenksoftKeyword menksoft(keyword, caseSensitive);
+    // The Menksoft words are read over the whole text.
+    const QString* whole = menksoft.isSearched() ? &text.toString() : nullptr;
     QList<SearchMatch> oldPlain;
     QList<SearchMatch> oldMenksoft;
     if (menksoft.isSearched()) {
@@ -70,7 +72,7 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
             if (!afterEdit && match.end > edit.start) continue;
             const int shift = afterEdit ? edit.lengthChange() : 0;
             const SearchMatch now{match.start + shift, match.end + shift};
-            (MenksoftKeyword::isInMenksoftWords(text, now) ? oldMenksoft : oldPlain).append(match);
+            (MenksoftKeyword::isInMenksoftWords(*whole, now) ? oldMenksoft : oldPlain).append(match);
         }
     } else {
         oldPlain = oldMatches;
@@ -98,7 +100,7 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
     // The window starts one unit early and ends one unit late, for the same reason.
     const qsizetype windowEnd = std::min(text.size(), tailStart + length);
     const qsizetype windowStart = std::max<qsizetype>(0, from - 1);
-    const QStringView window = QStringView(text).mid(windowStart, windowEnd - windowStart);
+    const QString window = text.mid(windowStart, windowEnd - windowStart);
     QList<SearchMatch> changed;
     appendMatches(changed, matcher, window, from - windowStart, tailStart - windowStart, length);
     for (const SearchMatch& m : changed) matches.append({m.start + int(windowStart), m.end + int(windowStart)});
@@ -107,7 +109,7 @@ QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const 
         if (old->start >= oldTailStart) matches.append({old->start + shift, old->end + shift});
     }
     if (!menksoft.isSearched()) return matches;
-    return merged(matches, menksoft.findAllAfterEdit(oldMenksoft, edit, text));
+    return merged(matches, menksoft.findAllAfterEdit(oldMenksoft, edit, *whole));
 }
 
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement) {
@@ -179,10 +181,10 @@ bool isStatsWhitespace(QChar c) {
     }
 }
 
-TextStats getTextStats(QStringView text) {
-    TextStats stats;
-    stats.totalLength = int(text.size());
-    bool inWord = false;
+namespace {
+
+// Counts `text` into `stats`, a word already begun before it when `inWord`.
+void countInto(QStringView text, TextStats& stats, bool& inWord) {
     for (QChar c : text) {
         if (isStatsWhitespace(c)) {
             if (c == u'\n') ++stats.lineCount;
@@ -193,6 +195,23 @@ TextStats getTextStats(QStringView text) {
             inWord = true;
         }
     }
+}
+
+}  // namespace
+
+TextStats getTextStats(QStringView text) {
+    TextStats stats;
+    stats.totalLength = int(text.size());
+    bool inWord = false;
+    countInto(text, stats, inWord);
+    return stats;
+}
+
+TextStats getTextStats(const TextRope& text) {
+    TextStats stats;
+    stats.totalLength = int(text.size());
+    bool inWord = false;
+    text.forEachChunk([&](QStringView chunk, qsizetype) { countInto(chunk, stats, inWord); });
     return stats;
 }
 

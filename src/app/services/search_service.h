@@ -22,7 +22,7 @@ QList<SearchMatch> findAll(const QString& text, const QString& keyword, bool cas
 // `edit` turned into `text`: only around the edit is searched again, and the
 // matches before it are kept, those after it moved by the change of length.
 // The result equals findAll(text, keyword, caseSensitive).
-QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const QString& text,
+QList<SearchMatch> findAllAfterEdit(const QList<SearchMatch>& oldMatches, const TextEdit& edit, const TextRope& text,
                                     const QString& keyword, bool caseSensitive);
 QString replaceSingle(const QString& text, const SearchMatch& match, const QString& replacement);
 // Replaces the matches from the left, skipping any that overlap a replaced
@@ -38,5 +38,8 @@ ReplaceResult replaceMatches(const QString& text, const QList<SearchMatch>& matc
 // Whether `c` separates words in the statistics: tab, line feed, carriage return, space.
 bool isStatsWhitespace(QChar c);
 TextStats getTextStats(QStringView text);
+inline TextStats getTextStats(const QString& text) { return getTextStats(QStringView(text)); }
+// The same for a text held in a rope, chunk by chunk.
+TextStats getTextStats(const TextRope& text);
 
 }  // namespace SearchService

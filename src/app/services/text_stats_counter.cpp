@@ -2,28 +2,25 @@
 
 #include "app/services/search_service.h"
 
+#include <optional>
+
 namespace {
 
-// 1 when a word ending `before` goes on at the start of `after`: both sides
-// are not empty and meet without whitespace.
-int joins(QStringView before, QStringView after) {
-    return !before.isEmpty() && !after.isEmpty() && !SearchService::isStatsWhitespace(before.back()) &&
-                   !SearchService::isStatsWhitespace(after.front())
+// 1 when a word ending in `before` goes on at `after`: both are there and neither is whitespace.
+int joins(std::optional<QChar> before, std::optional<QChar> after) {
+    return before && after && !SearchService::isStatsWhitespace(*before) && !SearchService::isStatsWhitespace(*after)
                ? 1
                : 0;
 }
 
-// The words that run across the seams of head + middle + tail, where only
-// the first unit of `tail` is looked at.
-int seams(QStringView head, QStringView middle, QStringView tail) {
-    return joins(head, middle.isEmpty() ? tail : middle) + joins(middle, tail);
-}
+std::optional<QChar> firstOf(const TextRope& text) { return text.isEmpty() ? std::nullopt : std::optional(text.front()); }
+std::optional<QChar> lastOf(const TextRope& text) { return text.isEmpty() ? std::nullopt : std::optional(text.back()); }
 
 }  // namespace
 
 TextStatsCounter::TextStatsCounter(std::function<void()> counted) : m_tally(&tallyOf, std::move(counted)) {}
 
-TextStatsCounter::Tally TextStatsCounter::tallyOf(QStringView text) {
+TextStatsCounter::Tally TextStatsCounter::tallyOf(const TextRope& text) {
     const TextStats stats = SearchService::getTextStats(text);
     return {stats.totalLength, stats.characterCount, stats.wordCount, stats.lineCount - 1};
 }
@@ -33,24 +30,29 @@ TextStats TextStatsCounter::stats() const {
     return {tally.length, tally.characters, tally.words, tally.lineFeeds + 1};
 }
 
-TextStats TextStatsCounter::reset(const QString& text) {
+TextStats TextStatsCounter::reset(const TextRope& text) {
     m_tally.reset(text);
     return stats();
 }
 
-TextStats TextStatsCounter::apply(const TextEdit& edit, QStringView textAfter) {
+TextStats TextStatsCounter::apply(const TextEdit& edit, const TextRope& textAfter) {
     // A whole text replaced is counted on its own.
-    const qsizetype lengthBefore = textAfter.size() - edit.lengthChange();
-    if (edit.start == 0 && edit.removedLength() == lengthBefore) return reset(edit.inserted);
-    // The text is head + removed + tail before and head + inserted + tail now.
-    const QStringView head = textAfter.first(edit.start);
-    const QStringView tail = textAfter.sliced(edit.insertedEnd());
+    if (edit.replacesAll(textAfter.size())) return reset(edit.inserted);
+    // The text is head + removed + tail before and head + inserted + tail
+    // now; of head and tail only the units next to the edit matter.
+    const std::optional<QChar> head = edit.start > 0 ? std::optional(textAfter.at(edit.start - 1)) : std::nullopt;
+    const std::optional<QChar> tail =
+        edit.insertedEnd() < textAfter.size() ? std::optional(textAfter.at(edit.insertedEnd())) : std::nullopt;
+    // The words that run across the seams of head + middle + tail.
+    const auto seams = [&](const TextRope& middle) {
+        return joins(head, middle.isEmpty() ? tail : firstOf(middle)) + joins(lastOf(middle), tail);
+    };
     const Tally removed = tallyOf(edit.removed);
     const Tally added = tallyOf(edit.inserted);
     // Words of a joined text: the words of its parts less one for every word
     // that runs across a seam.
     m_tally.add({added.length - removed.length, added.characters - removed.characters,
-                 added.words - removed.words + seams(head, edit.removed, tail) - seams(head, edit.inserted, tail),
+                 added.words - removed.words + seams(edit.removed) - seams(edit.inserted),
                  added.lineFeeds - removed.lineFeeds});
     return stats();
 }

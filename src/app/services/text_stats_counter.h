@@ -18,9 +18,9 @@ public:
     explicit TextStatsCounter(std::function<void()> counted = {});
 
     // Counts `text` afresh.
-    TextStats reset(const QString& text);
+    TextStats reset(const TextRope& text);
     // Follows `edit`, which made `textAfter` out of the text counted so far.
-    TextStats apply(const TextEdit& edit, QStringView textAfter);
+    TextStats apply(const TextEdit& edit, const TextRope& textAfter);
     // The statistics; while isCounting(), only partly known.
     TextStats stats() const;
     bool isCounting() const { return m_tally.isCounting(); }
@@ -37,7 +37,7 @@ private:
                     lineFeeds + other.lineFeeds};
         }
     };
-    static Tally tallyOf(QStringView text);
+    static Tally tallyOf(const TextRope& text);
 
     BackgroundTally<Tally> m_tally;
 };

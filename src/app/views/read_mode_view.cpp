@@ -43,7 +43,7 @@ ReadModeView::ReadModeView(QWidget* parent)
     new TextSelectionGestureDetector(m_text, std::move(callbacks));
 }
 
-void ReadModeView::setContent(const QString& text, const TextStyle& style, const QList<SearchMatch>& matches,
+void ReadModeView::setContent(const TextRope& text, const TextStyle& style, const QList<SearchMatch>& matches,
                               int currentIndex, Brightness brightness) {
     // Lay out at the height the text will have, not at whatever it had before.
     const int lineLength = std::max(0, viewport()->height() - 2 * kInset);
@@ -108,7 +108,7 @@ void ReadModeView::scrollToOffset(int offset) {
 
 // ---- Selection
 
-const QString& ReadModeView::plainText() const { return m_text->renderParagraph().textPainter().plainText(); }
+const TextRope& ReadModeView::plainText() const { return m_text->renderParagraph().textPainter().plainText(); }
 
 void ReadModeView::select(TextSelection selection) {
     m_selection = selection;

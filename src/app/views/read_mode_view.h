@@ -36,7 +36,7 @@ public:
 
     // Shows `text` in `style`, with `matches` painted in the colours of the
     // theme of `brightness` (the one at `currentIndex` more strongly).
-    void setContent(const QString& text, const TextStyle& style, const QList<SearchMatch>& matches, int currentIndex,
+    void setContent(const TextRope& text, const TextStyle& style, const QList<SearchMatch>& matches, int currentIndex,
                     Brightness brightness);
     // Lays the text out from the measurements in `cache` (the editor field's),
     // so that switching a book to read mode measures nothing again.
@@ -64,7 +64,7 @@ protected:
 
 private:
     void layoutText();
-    const QString& plainText() const;
+    const TextRope& plainText() const;
     // Selects and offers the selection as the primary selection.
     void select(TextSelection selection);
     void showSelection();

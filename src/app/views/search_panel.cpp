@@ -206,13 +206,13 @@ SearchPanel::SearchPanel(SearchProvider& search, EditorProvider& editor, QWidget
     column->addLayout(row, 1);
     column->addWidget(m_replaceButtons);
 
-    m_keywordField->setOnChanged([this](const QString& keyword) {
+    m_keywordField->setOnChanged([this](const TextRope& keyword) {
         if (m_closing) return;
-        m_search.updateKeyword(keyword, m_editor.text());
+        m_search.updateKeyword(keyword.toString(), m_editor.text().toString());
         goToCurrentMatch();
     });
-    m_replacementField->setOnChanged([this](const QString& replacement) {
-        if (!m_closing) m_search.updateReplacement(replacement);
+    m_replacementField->setOnChanged([this](const TextRope& replacement) {
+        if (!m_closing) m_search.updateReplacement(replacement.toString());
     });
     connect(m_previousButton, &QToolButton::clicked, this, &SearchPanel::previousMatch);
     connect(m_nextButton, &QToolButton::clicked, this, &SearchPanel::nextMatch);
@@ -373,7 +373,7 @@ void SearchPanel::onOpened() {
     // Only when the panel opens (or Control+F asks again), not after every
     // change of the document, so that typing in the editor keeps its keyboard.
     m_keywordFocus->requestFocus();
-    if (m_keywordController->text() != m_search.keyword()) {
+    if (!(m_keywordController->text() == m_search.keyword())) {
         // A keyword given with the opening (find in a context menu) shows here.
         m_keywordController->setText(m_search.keyword());
     } else if (const TextSelection selection = m_editor.controller()->selection(); selection.isValid()) {
@@ -381,7 +381,7 @@ void SearchPanel::onOpened() {
         const QString selected = selection.range().textInside(m_editor.text());
         if (SearchProvider::isKeywordSelection(selected)) {
             m_keywordController->setText(selected);
-            m_search.updateKeyword(selected, m_editor.text());
+            m_search.updateKeyword(selected, m_editor.text().toString());
         }
     }
     const int length = int(m_keywordController->text().size());
@@ -406,19 +406,19 @@ void SearchPanel::nextMatch() {
 }
 
 void SearchPanel::toggleCaseSensitive() {
-    m_search.toggleCaseSensitive(m_editor.text());
+    m_search.toggleCaseSensitive(m_editor.text().toString());
     goToCurrentMatch();
 }
 
 void SearchPanel::replaceCurrent() {
-    const std::optional<QString> text = m_search.replaceCurrent(m_editor.text());
+    const std::optional<QString> text = m_search.replaceCurrent(m_editor.text().toString());
     if (!text) return;
     m_editor.setText(*text);
     goToCurrentMatch();
 }
 
 void SearchPanel::replaceAll() {
-    const std::optional<ReplaceResult> result = m_search.replaceAllMatches(m_editor.text());
+    const std::optional<ReplaceResult> result = m_search.replaceAllMatches(m_editor.text().toString());
     if (!result) return;
     m_editor.setText(result->text);
     emit messageRequested(tr("已替换 %n 处", nullptr, result->count));

@@ -170,7 +170,7 @@ void VerticalEditor::addFindItem(QMenu& menu, const QString& selected) {
     const QString keyword = SearchProvider::isKeywordSelection(selected) ? selected : QString();
     onCommandChosen(&menu, this, [this, keyword](const QString& id) {
         if (id != QLatin1String("find")) return;
-        if (!keyword.isEmpty()) m_search.updateKeyword(keyword, m_editor.text());
+        if (!keyword.isEmpty()) m_search.updateKeyword(keyword, m_editor.text().toString());
         m_commands->run(id);
     });
 }

@@ -3,6 +3,10 @@
 #include <QThread>
 #include <iterator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "vertical_text/base/hard_line.h"
 
 namespace {
@@ -14,10 +18,22 @@ constexpr qsizetype kHandOverLength = 65536;
 // How often the owning thread takes in what the workers finished.
 constexpr int kDeliveryIntervalMs = 300;
 
+// Gives the pages that freed memory left wholly unused back to the system.
+// Shaping a book frees far more than it keeps, in small pieces between the
+// shapes it keeps, and the C library returns only the free end of a heap on
+// its own: without this the resident size would follow what the workers
+// once used rather than what the document holds. A trim takes a millisecond
+// or two, once per delivery.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 BackgroundMeasurer::BackgroundMeasurer(Deliver deliver) : m_deliver(std::move(deliver)) {
-    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    m_pool.setMaxThreadCount(measuringThreadCount());
     // Drawing and typing on the owning thread come first.
     m_pool.setThreadPriority(QThread::LowPriority);
     m_timer.setInterval(kDeliveryIntervalMs);
@@ -100,9 +116,9 @@ void BackgroundMeasurer::work() {
             m_jobs.erase(next);
         }
         try {
-            finished.push_back({std::move(job.key), std::make_shared<const HardLine>(
-                                                        QStringView(job.text).mid(job.start, job.length),
-                                                        job.pieces, measurer)});
+            QString copy;
+            const QStringView text = job.text.stretch(job.start, job.length, copy);
+            finished.push_back({std::move(job.key), std::make_shared<const HardLine>(text, job.pieces, measurer)});
         } catch (...) {
             // Left as its estimate: a failed measurement only costs exactness.
         }
@@ -139,4 +155,5 @@ void BackgroundMeasurer::deliverFinished() {
     if (finished.empty() && !(idle && m_working)) return;
     m_working = !idle;
     m_deliver(std::move(finished), std::move(measured));
+    releaseFreedMemory();
 }

@@ -34,7 +34,7 @@ public:
     // A hard line to measure: its cache key and its stretch of a whole text.
     struct Job {
         detail::HardLineKey key;
-        QString text;  // the whole text the hard line is part of, shared
+        TextRope text;  // the whole text the hard line is part of, shared
         qsizetype start = 0;
         qsizetype length = 0;
         std::vector<StylePiece> pieces;

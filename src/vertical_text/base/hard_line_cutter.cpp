@@ -1,6 +1,7 @@
 #include "vertical_text/base/hard_line_cutter.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
@@ -25,6 +26,37 @@ StylePieces clippedPieces(std::span<const StylePiece> pieces, qsizetype from, qs
     return result;
 }
 
+// Whether the stretches `a` and `b` style the first (`fromEnd`: the last)
+// `length` code units of the texts they cover alike.
+bool styleAlike(std::span<const HardLineCutter::Stretch> a, std::span<const HardLineCutter::Stretch> b,
+                qsizetype length, bool fromEnd) {
+    const auto at = [fromEnd](std::span<const HardLineCutter::Stretch> s, std::size_t k) -> const auto& {
+        return fromEnd ? s[s.size() - 1 - k] : s[k];
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    qsizetype inA = 0;  // code units of a's stretch i compared so far, and of b's j
+    qsizetype inB = 0;
+    for (qsizetype compared = 0; compared < length;) {
+        while (i < a.size() && at(a, i).length == 0) ++i;
+        while (j < b.size() && at(b, j).length == 0) ++j;
+        if (i == a.size() || j == b.size() || at(a, i).styleId != at(b, j).styleId) return false;
+        const qsizetype step = std::min({at(a, i).length - inA, at(b, j).length - inB, length - compared});
+        compared += step;
+        inA += step;
+        inB += step;
+        if (inA == at(a, i).length) {
+            ++i;
+            inA = 0;
+        }
+        if (inB == at(b, j).length) {
+            ++j;
+            inB = 0;
+        }
+    }
+    return true;
+}
+
 // Where hard line `index` of `tree` starts; the text's end after the last.
 qsizetype startOf(const LineTree& tree, int index) {
     const LineTree::Found found = tree.atIndex(index);
@@ -33,7 +65,7 @@ qsizetype startOf(const LineTree& tree, int index) {
 
 }  // namespace
 
-HardLineCutter::HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+HardLineCutter::HardLineCutter(TextRunCache& cache, const TextRope& text, std::optional<qsizetype> progressiveFocus,
                                std::optional<Earlier> earlier)
     : m_cache(cache), m_text(text), m_focus(progressiveFocus), m_earlier(std::move(earlier)) {
     if (m_earlier) {
@@ -77,7 +109,8 @@ void HardLineCutter::addBlock(qsizetype start, qsizetype end, StylePieces pieces
 void HardLineCutter::finishHardLine() {
     if (m_linePieces.empty()) return;
     m_lines.push_back({{}, {}, m_lineStart});
-    const QStringView line = QStringView(m_text).mid(m_lineStart, m_lineEnd - m_lineStart);
+    // Only a hard line cut anew is copied out, for the line breaker.
+    const QString line = m_text.mid(m_lineStart, m_lineEnd - m_lineStart);
     qsizetype from = 0;
     while (line.size() - from > 2 * kBlockLength) {
         const qsizetype to = blockEnd(line, from, kBlockLength);
@@ -91,10 +124,20 @@ void HardLineCutter::finishHardLine() {
     m_lineStart = m_lineEnd;
 }
 
+void HardLineCutter::cutText(qsizetype from, qsizetype to, std::span<const Stretch> stretches) {
+    qsizetype start = 0;
+    for (const Stretch& stretch : stretches) {
+        const qsizetype end = start + stretch.length;
+        if (end > from && start < to) cutText(std::max(start, from), std::min(end, to), stretch.styleId);
+        start = end;
+        if (start >= to) break;
+    }
+}
+
 void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
-    const QStringView text = QStringView(m_text).first(to);
     while (from < to) {
-        const qsizetype lineFeed = text.indexOf(u'\n', from);
+        qsizetype lineFeed = m_text.indexOf(u'\n', from);
+        if (lineFeed >= to) lineFeed = -1;
         const qsizetype end = lineFeed < 0 ? to : lineFeed + 1;
         m_linePieces.push_back({int(end - from), styleId});
         m_lineEnd += end - from;
@@ -104,7 +147,9 @@ void HardLineCutter::cutText(qsizetype from, qsizetype to, int styleId) {
 }
 
 std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
-    // Every block still missing, in order, looked up at once.
+    // Every block still missing, in order, looked up at once, its text seen
+    // in the rope's chunk, or copied out where it crosses chunks.
+    std::vector<QString> copies;
     std::vector<TextRunCache::HardLineSource> sources;
     std::vector<std::pair<std::size_t, qsizetype>> missing;  // (line, block) of each source
     for (std::size_t l = 0; l < m_lines.size(); ++l) {
@@ -114,7 +159,9 @@ std::vector<std::shared_ptr<const LineTreeLeaf>> HardLineCutter::finishLines() {
             int length = 0;
             for (const StylePiece& piece : line.pieces[b]) length += piece.length;
             if (!line.blocks[b]) {
-                sources.push_back({QStringView(m_text).mid(start, length), line.pieces[b]});
+                // A string moved as the vector grows keeps its characters where they are.
+                copies.emplace_back();
+                sources.push_back({m_text.stretch(start, length, copies.back()), line.pieces[b], start});
                 missing.emplace_back(l, b);
             }
             start += length;
@@ -143,20 +190,28 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
         std::vector<qsizetype> blocks;
     };
     std::vector<Stale> stale;
+    std::vector<QString> copies;
     std::vector<TextRunCache::HardLineSource> sources;
-    for (int index : tree.estimateIndices()) {
-        const LineTree::Found found = tree.atIndex(index);
-        const LineTreeLeaf& leaf = *found.leaf;
-        Stale entry{index, found.before.units, {}};
+    // Nothing stopped being pending since the earlier tree was looked at: only
+    // those near the focus may have to be measured now.
+    const bool nearFocusOnly =
+        m_focus && m_earlier && m_earlier->estimatesCheckedAt == m_cache.estimatesGeneration();
+    const auto [from, to] = nearFocusOnly ? TextRunCache::nearFocusSpan(*m_focus)
+                                          : std::pair<qsizetype, qsizetype>(0, m_text.size());
+    const auto clamped = [](qsizetype units) { return int(std::clamp<qsizetype>(units, INT_MIN, INT_MAX)); };
+    tree.forEachEstimate(clamped(from), clamped(to), [&](int index, int unitsBefore, const LineTreeLeaf& leaf) {
+        Stale entry{index, unitsBefore, {}};
         for (std::size_t b = 0; b < leaf.blocks().size(); ++b) {
             const HardLine& block = *leaf.blocks()[b];
-            const qsizetype start = found.before.units + leaf.blockStart(b);
+            const qsizetype start = unitsBefore + leaf.blockStart(b);
             if (!block.isEstimate() || keepsEstimate(block, start, block.length())) continue;
             entry.blocks.push_back(qsizetype(b));
-            sources.push_back({QStringView(m_text).mid(start, block.length()), leaf.pieces(b)});
+            // A string moved as the vector grows keeps its characters where they are.
+            copies.emplace_back();
+            sources.push_back({m_text.stretch(start, block.length(), copies.back()), leaf.pieces(b), start});
         }
         if (!entry.blocks.empty()) stale.push_back(std::move(entry));
-    }
+    });
     if (stale.empty()) return tree;
     std::vector<std::shared_ptr<const HardLine>> found =
         m_focus ? m_cache.hardLines(sources, {m_text, *m_focus}) : m_cache.hardLines(sources);
@@ -174,17 +229,18 @@ LineTree HardLineCutter::refreshEstimates(LineTree tree) const {
 }
 
 HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
-    const std::optional<int> plainStyleId =
-        stretches.size() == 1 ? std::optional(stretches.front().styleId) : std::nullopt;
-    if (m_earlier && plainStyleId && m_earlier->plainStyleId == plainStyleId) {
-        // Typing in a long text in one style: the whole hard lines before and
-        // after the edit are taken over as they were, without a look at their
-        // text, and only the text between them is cut again.
+    std::vector<Stretch> taken(stretches.begin(), stretches.end());
+    if (m_earlier && styleAlike(m_earlier->stretches, stretches, m_prefix, false) &&
+        styleAlike(m_earlier->stretches, stretches, m_suffix, true)) {
+        // Typing in a long text whose styles did not change around the edit:
+        // the whole hard lines before and after the edit are taken over as
+        // they were, without a look at their text, and only the text between
+        // them is cut again.
         const LineTree& earlier = m_earlier->tree;
-        const QString& earlierText = m_earlier->text;
+        const TextRope& earlierText = m_earlier->text;
         const qsizetype earlierLength = earlierText.size();
         if (m_prefix == earlierLength && earlierLength == m_text.size()) {
-            return {refreshEstimates(earlier), plainStyleId};
+            return {refreshEstimates(earlier), std::move(taken), m_cache.estimatesGeneration()};
         }
         // Before the edit: those that end, line feed and all, within the shared start.
         const LineTree::Found atPrefix = earlier.atOffset(int(m_prefix));
@@ -194,17 +250,14 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
         const LineTree::Found atSuffix = earlier.atOffset(int(earlierLength - m_suffix));
         const int tail = std::max(head, atSuffix ? atSuffix.before.hardLines + 1 : earlier.size());
         m_lineStart = m_lineEnd = startOf(earlier, head);
-        cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), *plainStyleId);
+        cutText(m_lineStart, tail < earlier.size() ? startOf(earlier, tail) + m_shift : m_text.size(), stretches);
         finishHardLine();
         const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-        return {refreshEstimates(earlier.replaced(head, tail, leaves)), plainStyleId};
+        return {refreshEstimates(earlier.replaced(head, tail, leaves)), std::move(taken), m_cache.estimatesGeneration()};
     }
-    qsizetype from = 0;
-    for (const Stretch& stretch : stretches) {
-        cutText(from, from + stretch.length, stretch.styleId);
-        from += stretch.length;
-    }
+    cutText(0, m_text.size(), stretches);
     finishHardLine();
     const std::vector<std::shared_ptr<const LineTreeLeaf>> leaves = finishLines();
-    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), plainStyleId};
+    return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), std::move(taken),
+            m_cache.estimatesGeneration()};
 }

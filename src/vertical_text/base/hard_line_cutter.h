@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,9 +18,10 @@ class HardLine;
 // and a very long one into blocks, and finds them measured through a cache,
 // as the line tree of the paragraph. What an earlier paragraph's tree shares
 // with the text, at its start or end and in the same styles, is taken from
-// it by position: in a text of one style whole hard lines, without looking
-// at their text, so that a key typed in a book costs its own hard line. The
-// other hard lines are looked up by text and styles, and measured if new.
+// it by position: where the styles of those ends are unchanged, whole hard
+// lines, without looking at their text, so that a key typed in a book costs
+// its own hard line, highlights or not. The other hard lines are looked up
+// by text and styles, and measured if new.
 // One cutter cuts one text.
 class HardLineCutter {
 public:
@@ -28,21 +30,25 @@ public:
         qsizetype length = 0;
         int styleId = 0;
     };
-    // An earlier paragraph's text and tree, with the style of the whole text
-    // when it was in one, and the ends that text shares with the one cut now.
+    // An earlier paragraph's text, tree and stretches, the ends that text
+    // shares with the one cut now, and the cache's estimates generation when
+    // the tree's estimates were last looked at (those not measured then were
+    // all pending or near the focus).
     struct Earlier {
-        const QString& text;
+        const TextRope& text;
         const LineTree& tree;
-        std::optional<int> plainStyleId;
+        std::span<const Stretch> stretches;
         SharedEnds shared;
+        std::uint64_t estimatesCheckedAt = 0;
     };
     struct Result {
         LineTree tree;  // filled at the earlier tree's line length, if any
-        std::optional<int> plainStyleId;
+        std::vector<Stretch> stretches;  // those cut, for the next build
+        std::uint64_t estimatesCheckedAt = 0;  // the cache's estimates generation
     };
 
     // `progressiveFocus`: see MongolParagraphBuilder::setProgressiveFocus.
-    HardLineCutter(TextRunCache& cache, const QString& text, std::optional<qsizetype> progressiveFocus,
+    HardLineCutter(TextRunCache& cache, const TextRope& text, std::optional<qsizetype> progressiveFocus,
                    std::optional<Earlier> earlier);
 
     Result cut(std::span<const Stretch> stretches);
@@ -67,15 +73,18 @@ private:
     void finishHardLine();
     // Cuts [from, to) of the text, in the style `styleId`, at its line feeds.
     void cutText(qsizetype from, qsizetype to, int styleId);
+    // Cuts [from, to) of the text, styled by `stretches` (which cover it all).
+    void cutText(qsizetype from, qsizetype to, std::span<const Stretch> stretches);
     // Looks up (or measures) the blocks not taken from the earlier tree, and
     // makes the pending hard lines leaves.
     std::vector<std::shared_ptr<const LineTreeLeaf>> finishLines();
     // The earlier tree's leaves kept as they are, with their estimates that
-    // are not kept looked up again.
+    // are not kept looked up again: all of them when some stopped being
+    // pending since the earlier tree was looked at, else those near the focus.
     LineTree refreshEstimates(LineTree tree) const;
 
     TextRunCache& m_cache;
-    const QString& m_text;
+    const TextRope& m_text;
     std::optional<qsizetype> m_focus;
     std::optional<Earlier> m_earlier;
     qsizetype m_prefix = 0;  // code units the text shares with the earlier text at the start

@@ -14,9 +14,13 @@ namespace {
 // handing it out would cost more than it saves.
 constexpr qsizetype kParallelTextLength = 16384;
 
+constexpr int kMaxMeasuringThreads = 4;
+
 qsizetype parallelLength = kParallelTextLength;
 
 }  // namespace
+
+int measuringThreadCount() { return std::clamp(QThread::idealThreadCount(), 1, kMaxMeasuringThreads); }
 
 qsizetype HardLineStore::defaultParallelTextLength() { return kParallelTextLength; }
 
@@ -24,20 +28,16 @@ void HardLineStore::setParallelTextLength(qsizetype length) { parallelLength = l
 
 HardLineStore::Key HardLineStore::keyOf(QStringView text, std::span<const StylePiece> pieces,
                                         const RunStyleTable& styles) {
-    // The layout ids and lengths of the pieces as they lay out, then the
+    // The layout ids and lengths of the pieces as they lay out, and the
     // text: a hard line is cut and measured alike whatever its colours.
     const StylePieces laidOut = layoutPieces(pieces, styles);
-    Key key;
-    key.text.reserve(text.size() + laidOut.size() * 3 + 1);
-    key.text.append(QChar(char16_t(laidOut.size())));
+    std::size_t layout = qHash(laidOut.size());
     for (const StylePiece& piece : laidOut) {
-        key.text.append(QChar(char16_t(styles.at(piece.styleId).layoutId)));
-        key.text.append(QChar(char16_t(piece.length >> 16)));
-        key.text.append(QChar(char16_t(piece.length & 0xFFFF)));
+        layout = qHashMulti(layout, styles.at(piece.styleId).layoutId, piece.length);
     }
-    key.text.append(text);
-    key.hash = qHash(key.text);
-    return key;
+    constexpr std::size_t kFirstSeed = 0x2545F4914F6CDD1DULL;
+    constexpr std::size_t kSecondSeed = 0x9E3779B97F4A7C15ULL;
+    return {qHashMulti(qHash(text, kFirstSeed), layout), qHashMulti(qHash(text, kSecondSeed), layout, text.size())};
 }
 
 void HardLineStore::lookUp(std::span<const HardLineSource> sources, const RunStyleTable& styles,
@@ -71,7 +71,7 @@ std::vector<detail::ShapeTable> HardLineStore::measure(std::span<const HardLineS
                                                        std::vector<std::shared_ptr<const HardLine>>& lines) {
     qsizetype newText = 0;
     for (std::size_t index : missing) newText += sources[index].text.size();
-    const int threads = newText < parallelLength ? 1 : std::max(1, QThread::idealThreadCount());
+    const int threads = newText < parallelLength ? 1 : measuringThreadCount();
 
     // Threads take the next hard line until none is left; the calling thread
     // works too, so the build finishes even when no helper gets to start.

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+
+#include "vertical_text/base/text_rope.h"
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -14,14 +17,18 @@ class HardLine;
 
 namespace detail {
 
-// A hard line's key: the layout ids and lengths of its pieces, then its text.
+// A hard line's key: two 64-bit hashes, differently seeded, of its text and
+// of the layout ids and lengths of its pieces as they lay out. Two different
+// hard lines share all 128 bits with a chance of about 2^-128 per pair (for
+// a book's hard lines, far below that of a memory error), so the key alone
+// tells a hard line, and a store of a book's hard lines keeps no copy of their text.
 struct HardLineKey {
-    QString text;
-    std::size_t hash = 0;
-    bool operator==(const HardLineKey& other) const { return hash == other.hash && text == other.text; }
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool operator==(const HardLineKey&) const = default;
 };
 struct HardLineKeyHash {
-    std::size_t operator()(const HardLineKey& key) const noexcept { return key.hash; }
+    std::size_t operator()(const HardLineKey& key) const noexcept { return std::size_t(key.first); }
 };
 
 // A hard line measured away from the cache, with its key.
@@ -37,7 +44,14 @@ struct MeasuredHardLine {
 struct HardLineSource {
     QStringView text;
     std::span<const StylePiece> pieces;
+    qsizetype start = 0;  // where it starts in the text it is part of
 };
+
+// How many threads measure hard lines at once: as many as the machine has,
+// up to a few. Each keeps fonts of its own and what they cache, so more
+// would make memory follow the cores rather than the text, for little
+// speed: shaping a book's words once takes a few threads no longer than many.
+int measuringThreadCount();
 
 // The hard lines measured so far, each kept once by its text and the layout
 // of its styles, so that texts that differ only in colours share them.

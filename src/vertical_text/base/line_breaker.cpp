@@ -77,6 +77,11 @@ int trailingLineBreakLength(QStringView text) {
     return text.endsWith(u'\n') ? 1 : 0;
 }
 
+int trailingLineBreakLength(const TextRope& text, qsizetype start, qsizetype end) {
+    if (end <= start || text.at(end - 1) != u'\n') return 0;
+    return end - start >= 2 && text.at(end - 2) == u'\r' ? 2 : 1;
+}
+
 qsizetype blockEnd(QStringView text, qsizetype from, qsizetype minLength) {
     minLength = std::max<qsizetype>(minLength, 1);
     // A space ends its segment and a letter after it starts a new cluster.

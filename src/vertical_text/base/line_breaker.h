@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QTextBoundaryFinder>
+
+#include "vertical_text/base/text_rope.h"
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,8 @@ bool isHardLineBreak(char16_t c);
 // The length of the line break that ends `text`: 2 for a carriage return and
 // line feed, which end a hard line as one break, 1 for a line feed, else 0.
 int trailingLineBreakLength(QStringView text);
+// The same for the stretch [start, end) of `text`.
+int trailingLineBreakLength(const TextRope& text, qsizetype start, qsizetype end);
 
 // The most code units a break segment holds before it is cut at the next
 // grapheme boundary: no word is this long, and a text without spaces (random

@@ -235,22 +235,27 @@ std::vector<std::shared_ptr<const LineTreeLeaf>> LineTree::leaves() const {
 
 namespace {
 
-void collectEstimates(const Node* node, int before, std::vector<int>& out) {
-    while (node && node->sums.estimates > 0) {
-        const int leftCount = node->left ? node->left->sums.hardLines : 0;
-        collectEstimates(node->left.get(), before, out);
-        if (node->own.estimates > 0) out.push_back(before + leftCount);
-        before += leftCount + 1;
+// `index` and `units`: the hard lines and code units before `node`.
+void visitEstimates(const Node* node, int index, int units, int from, int to,
+                    const std::function<void(int, int, const LineTreeLeaf&)>& visit) {
+    while (node && node->sums.estimates > 0 && units + node->sums.units >= from && units <= to) {
+        const int leftLines = node->left ? node->left->sums.hardLines : 0;
+        const int leftUnits = node->left ? node->left->sums.units : 0;
+        visitEstimates(node->left.get(), index, units, from, to, visit);
+        const int ownStart = units + leftUnits;
+        if (node->own.estimates > 0 && ownStart + node->own.units >= from && ownStart <= to) {
+            visit(index + leftLines, ownStart, *node->leaf);
+        }
+        index += leftLines + 1;
+        units = ownStart + node->own.units;
         node = node->right.get();
     }
 }
 
 }  // namespace
 
-std::vector<int> LineTree::estimateIndices() const {
-    std::vector<int> result;
-    collectEstimates(m_root.get(), 0, result);
-    return result;
+void LineTree::forEachEstimate(int from, int to, const std::function<void(int, int, const LineTreeLeaf&)>& visit) const {
+    visitEstimates(m_root.get(), 0, 0, from, to, visit);
 }
 
 LineTree::Found LineTree::atIndex(int index) const {

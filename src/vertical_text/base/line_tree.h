@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -103,8 +104,12 @@ public:
     LineTree replaced(int from, int to, std::span<const std::shared_ptr<const LineTreeLeaf>> leaves) const;
     // All hard lines in order.
     std::vector<std::shared_ptr<const LineTreeLeaf>> leaves() const;
-    // The indices of the hard lines that are estimates, in order.
-    std::vector<int> estimateIndices() const;
+    // Calls `visit` with the index, the code units before and the leaf of
+    // every hard line that is an estimate and reaches from `from` to `to`
+    // (its end at or after `from`, its start at or before `to`), in order:
+    // one walk of the tree, past what lies outside.
+    void forEachEstimate(int from, int to,
+                         const std::function<void(int index, int unitsBefore, const LineTreeLeaf& leaf)>& visit) const;
 
     // The hard line `index`; none beyond the last.
     Found atIndex(int index) const;

@@ -45,14 +45,14 @@ struct MongolParagraph::LineRef {
     double length = 0;
 };
 
-MongolParagraph::MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, LineTree tree,
-                                 std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
+MongolParagraph::MongolParagraph(TextRope text, std::shared_ptr<TextRunCache> cache, LineTree tree,
+                                 std::vector<HardLineCutter::Stretch> stretches, std::shared_ptr<const RunShape> ellipsisShape,
                                  std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines,
                                  MongolTextAlign textAlign)
     : m_text(std::move(text)),
       m_cache(std::move(cache)),
       m_tree(std::move(tree)),
-      m_plainStyleId(plainStyleId),
+      m_stretches(std::move(stretches)),
       m_ellipsisShape(std::move(ellipsisShape)),
       m_ellipsisPieces(std::move(ellipsisPieces)),
       m_maxLines(maxLines),
@@ -449,7 +449,7 @@ TextRange MongolParagraph::getWordBoundary(TextPosition position) const {
     // A final space or line break is a word of its own.
     const int breakLength = m_text[run.end - 1] == u' '
                                 ? 1
-                                : trailingLineBreakLength(QStringView(m_text).mid(run.start, run.end - run.start));
+                                : trailingLineBreakLength(m_text, run.start, run.end);
     if (breakLength == 0) return {run.start, run.end};
     const int breakStart = run.end - breakLength;
     if (offset >= breakStart) return {breakStart, run.end};
@@ -465,7 +465,7 @@ TextRange MongolParagraph::getLineBoundary(TextPosition position) const {
     if (!line || line->index >= m_lineCount) line = lineAt(m_lineCount - 1);
     if (!line->hardLine) return {length, length};
     TextRange result{firstRun(*line).start, lastRun(*line).end};
-    result.end -= trailingLineBreakLength(QStringView(m_text).mid(result.start, result.end - result.start));
+    result.end -= trailingLineBreakLength(m_text, result.start, result.end);
     return result;
 }
 

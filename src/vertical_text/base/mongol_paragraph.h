@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,7 +56,7 @@ public:
     bool didExceedMaxLines() const { return m_didExceedMaxLines; }
     double alphabeticBaseline() const;
     double ideographicBaseline() const;
-    const QString& plainText() const { return m_text; }
+    const TextRope& plainText() const { return m_text; }
     // Whether some of the text is only estimated, not measured yet (see
     // MongolParagraphBuilder::setProgressiveFocus); its runs draw nothing.
     bool isEstimated() const { return m_tree.sums().estimates > 0; }
@@ -87,8 +88,8 @@ private:
     friend class MongolParagraphBuilder;
     struct LineRef;
 
-    MongolParagraph(QString text, std::shared_ptr<TextRunCache> cache, LineTree tree,
-                    std::optional<int> plainStyleId, std::shared_ptr<const RunShape> ellipsisShape,
+    MongolParagraph(TextRope text, std::shared_ptr<TextRunCache> cache, LineTree tree,
+                    std::vector<HardLineCutter::Stretch> stretches, std::shared_ptr<const RunShape> ellipsisShape,
                     std::vector<StylePiece> ellipsisPieces, std::optional<int> maxLines, MongolTextAlign textAlign);
 
     // The vertical line `index` (below lineCount()), and the one after `line`.
@@ -110,14 +111,16 @@ private:
     QRectF boxFromLine(const LineRef& line, int start, int end) const;
     MongolLineMetrics metricsOf(const LineRef& line, double baselineBefore) const;
 
-    QString m_text;
+    TextRope m_text;
     std::shared_ptr<TextRunCache> m_cache;
     // The runs live in the hard lines, shared with earlier paragraphs, so a
     // paragraph costs its hard lines rather than its runs; the tree itself
     // is shared too, but for the hard lines an edit made anew.
     LineTree m_tree;
-    // The style of the whole text, when it was in one (for the next build).
-    std::optional<int> m_plainStyleId;
+    // The styles of the text as the cutter took them, and the cache's
+    // estimates generation its estimates were last looked at in (for the next build).
+    std::vector<HardLineCutter::Stretch> m_stretches;
+    std::uint64_t m_estimatesCheckedAt = 0;
     std::shared_ptr<const RunShape> m_ellipsisShape;
     std::optional<detail::TextRun> m_ellipsisRun;
     std::vector<StylePiece> m_ellipsisPieces;

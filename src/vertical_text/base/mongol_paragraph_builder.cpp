@@ -23,7 +23,7 @@ void MongolParagraphBuilder::pop() {
     if (!m_styleStack.empty()) m_styleStack.pop_back();
 }
 
-void MongolParagraphBuilder::addText(const QString& text) {
+void MongolParagraphBuilder::addText(const TextRope& text) {
     // The first text is shared, not copied: a document's paragraph holds the document's own text.
     if (m_plainText.isEmpty()) {
         m_plainText = text;
@@ -54,8 +54,8 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     for (const Piece& piece : m_pieces) stretches.push_back({piece.text.size(), styleIdFor(piece.style)});
     std::optional<HardLineCutter::Earlier> earlier;
     if (m_previous && m_previous->m_cache == m_cache) {
-        earlier.emplace(HardLineCutter::Earlier{m_previous->m_text, m_previous->m_tree, m_previous->m_plainStyleId,
-                                                m_sharedWithPrevious});
+        earlier.emplace(HardLineCutter::Earlier{m_previous->m_text, m_previous->m_tree, m_previous->m_stretches,
+                                                m_sharedWithPrevious, m_previous->m_estimatesCheckedAt});
     }
     HardLineCutter::Result cut = HardLineCutter(*m_cache, m_plainText, m_progressiveFocus, earlier).cut(stretches);
 
@@ -71,8 +71,9 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     }
 
     auto paragraph = std::unique_ptr<MongolParagraph>(
-        new MongolParagraph(m_plainText, m_cache, std::move(cut.tree), cut.plainStyleId, std::move(ellipsisShape),
+        new MongolParagraph(m_plainText, m_cache, std::move(cut.tree), std::move(cut.stretches), std::move(ellipsisShape),
                             std::move(ellipsisPieces), m_maxLines, m_textAlign));
+    paragraph->m_estimatesCheckedAt = cut.estimatesCheckedAt;
     m_cache->prune(m_plainText.size());
     return paragraph;
 }

@@ -26,7 +26,7 @@ public:
 
     void pushStyle(const TextStyle& style);
     void pop();
-    void addText(const QString& text);
+    void addText(const TextRope& text);
     // Builds progressively: when much of the text is new, only what lies near
     // `focus` (an offset in the text) is measured now and the rest is
     // estimated until the cache has measured it in the background.
@@ -45,7 +45,7 @@ public:
 
 private:
     struct Piece {
-        QString text;
+        TextRope text;
         std::optional<TextStyle> style;
     };
 
@@ -59,7 +59,7 @@ private:
     std::shared_ptr<TextRunCache> m_cache;
     std::vector<TextStyle> m_styleStack;
     std::vector<Piece> m_pieces;
-    QString m_plainText;
+    TextRope m_plainText;
     std::optional<qsizetype> m_progressiveFocus;
     const MongolParagraph* m_previous = nullptr;
     SharedEnds m_sharedWithPrevious;

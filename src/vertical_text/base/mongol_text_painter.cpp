@@ -318,8 +318,8 @@ double MongolTextPainter::preferredLineWidth() {
     return m_layoutTemplate->width();
 }
 
-const QString& MongolTextPainter::plainText() const {
-    if (!m_plainText) m_plainText = m_text ? m_text->toPlainText() : QString();
+const TextRope& MongolTextPainter::plainText() const {
+    if (!m_plainText) m_plainText = m_text ? m_text->toPlainText() : TextRope();
     return *m_plainText;
 }
 
@@ -373,7 +373,7 @@ MongolTextPainter::CaretMetrics MongolTextPainter::computeCaretMetrics(TextPosit
 }
 
 std::optional<MongolTextPainter::CaretMetrics> MongolTextPainter::metricsFromDownstream(int offset) const {
-    const QString& text = plainText();
+    const TextRope& text = plainText();
     const int length = int(text.size());
     if (length == 0) return std::nullopt;
     const char16_t c = text[std::min(offset, length - 1)].unicode();
@@ -389,7 +389,7 @@ std::optional<MongolTextPainter::CaretMetrics> MongolTextPainter::metricsFromDow
 }
 
 std::optional<MongolTextPainter::CaretMetrics> MongolTextPainter::metricsFromUpstream(int offset) const {
-    const QString& text = plainText();
+    const TextRope& text = plainText();
     const int length = int(text.size());
     if (length == 0 || offset > length) return std::nullopt;
     const char16_t previous = text[std::max(offset - 1, 0)].unicode();
@@ -437,17 +437,17 @@ TextRange MongolTextPainter::getLineBoundary(TextPosition position) const {
 }
 
 std::optional<int> MongolTextPainter::getOffsetAfter(int offset) const {
-    const QString& text = plainText();
+    const TextRope& text = plainText();
     if (offset < 0 || offset >= text.size()) return std::nullopt;
-    const bool pair = text[offset].isHighSurrogate() || QStringView(text).mid(offset).startsWith(u"\r\n");
-    return pair ? offset + 2 : offset + 1;
+    const bool crlf = offset + 1 < text.size() && text[offset] == u'\r' && text[offset + 1] == u'\n';
+    return text[offset].isHighSurrogate() || crlf ? offset + 2 : offset + 1;
 }
 
 std::optional<int> MongolTextPainter::getOffsetBefore(int offset) const {
-    const QString& text = plainText();
+    const TextRope& text = plainText();
     if (offset - 1 < 0 || offset - 1 >= text.size()) return std::nullopt;
-    const bool pair = text[offset - 1].isLowSurrogate() || QStringView(text).first(offset).endsWith(u"\r\n");
-    return pair ? offset - 2 : offset - 1;
+    const bool crlf = offset >= 2 && text[offset - 2] == u'\r' && text[offset - 1] == u'\n';
+    return text[offset - 1].isLowSurrogate() || crlf ? offset - 2 : offset - 1;
 }
 
 void MongolTextPainter::markNeedsLayout() {

@@ -105,7 +105,7 @@ public:
 
     // The thickness of one line of the root style; needs no layout.
     double preferredLineWidth();
-    const QString& plainText() const;
+    const TextRope& plainText() const;
 
     // Throws std::logic_error before the first layout.
     void paint(QPainter& painter, QPointF offset);
@@ -172,7 +172,7 @@ private:
     EditTrail m_editsSinceBuild;
     double m_inputHeight = std::numeric_limits<double>::quiet_NaN();
     bool m_rebuildParagraphForPaint = true;
-    mutable std::optional<QString> m_plainText;
+    mutable std::optional<TextRope> m_plainText;
     std::optional<qsizetype> m_progressiveFocus;
     std::unique_ptr<MongolParagraph> m_layoutTemplate;
     std::uint64_t m_layoutSerial = 0;  // the last one given to a layout cache

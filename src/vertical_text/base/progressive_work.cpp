@@ -10,7 +10,7 @@ constexpr qsizetype kEstimateSampleLength = 1024;
 }  // namespace
 
 void ProgressiveWork::leaveToBackground(std::span<const HardLineSource> sources, const std::vector<std::size_t>& later,
-                                        std::vector<HardLineStore::Key> keys, const QString& text, qsizetype focus,
+                                        std::vector<HardLineStore::Key> keys, const TextRope& text, qsizetype focus,
                                         const RunStyleTable& styles, double advance,
                                         std::vector<std::shared_ptr<const HardLine>>& lines) {
     if (later.empty()) return;
@@ -22,8 +22,8 @@ void ProgressiveWork::leaveToBackground(std::span<const HardLineSource> sources,
         if (!estimate) {
             estimate = HardLine::estimate(source.text, source.pieces, shapes);
             m_pendingEstimates.insert(estimate.get());
-            jobs.push_back({std::move(keys[k]), text, qsizetype(source.text.data() - text.constData()),
-                            source.text.size(), std::vector<StylePiece>(source.pieces.begin(), source.pieces.end())});
+            jobs.push_back({std::move(keys[k]), text, source.start, source.text.size(),
+                            std::vector<StylePiece>(source.pieces.begin(), source.pieces.end())});
         }
         lines[later[k]] = estimate;
     }
@@ -57,6 +57,7 @@ void ProgressiveWork::takeFinished(const std::vector<detail::MeasuredHardLine>& 
         if (pending == m_pending.end()) continue;
         m_pendingEstimates.erase(pending->second.get());
         m_pending.erase(pending);
+        ++m_finishedGeneration;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,7 +27,7 @@ public:
     // over before is estimated as it was; the others are estimated at
     // `advance` per code unit and handed to the workers.
     void leaveToBackground(std::span<const HardLineSource> sources, const std::vector<std::size_t>& later,
-                           std::vector<HardLineStore::Key> keys, const QString& text, qsizetype focus,
+                           std::vector<HardLineStore::Key> keys, const TextRope& text, qsizetype focus,
                            const RunStyleTable& styles, double advance,
                            std::vector<std::shared_ptr<const HardLine>>& lines);
     // The estimated length of a code unit along the line: from `measured`,
@@ -38,6 +39,9 @@ public:
 
     // Whether `line` is an estimate whose hard line the workers have not measured yet.
     bool isPendingEstimate(const HardLine& line) const { return m_pendingEstimates.contains(&line); }
+    // Changes whenever estimates stop being pending (their hard lines were
+    // finished), and only then.
+    std::uint64_t finishedGeneration() const { return m_finishedGeneration; }
     bool isBusy() const { return m_background && m_background->isBusy(); }
     // The part of what was handed to the workers that is measured, 0 to 1.
     double progress() const { return m_background ? m_background->progress() : 1.0; }
@@ -53,4 +57,5 @@ private:
     std::unordered_set<const HardLine*> m_pendingEstimates;
     std::unique_ptr<BackgroundMeasurer> m_background;
     double m_advance = 0;
+    std::uint64_t m_finishedGeneration = 0;
 };

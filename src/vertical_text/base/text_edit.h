@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "vertical_text/base/text_rope.h"
+
 // Whether `a` and `b` are one string shared, not just equal: the same data
 // and length. A string shared cannot change (writing detaches a copy).
 inline bool isSameString(const QString& a, const QString& b) {
     return a.constData() == b.constData() && a.size() == b.size();
 }
+inline bool isSameString(const TextRope& a, const TextRope& b) { return a.isSameAs(b); }
 
 // What two versions of a text share: `prefix` code units at the start and
 // `suffix` at the end, never overlapping (their sum is at most the shorter
@@ -39,8 +42,8 @@ struct SharedEnds {
 // at `start`, `removed` was replaced by `inserted`. Offsets are UTF-16 code units.
 struct TextEdit {
     int start = 0;
-    QString removed;
-    QString inserted;
+    TextRope removed;
+    TextRope inserted;
 
     int removedLength() const { return int(removed.size()); }
     int insertedLength() const { return int(inserted.size()); }
@@ -55,16 +58,16 @@ struct TextEdit {
     SharedEnds sharedEnds(qsizetype lengthAfter) const { return {start, lengthAfter - insertedEnd()}; }
     // The edit that undoes this one.
     TextEdit inverse() const { return {start, inserted, removed}; }
-    // `after` with this edit undone: the text before it.
-    QString undone(QStringView after) const;
     // `before` with this edit made.
-    QString applied(QStringView before) const;
+    TextRope applied(const TextRope& before) const { return before.replaced(start, removedLength(), inserted); }
 
     // The edit that turns `before` into `after`, two texts known to share `ends`.
-    static TextEdit between(const QString& before, const QString& after, SharedEnds ends);
+    static TextEdit between(const TextRope& before, const TextRope& after, SharedEnds ends);
     // The whole of `before` replaced by the whole of `after`, for a text that
     // comes without a record of what changed.
-    static TextEdit wholeText(const QString& before, const QString& after) { return {0, before, after}; }
+    static TextEdit wholeText(const TextRope& before, const TextRope& after) { return {0, before, after}; }
+    // Whether it replaces the whole of a text that became `lengthAfter` long.
+    bool replacesAll(qsizetype lengthAfter) const { return start == 0 && removedLength() == lengthAfter - lengthChange(); }
 
     bool operator==(const TextEdit&) const = default;
 };

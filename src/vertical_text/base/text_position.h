@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include "vertical_text/base/text_rope.h"
 #include <algorithm>
 
 // Which character a position belongs to where that matters (at line ends):
@@ -29,6 +31,7 @@ struct TextRange {
     QString textBefore(const QString& text) const { return text.left(start); }
     QString textAfter(const QString& text) const { return text.mid(end); }
     QString textInside(const QString& text) const { return text.mid(start, end - start); }
+    QString textInside(const TextRope& text) const { return text.mid(start, end - start); }
 
     bool operator==(const TextRange&) const = default;
 };

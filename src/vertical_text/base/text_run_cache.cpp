@@ -33,7 +33,12 @@ void TextRunCache::setThresholds(const Thresholds& thresholds) {
 }
 
 bool TextRunCache::isNearFocus(qsizetype start, qsizetype end, qsizetype focus) {
-    return end >= focus - nearFocusLength && start <= focus + nearFocusLength;
+    const auto [from, to] = nearFocusSpan(focus);
+    return end >= from && start <= to;
+}
+
+std::pair<qsizetype, qsizetype> TextRunCache::nearFocusSpan(qsizetype focus) {
+    return {focus - nearFocusLength, focus + nearFocusLength};
 }
 
 ShapeMeasurer::ShapeMeasurer(const TextRunCache& cache) : ShapeMeasurer(cache.styles(), cache.knownShapes()) {}
@@ -115,13 +120,12 @@ std::vector<std::shared_ptr<const HardLine>> TextRunCache::hardLines(std::span<c
 
     // New text near the focus is measured now; the rest is estimated and
     // handed to the background, unless it is there already.
-    const auto startOf = [&](std::size_t index) { return qsizetype(sources[index].text.data() - progressive.text.constData()); };
     std::vector<std::size_t> now;
     std::vector<HardLineStore::Key> nowKeys;
     std::vector<std::size_t> later;
     std::vector<HardLineStore::Key> laterKeys;
     for (std::size_t k = 0; k < missing.size(); ++k) {
-        const qsizetype start = startOf(missing[k]);
+        const qsizetype start = sources[missing[k]].start;
         const bool near = isNearFocus(start, start + sources[missing[k]].text.size(), progressive.focus);
         (near ? now : later).push_back(missing[k]);
         (near ? nowKeys : laterKeys).push_back(std::move(missingKeys[k]));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "vertical_text/base/callback_list.h"
@@ -62,7 +63,7 @@ public:
     // nearest after the focus first; the measured-listeners learn when more
     // is ready, and a new build then finds it.
     struct Progressive {
-        const QString& text;
+        const TextRope& text;
         qsizetype focus = 0;
     };
     std::vector<std::shared_ptr<const HardLine>> hardLines(std::span<const HardLineSource> sources,
@@ -70,9 +71,14 @@ public:
     // Whether `line` is an estimate whose hard line the background has not
     // measured yet: a new build may keep it where the text did not change.
     bool isPendingEstimate(const HardLine& line) const { return m_progressive.isPendingEstimate(line); }
+    // Changes whenever estimates stop being pending, and only then: a tree
+    // whose estimates were all pending at one generation still has them so.
+    std::uint64_t estimatesGeneration() const { return m_progressive.finishedGeneration(); }
     // Whether text from `start` to `end` is measured at once in a progressive
     // lookup about `focus`: it lies within more than a screenful of lines of it.
     static bool isNearFocus(qsizetype start, qsizetype end, qsizetype focus);
+    // The code units text must reach into to be near `focus`, both ends in.
+    static std::pair<qsizetype, qsizetype> nearFocusSpan(qsizetype focus);
 
     // In code units: how much new text a build hands to helper threads too,
     // how much a progressive lookup must meet before it leaves text to the

@@ -4,13 +4,13 @@
 
 namespace {
 
-void appendPlainText(const TextSpan& span, QString& out) {
+void appendPlainText(const TextSpan& span, TextRope& out) {
     if (span.text) out += *span.text;
     for (const TextSpan& child : span.children) appendPlainText(child, out);
 }
 
 bool visit(const TextSpan& span,
-           const std::function<bool(const QString&, const std::optional<TextStyle>&)>& visitor,
+           const std::function<bool(const TextRope&, const std::optional<TextStyle>&)>& visitor,
            const std::optional<TextStyle>& inherited) {
     std::optional<TextStyle> style = inherited;
     if (span.style) style = inherited ? inherited->merge(*span.style) : *span.style;
@@ -23,14 +23,16 @@ bool visit(const TextSpan& span,
 
 }  // namespace
 
-QString TextSpan::toPlainText() const {
-    QString out;
+TextRope TextSpan::toPlainText() const {
+    // A single node's text is the text itself, shared.
+    if (children.empty()) return text.value_or(TextRope());
+    TextRope out;
     appendPlainText(*this, out);
     return out;
 }
 
 void TextSpan::visitTextNodes(
-    const std::function<bool(const QString&, const std::optional<TextStyle>&)>& visitor,
+    const std::function<bool(const TextRope&, const std::optional<TextStyle>&)>& visitor,
     const std::optional<TextStyle>& inherited) const {
     visit(*this, visitor, inherited);
 }

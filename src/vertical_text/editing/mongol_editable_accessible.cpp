@@ -54,7 +54,7 @@ TextSelectionDelegate* MongolEditableAccessible::delegate() const {
 }
 
 QString MongolEditableAccessible::value() const {
-    return m_editable.plainText();
+    return m_editable.plainText().toString();
 }
 
 bool MongolEditableAccessible::acceptsSelection() const {

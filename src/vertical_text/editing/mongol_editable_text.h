@@ -91,7 +91,7 @@ public:
     void setSelectionColor(std::optional<QColor> color);
     void setInputMethodHints(Qt::InputMethodHints hints) { m_inputMethodHints = hints; }
     void setInputFormatters(std::vector<InputFormatter> formatters) { m_inputFormatters = std::move(formatters); }
-    void setOnChanged(std::function<void(const QString&)> onChanged) { m_onChanged = std::move(onChanged); }
+    void setOnChanged(std::function<void(const TextRope&)> onChanged) { m_onChanged = std::move(onChanged); }
     void setOnSelectionChanged(std::function<void(const TextSelection&, SelectionChangedCause)> callback) {
         m_onSelectionChanged = std::move(callback);
     }
@@ -219,7 +219,7 @@ private:
     std::optional<QColor> m_selectionColor;
     Qt::InputMethodHints m_inputMethodHints = Qt::ImhMultiLine;
     std::vector<InputFormatter> m_inputFormatters;
-    std::function<void(const QString&)> m_onChanged;
+    std::function<void(const TextRope&)> m_onChanged;
     std::function<void(const TextSelection&, SelectionChangedCause)> m_onSelectionChanged;
     bool m_verticalKeyBindings = true;
     bool m_tabChangesFocus = false;

@@ -327,9 +327,11 @@ double MongolRenderEditable::preferredWidth(double height) {
 
 int MongolRenderEditable::countHardLineBreaks() {
     if (!m_cachedHardLineBreaks) {
-        const QString& text = m_textPainter->plainText();
-        m_cachedHardLineBreaks =
-            int(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return isHardLineBreak(c.unicode()); }));
+        int breaks = 0;
+        m_textPainter->plainText().forEachChunk([&breaks](QStringView chunk, qsizetype) {
+            breaks += int(std::count_if(chunk.begin(), chunk.end(), [](QChar c) { return isHardLineBreak(c.unicode()); }));
+        });
+        m_cachedHardLineBreaks = breaks;
     }
     return *m_cachedHardLineBreaks;
 }
@@ -521,7 +523,7 @@ double MongolRenderEditable::preferredLineWidth() {
     return m_textPainter->preferredLineWidth();
 }
 
-QString MongolRenderEditable::plainText() const {
+const TextRope& MongolRenderEditable::plainText() const {
     return m_textPainter->plainText();
 }
 

@@ -158,7 +158,7 @@ public:
 
     // ---- Geometry (each lays the text out for the current constraints first).
     double preferredLineWidth();
-    QString plainText() const;
+    const TextRope& plainText() const;
     QRectF getLocalRectForCaret(TextPosition position);
     // The caret of the current selection as painted (local coordinates); empty
     // unless the selection is collapsed.

@@ -164,7 +164,7 @@ void MongolTextField::setAutofocus(bool autofocus) {
     m_editable->setAutofocus(autofocus);
 }
 
-void MongolTextField::setOnChanged(std::function<void(const QString&)> onChanged) {
+void MongolTextField::setOnChanged(std::function<void(const TextRope&)> onChanged) {
     m_editable->setOnChanged(std::move(onChanged));
 }
 

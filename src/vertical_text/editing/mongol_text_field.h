@@ -47,7 +47,7 @@ public:
     // Absent: shown unless read-only.
     void setShowCursor(std::optional<bool> show);
     void setAutofocus(bool autofocus);
-    void setOnChanged(std::function<void(const QString&)> onChanged);
+    void setOnChanged(std::function<void(const TextRope&)> onChanged);
     // Absent: the theme's primary colour.
     void setCursorColor(std::optional<QColor> color);
     // The input type sent to the input method (multi-line text).

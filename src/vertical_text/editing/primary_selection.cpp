@@ -9,7 +9,7 @@ namespace detail {
 // A range of a text, cut out when asked for.
 class PrimarySelectionData : public QMimeData {
 public:
-    void set(const QString& text, TextRange range) {
+    void set(const TextRope& text, TextRange range) {
         m_text = text;
         m_range = range;
     }
@@ -23,7 +23,7 @@ protected:
     }
 
 private:
-    QString m_text;
+    TextRope m_text;
     TextRange m_range;
 };
 
@@ -35,7 +35,7 @@ PrimarySelection::~PrimarySelection() = default;
 
 bool PrimarySelection::isSupported() { return QGuiApplication::clipboard()->supportsSelection(); }
 
-void PrimarySelection::offer(const QString& text, TextRange range) {
+void PrimarySelection::offer(const TextRope& text, TextRange range) {
     if (!range.isValid() || range.isCollapsed() || !isSupported()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (m_data && clipboard->ownsSelection()) {

@@ -24,7 +24,7 @@ public:
     // Whether the window system has a primary selection at all.
     static bool isSupported();
     // Offers `range` of `text`; an empty range leaves the last offer, as on X11 everywhere.
-    void offer(const QString& text, TextRange range);
+    void offer(const TextRope& text, TextRange range);
     // The primary selection's text, this program's or another's.
     static QString text();
 

@@ -6,7 +6,7 @@
 #include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 
-TextRange graphemeClusterAt(const QString& text, int offset) {
+TextRange graphemeClusterAt(const TextRope& text, int offset) {
     const int length = int(text.size());
     if (offset >= length) return TextRange::collapsed(length);
     offset = std::max(offset, 0);
@@ -17,7 +17,8 @@ TextRange graphemeClusterAt(const QString& text, int offset) {
         int to = std::min(length, offset + radius + 1);
         if (from > 0 && text.at(from).isLowSurrogate()) --from;
         if (to < length && text.at(to - 1).isHighSurrogate()) ++to;
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+        const QString window = text.mid(from, to - from);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window.constData(), window.size());
         finder.setPosition(offset - from);
         const qsizetype start = finder.isAtBoundary() ? offset - from : finder.toPreviousBoundary();
         finder.setPosition(offset - from);
@@ -29,7 +30,7 @@ TextRange graphemeClusterAt(const QString& text, int offset) {
     }
 }
 
-TextRange expandToGraphemeClusters(const QString& text, TextRange range) {
+TextRange expandToGraphemeClusters(const TextRope& text, TextRange range) {
     if (!range.isValid() || range.isCollapsed()) return range;
     return {graphemeClusterAt(text, range.start).start, graphemeClusterAt(text, range.end - 1).end};
 }
@@ -47,13 +48,14 @@ namespace {
 
 // The start of the paragraph that contains `position`; a line break belongs
 // to the paragraph it ends (CR LF as one break).
-int paragraphStartAt(const QString& text, int position) {
+int paragraphStartAt(const TextRope& text, int position) {
     if (position <= 0 || text.isEmpty()) return 0;
     if (position >= text.size()) return int(text.size());
     int index = position;
     // A break at `position` ends this paragraph: look before it (a carriage
     // return before the line feed is passed over like text).
-    if (isHardLineBreak(text.at(index).unicode()) || QStringView(text).mid(index).startsWith(u"\r\n")) --index;
+    const bool crlf = index + 1 < text.size() && text.at(index) == u'\r' && text.at(index + 1) == u'\n';
+    if (isHardLineBreak(text.at(index).unicode()) || crlf) --index;
     while (index > 0) {
         if (isHardLineBreak(text.at(index).unicode())) return index + 1;
         --index;
@@ -62,7 +64,7 @@ int paragraphStartAt(const QString& text, int position) {
 }
 
 // The end of the paragraph that contains `position`, after its line break.
-int paragraphEndAt(const QString& text, int position) {
+int paragraphEndAt(const TextRope& text, int position) {
     const int length = int(text.size());
     if (position >= length) return length;
     int index = std::max(0, position);
@@ -74,7 +76,7 @@ int paragraphEndAt(const QString& text, int position) {
 
 }  // namespace
 
-TextRange paragraphAt(const QString& text, TextPosition position) {
+TextRange paragraphAt(const TextRope& text, TextPosition position) {
     // An upstream position belongs to the character before it.
     const int leading = position.offset - (position.affinity == TextAffinity::upstream ? 1 : 0);
     return {paragraphStartAt(text, leading), paragraphEndAt(text, position.offset)};
@@ -95,7 +97,7 @@ TextRange CharacterBoundary::getTextBoundaryAt(TextPosition position) const {
 }
 
 TextPosition WhitespaceBoundary::getLeadingTextBoundaryAt(TextPosition position) const {
-    const QString& text = m_value.text;
+    const TextRope& text = m_value.text;
     for (int index = std::min(position.offset, int(text.size()) - 1); index >= 0; --index) {
         if (!isTextWhitespace(text.at(index).unicode())) return {index, TextAffinity::downstream};
     }
@@ -103,7 +105,7 @@ TextPosition WhitespaceBoundary::getLeadingTextBoundaryAt(TextPosition position)
 }
 
 TextPosition WhitespaceBoundary::getTrailingTextBoundaryAt(TextPosition position) const {
-    const QString& text = m_value.text;
+    const TextRope& text = m_value.text;
     for (int index = std::max(position.offset, 0); index < text.size(); ++index) {
         if (!isTextWhitespace(text.at(index).unicode())) return {index + 1, TextAffinity::downstream};
     }

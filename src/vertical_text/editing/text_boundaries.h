@@ -10,12 +10,12 @@ class MongolRenderEditable;
 // The grapheme cluster (UAX #29, extended) that contains the code unit at
 // `offset`; (length, length) at or beyond the end of the text. Looks only at
 // the neighbourhood of the offset, so it costs the same in any text size.
-TextRange graphemeClusterAt(const QString& text, int offset);
+TextRange graphemeClusterAt(const TextRope& text, int offset);
 
 // `range` widened to whole grapheme clusters: from the start of the cluster
 // containing its start to the end of the cluster containing the code unit
 // before its end.
-TextRange expandToGraphemeClusters(const QString& text, TextRange range);
+TextRange expandToGraphemeClusters(const TextRope& text, TextRange range);
 
 // Whitespace for word movement and word deletion, the narrow no-break space
 // U+202F (which joins Mongolian suffixes to their stems) included.
@@ -24,7 +24,7 @@ bool isTextWhitespace(char16_t codeUnit);
 // The paragraph (text between hard line breaks) around `position`, with the
 // line break that ends it; a carriage return and line feed are one break. An
 // upstream position belongs to the paragraph of the character before it.
-TextRange paragraphAt(const QString& text, TextPosition position);
+TextRange paragraphAt(const TextRope& text, TextPosition position);
 
 // Where a caret lands around a text position: the leading boundary (at or
 // before it), the trailing boundary (after it) and the range between them.

@@ -322,7 +322,7 @@ bool expandSelection(TextEditingActionDelegate& state, const DirectionalCaretMov
 // Transposes the grapheme clusters around the caret (the last two at the end).
 bool transposeCharacters(TextEditingActionDelegate& state) {
     const TextEditingValue& value = state.textEditingValue();
-    const QString& text = value.text;
+    const TextRope& text = value.text;
     const int caret = value.selection.extentOffset;
     if (!value.selection.isCollapsed() || caret <= 0 || caret > text.size()) return true;
     if (graphemeClusterAt(text, 0).end >= text.size()) return true;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-TextEditingController::TextEditingController(QString text, QObject* parent)
+TextEditingController::TextEditingController(TextRope text, QObject* parent)
     : QObject(parent), m_value(std::move(text)) {}
 
 void TextEditingController::setValue(const TextEditingValue& value) {
@@ -22,7 +22,7 @@ void TextEditingController::setValue(const TextEditingValue& value) {
     emit changed();
 }
 
-void TextEditingController::setText(const QString& text) {
+void TextEditingController::setText(const TextRope& text) {
     setValue(TextEditingValue(text, TextSelection::collapsed(-1), TextRange::empty()));
 }
 
@@ -38,7 +38,7 @@ void TextEditingController::setSelection(const TextSelection& selection) {
 }
 
 void TextEditingController::clear() {
-    setValue(TextEditingValue(QString(), TextSelection::collapsed(0)));
+    setValue(TextEditingValue(TextRope(), TextSelection::collapsed(0)));
 }
 
 void TextEditingController::clearComposing() {
@@ -56,7 +56,9 @@ TextSpan TextEditingController::buildTextSpan(const std::optional<TextStyle>& st
     }
     TextStyle underlined = style.value_or(TextStyle{});
     underlined.decoration = TextDecoration::underline;
-    return TextSpan(style, {TextSpan(composing.textBefore(m_value.text)),
-                            TextSpan(composing.textInside(m_value.text), underlined),
-                            TextSpan(composing.textAfter(m_value.text))});
+    // Pieces of the text itself, shared.
+    const TextRope& text = m_value.text;
+    return TextSpan(style, {TextSpan(text.sliced(0, composing.start)),
+                            TextSpan(text.sliced(composing.start, composing.end - composing.start), underlined),
+                            TextSpan(text.sliced(composing.end))});
 }

@@ -12,15 +12,15 @@
 class TextEditingController : public QObject {
     Q_OBJECT
 public:
-    explicit TextEditingController(QString text = {}, QObject* parent = nullptr);
+    explicit TextEditingController(TextRope text = {}, QObject* parent = nullptr);
 
     const TextEditingValue& value() const { return m_value; }
     // Stores `value` and announces it, unless it equals the current one.
     void setValue(const TextEditingValue& value);
 
-    const QString& text() const { return m_value.text; }
+    const TextRope& text() const { return m_value.text; }
     // Replaces the text; the selection becomes invalid and composing ends.
-    void setText(const QString& text);
+    void setText(const TextRope& text);
 
     const TextSelection& selection() const { return m_value.selection; }
     // Sets the selection; throws std::invalid_argument when it lies beyond the text.

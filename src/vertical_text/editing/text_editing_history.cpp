@@ -6,7 +6,7 @@
 
 namespace detail {
 
-TextEditingValue UndoStack::valueAt(int index, const QString& text) const {
+TextEditingValue UndoStack::valueAt(int index, const TextRope& text) const {
     const Entry& entry = m_entries[std::size_t(index)];
     return TextEditingValue(text, entry.selection, entry.composing);
 }
@@ -53,7 +53,7 @@ std::optional<TextEditingValue> UndoStack::redo() { return move(+1); }
 void UndoStack::clear() {
     m_entries.clear();
     m_index = -1;
-    m_currentText = QString();
+    m_currentText = TextRope();
     m_lastStep.reset();
 }
 
@@ -65,8 +65,9 @@ std::optional<TextEditingValue> UndoStack::currentValue() const {
 std::size_t UndoStack::patchBytes() const {
     std::size_t bytes = 0;
     for (const Entry& entry : m_entries) {
-        bytes += sizeof(Entry) + std::size_t(entry.fromNeighbour.removed.capacity() +
-                                             entry.fromNeighbour.inserted.capacity()) * sizeof(QChar);
+        // The edits' texts, whose chunks other versions may share.
+        bytes += sizeof(Entry) + std::size_t(entry.fromNeighbour.removedLength() + entry.fromNeighbour.insertedLength()) *
+                                     sizeof(QChar);
     }
     return bytes;
 }
@@ -75,7 +76,7 @@ namespace {
 
 QString describe(const TextEditingValue& value) {
     return QStringLiteral("TextEditingValue(text: \u2524%1\u251C, selection: (%2, %3), composing: (%4, %5))")
-        .arg(value.text)
+        .arg(value.text.toString())
         .arg(value.selection.baseOffset)
         .arg(value.selection.extentOffset)
         .arg(value.composing.start)
@@ -88,7 +89,7 @@ QString UndoStack::toString() const {
     // Rebuild every entry by walking out from the current one both ways.
     QStringList entries;
     if (!m_entries.empty()) {
-        QString text = m_currentText;
+        TextRope text = m_currentText;
         for (int i = m_index; i >= 0; --i) {
             if (i < m_index) text = m_entries[std::size_t(i)].fromNeighbour.applied(text);
             entries.prepend(describe(valueAt(i, text)));
@@ -195,7 +196,7 @@ void TextEditingHistory::step(std::optional<TextEditingValue> (UndoStack::*move)
         // A step's own edit relates the texts before and after it.
         EditTrail toValue = sinceCurrent;
         if (moved) toValue.follow(m_stack.lastStep()->sharedEnds(value->text.size()));
-        const QString& current = m_controller->value().text;
+        const TextRope& current = m_controller->value().text;
         const TextEdit edit =
             TextEdit::between(current, value->text, toValue.ends(value->text.size()).value_or(SharedEnds{}));
         if (edit.removed != edit.inserted) {

@@ -56,11 +56,11 @@ private:
     };
     // Moves the current position to the neighbour `step` (-1 or +1) away.
     std::optional<TextEditingValue> move(int step);
-    TextEditingValue valueAt(int index, const QString& text) const;
+    TextEditingValue valueAt(int index, const TextRope& text) const;
 
     std::vector<Entry> m_entries;
     int m_index = -1;
-    QString m_currentText;
+    TextRope m_currentText;
     std::optional<TextEdit> m_lastStep;
 };
 

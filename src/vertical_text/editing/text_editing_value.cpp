@@ -17,9 +17,9 @@ int adjust(int offset, TextRange range, int length) {
 
 }  // namespace
 
-TextEditingValue TextEditingValue::replaced(TextRange range, const QString& replacement) const {
+TextEditingValue TextEditingValue::replaced(TextRange range, const TextRope& replacement) const {
     if (!range.isValid() || !range.isNormalized() || range.end > text.size()) return *this;
-    TextEdit edit{range.start, range.textInside(text), replacement};
+    TextEdit edit{range.start, text.sliced(range.start, range.end - range.start), replacement};
     if (edit.removed == edit.inserted) return *this;
     // The whole text replaced is the replacement itself, shared.
     const bool whole = range.start == 0 && range.end == text.size();
@@ -45,7 +45,7 @@ TextEditingValue TextEditingValue::replaced(TextRange range, const QString& repl
     return result;
 }
 
-std::optional<TextEdit> TextEditingValue::editFrom(const QString& before) const {
+std::optional<TextEdit> TextEditingValue::editFrom(const TextRope& before) const {
     if (!m_origin || !isSameString(m_origin->text, before)) return std::nullopt;
     return m_origin->edit;
 }

@@ -24,12 +24,12 @@ enum class SelectionChangedCause {
 // A value made by replaced() remembers the edit it was made by, so that the
 // controller can announce that edit instead of comparing the two texts.
 struct TextEditingValue {
-    QString text;
+    TextRope text;
     TextSelection selection = TextSelection::collapsed(-1);
     TextRange composing = TextRange::empty();
 
     TextEditingValue() = default;
-    explicit TextEditingValue(QString text, TextSelection selection = TextSelection::collapsed(-1),
+    explicit TextEditingValue(TextRope text, TextSelection selection = TextSelection::collapsed(-1),
                               TextRange composing = TextRange::empty())
         : text(std::move(text)), selection(selection), composing(composing) {}
 
@@ -40,12 +40,12 @@ struct TextEditingValue {
     // Replaces `range` by `replacement`, moving selection and composing range
     // with the edit. The value made remembers the edit (several in a row as
     // one); replacing a range by the text it holds changes nothing.
-    TextEditingValue replaced(TextRange range, const QString& replacement) const;
+    TextEditingValue replaced(TextRange range, const TextRope& replacement) const;
 
     // The edit that made this value's text out of `before`, when this value
     // was made by replaced() from a value holding that very text (the same
-    // string data, not an equal copy); none otherwise.
-    std::optional<TextEdit> editFrom(const QString& before) const;
+    // rope, not an equal one); none otherwise.
+    std::optional<TextEdit> editFrom(const TextRope& before) const;
     // This value without the record of how it was made.
     TextEditingValue withoutOrigin() const { return TextEditingValue(text, selection, composing); }
 
@@ -55,7 +55,7 @@ private:
     // The text a value was made from, held so that its data stays what it
     // was, and the edit that made this value's text from it.
     struct Origin {
-        QString text;
+        TextRope text;
         TextEdit edit;
     };
     std::shared_ptr<const Origin> m_origin;

@@ -47,7 +47,7 @@ void TextInputConnection::updateGeometry() {
 
 TextRange TextInputConnection::surroundingRange() const {
     const TextEditingValue& value = m_client.currentTextEditingValue();
-    const QString& text = value.text;
+    const TextRope& text = value.text;
     const int caret = value.selection.isValid() ? std::clamp(value.selection.extentOffset, 0, int(text.size()))
                                                 : int(text.size());
     const int anchor = value.selection.isValid() ? std::clamp(value.selection.baseOffset, 0, int(text.size())) : caret;

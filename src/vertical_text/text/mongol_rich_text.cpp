@@ -24,9 +24,9 @@ void MongolRichText::setText(const TextSpan& text) {
         m_render.setText(text);
         return;
     }
-    const QString before = m_render.textPainter().plainText();
+    const QString before = m_render.textPainter().plainText().toString();
     m_render.setText(text);
-    const QString& after = m_render.textPainter().plainText();
+    const QString& after = m_render.textPainter().plainText().toString();
     if (after != before) {
         QAccessibleTextUpdateEvent event(this, 0, before, after);
         QAccessible::updateAccessibility(&event);

@@ -27,7 +27,7 @@ void MongolTextAccessible::install() {
 MongolRichText* MongolTextAccessible::richText() const { return static_cast<MongolRichText*>(widget()); }
 
 const QString& MongolTextAccessible::value() const {
-    return richText()->renderParagraph().textPainter().plainText();
+    return richText()->renderParagraph().textPainter().plainText().toString();
 }
 
 void* MongolTextAccessible::interface_cast(QAccessible::InterfaceType type) {
