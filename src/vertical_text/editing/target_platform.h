@@ -1,7 +1,7 @@
 #pragma once
 
 // The platform whose conventions a field follows (caret style, long press).
-enum class TargetPlatform { android, fuchsia, iOS, linux, macOS, windows };
+enum class TargetPlatform { linux, macOS, windows };
 
 // The platform this program runs on.
 constexpr TargetPlatform defaultTargetPlatform() {
@@ -14,7 +14,7 @@ constexpr TargetPlatform defaultTargetPlatform() {
 #endif
 }
 
-// iOS and macOS: fading caret, caret under a long press.
+// macOS: fading caret, caret under a long press.
 constexpr bool isApple(TargetPlatform platform) {
-    return platform == TargetPlatform::iOS || platform == TargetPlatform::macOS;
+    return platform == TargetPlatform::macOS;
 }
