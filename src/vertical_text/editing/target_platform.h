@@ -1,7 +1,7 @@
 #pragma once
 
 // The platform whose conventions a field follows (caret style, long press).
-enum class TargetPlatform { linux, macOS, windows };
+enum class TargetPlatform { linuxDesktop, macOS, windows };
 
 // The platform this program runs on.
 constexpr TargetPlatform defaultTargetPlatform() {
@@ -10,7 +10,7 @@ constexpr TargetPlatform defaultTargetPlatform() {
 #elif defined(_WIN32)
     return TargetPlatform::windows;
 #else
-    return TargetPlatform::linux;
+    return TargetPlatform::linuxDesktop;
 #endif
 }
 
