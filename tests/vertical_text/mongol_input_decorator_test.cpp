@@ -210,7 +210,7 @@ TEST_F(TextFieldDecorationTest, TheTextUsesTheTitleStyleWhereTheGivenStyleIsSile
 
 TEST_F(TextFieldDecorationTest, PlatformStylingSetsTheCaret) {
     field->setCursorColor(std::nullopt);
-    field->setTargetPlatform(TargetPlatform::linux);
+    field->setTargetPlatform(TargetPlatform::linuxDesktop);
     EXPECT_EQ(editable().cursorColor(), field->palette().color(QPalette::Highlight));
     EXPECT_EQ(render().cursorRadius(), std::nullopt);
     EXPECT_EQ(render().cursorOffset(), QPointF());

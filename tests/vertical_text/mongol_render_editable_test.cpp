@@ -121,7 +121,6 @@ TEST_F(MongolRenderEditableTest, EndpointsOfCollapsedAndTwoLineSelections) {
     const auto collapsed = editable.getEndpointsForSelection(TextSelection::collapsed(5));
     ASSERT_EQ(collapsed.size(), 1u);
     EXPECT_EQ(collapsed[0].point, painter.getOffsetForCaret({5}) + QPointF(editable.preferredLineWidth(), 0) + shift);
-    EXPECT_EQ(collapsed[0].direction, TextDirection::ltr);
 
     // A selection over the first line break.
     const TextSelection twoLines{2, int(painter.getLineBoundary({0}).end) + 3};

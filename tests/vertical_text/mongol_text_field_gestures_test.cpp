@@ -203,7 +203,7 @@ TEST_F(TextFieldGestureTest, OnMacOSALongPressPlacesTheCaretAndDraggingMovesIt) 
 }
 
 TEST_F(TextFieldGestureTest, OnLinuxALongPressDragExtendsByWholeWords) {
-    field->setTargetPlatform(TargetPlatform::linux);
+    field->setTargetPlatform(TargetPlatform::linuxDesktop);
     touchPress(middleOf(13));
     QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
     EXPECT_EQ(selection(), (TextSelection{11, 16}));

@@ -33,18 +33,12 @@ class TextEditingHistory;
 
 // The input method's action button.
 enum class TextInputAction {
-    none,
-    unspecified,
     done,
     go,
     search,
     send,
     next,
     previous,
-    continueAction,
-    join,
-    route,
-    emergencyCall,
     newline,
 };
 

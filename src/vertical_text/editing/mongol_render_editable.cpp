@@ -551,10 +551,9 @@ std::vector<TextSelectionPoint> MongolRenderEditable::getEndpointsForSelection(c
     if (boxes.isEmpty()) {
         // The right end of the caret bar.
         const QPointF caret = m_textPainter->getOffsetForCaret(selection.extent());
-        return {{caret + QPointF(preferredLineWidth(), 0) + shift, TextDirection::ltr}};
+        return {{caret + QPointF(preferredLineWidth(), 0) + shift}};
     }
-    return {{boxes.first().topLeft() + shift, TextDirection::ltr},
-            {boxes.last().bottomRight() + shift, TextDirection::ltr}};
+    return {{boxes.first().topLeft() + shift}, {boxes.last().bottomRight() + shift}};
 }
 
 QList<QRectF> MongolRenderEditable::getBoxesForSelection(const TextSelection& selection) {

@@ -29,12 +29,9 @@ class CaretPainter;
 class TextHighlightPainter;
 }  // namespace detail
 
-enum class TextDirection { ltr, rtl };
-
 // An end of a selection as the handles see it.
 struct TextSelectionPoint {
     QPointF point;
-    TextDirection direction = TextDirection::ltr;
 
     bool operator==(const TextSelectionPoint&) const = default;
 };

@@ -13,11 +13,9 @@ enum class SelectionChangedCause {
     tap,
     doubleTap,
     longPress,
-    forcePress,
     keyboard,
     toolbar,
     drag,
-    stylusHandwriting,
 };
 
 // The text being edited with its selection and the composing range of an input method.
