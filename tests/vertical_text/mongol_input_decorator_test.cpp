@@ -9,6 +9,8 @@
 #include "vertical_text/editing/mongol_input_decorator.h"
 #include "vertical_text/editing/sideline_input_border.h"
 
+namespace sarnel {
+
 namespace {
 
 QPalette testPalette() {
@@ -250,3 +252,5 @@ TEST_F(TextFieldDecorationTest, WithoutAFocusHandleTheFieldHasItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "editable_test_support.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 using namespace editable_test;
 
 namespace {
@@ -383,3 +385,5 @@ TEST_F(MongolRenderEditableTest, UnboundedHeightDoesNotMakeAnInfiniteBox) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 
 #include "text_field_fixture.h"
 
+namespace sarnel {
+
 namespace {
 
 using TextFieldGestureTest = TextFieldFixture;
@@ -251,3 +253,5 @@ TEST_F(TextFieldGestureTest, ThePointerIsTheTextCursorOverTheField) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -29,6 +29,8 @@
 #include "vertical_text/editing/text_selection/mongol_text_selection_overlay.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 Q_LOGGING_CATEGORY(lcEditableText, "sarnel.vertical_text.editable")
 
 namespace {
@@ -831,3 +833,5 @@ void MongolEditableText::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderEditable->paint(painter, QPointF(), QRectF(event->rect()));
 }
+
+}  // namespace sarnel

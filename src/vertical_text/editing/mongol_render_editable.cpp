@@ -11,6 +11,8 @@
 #include "vertical_text/editing/text_selection_delegate.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 namespace {
 
 // The painter needs a tree to lay out; an absent text shows as empty.
@@ -695,3 +697,5 @@ MongolHardLinePosition MongolRenderEditable::hardLineAt(int offset) {
     computeTextMetricsIfNeeded();
     return m_textPainter->hardLineAt(offset);
 }
+
+}  // namespace sarnel

@@ -20,6 +20,8 @@
 #include "vertical_text/base/text_span.h"
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 class HorizontalCaretMovementRun;
 class TextSelectionDelegate;
 class ViewportOffset;
@@ -276,3 +278,5 @@ private:
     CaretBackdrop m_caretBackdrop;
     int m_textPaints = 0;
 };
+
+}  // namespace sarnel

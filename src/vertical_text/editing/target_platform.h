@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sarnel {
+
 // The platform whose conventions a field follows (caret style, long press).
 enum class TargetPlatform { linuxDesktop, macOS, windows };
 
@@ -18,3 +20,5 @@ constexpr TargetPlatform defaultTargetPlatform() {
 constexpr bool isApple(TargetPlatform platform) {
     return platform == TargetPlatform::macOS;
 }
+
+}  // namespace sarnel

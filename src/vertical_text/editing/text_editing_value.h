@@ -7,6 +7,8 @@
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 
+namespace sarnel {
+
 // Why a selection changed.
 enum class SelectionChangedCause {
     none,
@@ -58,3 +60,5 @@ private:
     };
     std::shared_ptr<const Origin> m_origin;
 };
+
+}  // namespace sarnel
