@@ -168,7 +168,7 @@ TEST_F(FileEncodingsTest, SaveAsAfterConvertingSaysWhatWasWritten) {
     };
     for (const Step& step : steps) {
         choose(home().menuBar()->editMenu(), step.convert);
-        const QString converted = editor().text();
+        const QString converted = editor().text().toString();
         m_files->chosenPath = m_dir.filePath(step.savedAs);
         choose(home().menuBar()->fileMenu(), "save_as");
         EXPECT_EQ(WorkFolder::read(m_dir.filePath(step.savedAs)), converted.toUtf8()) << step.savedAs;

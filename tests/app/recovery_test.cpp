@@ -152,7 +152,7 @@ TEST_F(RecoveryTest, TheRecoveredTextOpensWithTheCaretWhereItWas) {
     ASSERT_TRUE(m_app->openPath(path));
     editor().requestFocus();
     editor().controller()->setSelection(TextSelection::collapsed(int(editor().text().size())));
-    type(editor().text() + "third");
+    type(editor().text().toString() + "third");
     m_app->journal().flush();
     // The "r" selected backwards, after the last edit.
     const TextSelection before = TextSelection::collapsed(0).copyWith(27, 26);
