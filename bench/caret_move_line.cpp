@@ -19,6 +19,8 @@
 #include "vertical_text/editing/text_selection_delegate.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr std::size_t kDocumentSize = 1'000'000;
@@ -52,6 +54,10 @@ private:
 };
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,6 +10,8 @@
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr std::size_t kCodeUnits = 10'000'000;
@@ -21,6 +23,10 @@ bool runProcess(const QString& program, const QStringList& arguments) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main() {
     QTemporaryDir dir;

@@ -12,6 +12,8 @@
 #include "menksoft/punctuation_glyphs.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr std::size_t kTextBytes = 10 * 1024 * 1024;
@@ -49,6 +51,10 @@ double bestMs(const std::u16string& text, Convert convert) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main() {
     const std::u16string text = menksoftCorpus();

@@ -11,6 +11,8 @@
 #include "unicode/convert_unicode_to_menksoft.h"
 #include "unicode/punctuation_table.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr std::size_t kTextBytes = 10 * 1024 * 1024;
@@ -30,6 +32,10 @@ double bestMs(const std::u16string& text, Convert convert) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main() {
     const std::u16string text = generateMongolianCorpus(kTextBytes / sizeof(char16_t));

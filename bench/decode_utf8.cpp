@@ -6,6 +6,8 @@
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 
+namespace sarnel {
+
 namespace {
 
 // `size` bytes of Mongolian corpus text in UTF-8, cut at a character boundary.
@@ -20,6 +22,10 @@ QByteArray utf8Corpus(qsizetype size) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main() {
     const QByteArray bytes = utf8Corpus(50 * 1024 * 1024);

@@ -11,6 +11,8 @@
 #include "common/corpus_generator.h"
 #include "common/editor_session.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kKeys = 40;
@@ -24,6 +26,10 @@ double medianKeystrokeMs(const QString& text) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

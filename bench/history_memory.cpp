@@ -7,6 +7,8 @@
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 
+using namespace sarnel;
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     constexpr qsizetype kSize = 1'000'000;

@@ -18,6 +18,8 @@
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kKeys = 2000;
@@ -51,6 +53,10 @@ double msUntil(Condition condition) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);

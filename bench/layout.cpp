@@ -27,6 +27,8 @@
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr std::size_t kSize = 1'000'000;
@@ -126,6 +128,10 @@ bool bindToOneCore() {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 // With "--one-core" prints only the milliseconds of the full layout on one core.
 int main(int argc, char** argv) {

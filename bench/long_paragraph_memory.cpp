@@ -7,6 +7,8 @@
 #include "common/corpus_generator.h"
 #include "common/editor_session.h"
 
+using namespace sarnel;
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -36,6 +36,8 @@
 #include "unit_text.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kPixelSize = 40.0;
@@ -223,6 +225,10 @@ const char* kindName(Kind kind) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     const bool details = argc > 1 && std::strcmp(argv[1], "--details") == 0;

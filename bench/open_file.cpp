@@ -25,6 +25,8 @@
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr std::size_t kCodeUnits = 10'000'000;
@@ -109,6 +111,10 @@ bool writeCorpus(const QString& path) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 // With "--open PATH" opens PATH and prints the figures; with "--corpus PATH"
 // only writes the corpus there (to profile the opening by hand).

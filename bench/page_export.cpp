@@ -14,6 +14,8 @@
 #include "common/bench_timer.h"
 #include "common/corpus_generator.h"
 
+using namespace sarnel;
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -18,6 +18,8 @@
 #include "text_io/menksoft_conversion.h"
 #include "vertical_text/editing/mongol_editable_text.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kMatches = 1000;
@@ -36,6 +38,10 @@ QString documentWithMatches(const QString& keyword) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,6 +4,8 @@
 #include "menksoft_alignment.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 // Appends the glyphs of `from` to `to`, after its advance.
@@ -73,3 +75,5 @@ std::string describePiece(const HarfBuzzFont& font, const GlyphPiece& piece) {
     text += std::to_string(piece.advance);
     return text;
 }
+
+}  // namespace sarnel

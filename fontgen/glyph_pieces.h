@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sarnel {
+
 class HarfBuzzFont;
 
 // A glyph of the Unicode font placed relative to the pen position where its
@@ -49,3 +51,5 @@ std::optional<WordPieces> glyphPieces(const HarfBuzzFont& font, std::u16string_v
 // The glyph names of the piece with their places where not at its start, and
 // its advance: "u182A_1820.ini u182D.med@863,0 +1431".
 std::string describePiece(const HarfBuzzFont& font, const GlyphPiece& piece);
+
+}  // namespace sarnel

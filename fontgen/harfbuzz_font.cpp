@@ -1,5 +1,7 @@
 #include "harfbuzz_font.h"
 
+namespace sarnel {
+
 HarfBuzzFont::HarfBuzzFont(const std::string& path) {
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
     hb_face_t* face = hb_face_create(blob ? blob : hb_blob_get_empty(), 0);
@@ -45,3 +47,5 @@ std::string HarfBuzzFont::glyphName(unsigned glyph) const {
     if (hb_font_get_glyph_name(m_font.get(), glyph, name, sizeof name)) return name;
     return "gid" + std::to_string(glyph);
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sarnel {
+
 // One glyph of a shaped text, in font units. `cluster` is the index of the
 // first UTF-16 code unit of the text that the glyph stands for.
 struct ShapedGlyph {
@@ -46,3 +48,5 @@ private:
     };
     std::unique_ptr<hb_font_t, FontDeleter> m_font;
 };
+
+}  // namespace sarnel

@@ -36,6 +36,8 @@
 #include "menksoft_words.h"
 #include "unit_text.h"
 
+namespace sarnel {
+
 namespace {
 
 // One way the Unicode font drew a Menksoft key, and in how many words.
@@ -267,6 +269,10 @@ void writeReport(const std::string& path, const HarfBuzzFont& font, const std::v
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -2,6 +2,8 @@
 
 #include "shared/mongolian_letters.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr char16_t kNarrowSpaceGlyph = 0xE263;
@@ -35,3 +37,5 @@ std::optional<std::vector<std::size_t>> alignMenksoftToUnicode(std::u16string_vi
     if (next != menksoft.size()) return std::nullopt;
     return owners;
 }
+
+}  // namespace sarnel

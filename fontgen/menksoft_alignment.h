@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sarnel {
+
 // Tells, for every code unit of `menksoft` (the conversion of the Mongolian
 // segment `unicode`), the index of the Unicode code unit it stands for. The
 // conversion writes at most one glyph per code unit and keeps their order:
@@ -14,3 +16,5 @@
 // Nothing when the two do not match that way.
 std::optional<std::vector<std::size_t>> alignMenksoftToUnicode(std::u16string_view unicode,
                                                                std::u16string_view menksoft);
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "unicode/punctuation_table.h"
 #include "unit_text.h"
 
+namespace sarnel {
+
 namespace {
 
 using std::u16string;
@@ -140,3 +142,5 @@ std::vector<std::pair<char16_t, char16_t>> punctuationImages() {
     }
     return images;
 }
+
+}  // namespace sarnel

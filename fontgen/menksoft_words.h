@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace sarnel {
+
 // Word lists for building and checking the MenksoftHara font. Every word is
 // one Mongolian segment in Unicode, as the conversion to Menksoft meets it.
 
@@ -35,3 +37,5 @@ std::vector<std::u16string> glyphCoverageWords();
 // Every code unit that the conversion replaces outside the Mongolian words
 // (punctuation and Mongolian digits) with its Menksoft code, in code order.
 std::vector<std::pair<char16_t, char16_t>> punctuationImages();
+
+}  // namespace sarnel

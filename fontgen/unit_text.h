@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace sarnel {
+
 // UTF-16 code units written for people: as hexadecimal numbers ("1828 1820")
 // and as UTF-8 text. The units are taken one by one (no surrogate pairs).
 inline std::string hexUnits(std::u16string_view units) {
@@ -51,3 +53,5 @@ inline std::u16string utf16Units(std::string_view utf8) {
     }
     return out;
 }
+
+}  // namespace sarnel

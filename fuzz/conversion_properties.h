@@ -4,6 +4,8 @@
 
 #include "fuzz_input.h"
 
+namespace sarnel {
+
 // Properties both conversions keep: the output is at most `maxRatio` times
 // as long as the input (plus a little), and every maximal run of code units
 // that `isPlain` says the conversion does not touch comes through unchanged
@@ -26,3 +28,5 @@ void requireConversionProperties(std::u16string_view input, std::u16string_view 
         i = end;
     }
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "conversion_properties.h"
 #include "menksoft/convert_menksoft_to_unicode.h"
 
+using namespace sarnel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string input = utf16Units(data, size);
     const std::u16string output = convertMenksoftToUnicode(input);

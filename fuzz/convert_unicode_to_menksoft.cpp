@@ -6,6 +6,8 @@
 #include "unicode/convert_unicode_to_menksoft.h"
 #include "unicode/punctuation_table.h"
 
+namespace sarnel {
+
 namespace {
 
 bool isPlain(char16_t unit) {
@@ -14,6 +16,10 @@ bool isPlain(char16_t unit) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string input = utf16Units(data, size);

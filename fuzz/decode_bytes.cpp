@@ -8,6 +8,8 @@
 #include "text_io/file_names.h"
 #include "text_io/text_decoder.h"
 
+namespace sarnel {
+
 namespace {
 
 // Valid exactly when decoding and encoding again gives the same bytes: every
@@ -28,6 +30,10 @@ QByteArray utf16Bytes(const QString& text, bool littleEndian) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

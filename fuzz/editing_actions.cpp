@@ -30,6 +30,8 @@
 #include "vertical_text/editing/text_editing_history.h"
 #include "vertical_text/editing/text_editing_intents.h"
 
+namespace sarnel {
+
 namespace {
 
 MongolEditableText* view = nullptr;
@@ -293,6 +295,10 @@ constexpr Qt::KeyboardModifiers kModifiers[] = {
 };
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,6 +17,8 @@
 #include "fuzz_input.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 namespace {
 
 // Letters, the four whitespace units of the statistics, a Menksoft code unit
@@ -210,3 +212,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+}  // namespace sarnel

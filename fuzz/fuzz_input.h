@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace sarnel {
+
 // Helpers shared by the fuzz targets.
 
 // The input read as UTF-16 code units, little-endian; an odd last byte is left out.
@@ -42,3 +44,5 @@ inline void require(bool holds, const char* what) {
     std::fprintf(stderr, "property broken: %s\n", what);
     std::abort();
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 #include "app/core/font_setup.h"
 
+namespace sarnel {
+
 // For targets that lay text out: a GUI application on Qt's offscreen
 // platform with the editor's fonts. Never destroyed: at exit Qt's own
 // globals are gone before static objects.
@@ -12,3 +14,5 @@ inline void startGuiForFuzzing(int* argc, char*** argv) {
     new QGuiApplication(*argc, *argv);
     setUpFonts();
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "fuzz_input.h"
 #include "vertical_text/base/line_breaker.h"
 
+using namespace sarnel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = qstringOf(utf16Units(data, size));
     LineBreaker breaker(text);

@@ -13,6 +13,8 @@
 #include "page_export/vertical_page_writer.h"
 #include "page_export/vertical_pages.h"
 
+namespace sarnel {
+
 namespace {
 
 QTemporaryDir* folder = nullptr;
@@ -23,6 +25,10 @@ QByteArray contentOf(const QString& path) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     startGuiForFuzzing(argc, argv);

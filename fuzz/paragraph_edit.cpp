@@ -13,6 +13,8 @@
 #include "vertical_text/base/mongol_text_painter.h"
 #include "vertical_text/editing/text_editing_value.h"
 
+using namespace sarnel;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     startGuiForFuzzing(argc, argv);
     return 0;

@@ -13,6 +13,8 @@
 #include "vertical_text/base/mongol_text_painter.h"
 #include "vertical_text/base/text_run_cache.h"
 
+using namespace sarnel;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     startGuiForFuzzing(argc, argv);
     TextRunCache::setThresholds({64, 256, 48});

@@ -10,6 +10,8 @@
 #include "fuzz_input.h"
 #include "text_io/safe_file.h"
 
+namespace sarnel {
+
 namespace {
 
 QTemporaryDir* folder = nullptr;
@@ -22,6 +24,10 @@ QByteArray contentOf(const QString& path) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = new QTemporaryDir(QStringLiteral("/dev/shm/sarnel-fuzz-safe-file-XXXXXX"));

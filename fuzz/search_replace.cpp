@@ -8,6 +8,8 @@
 #include "fuzz_input.h"
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 namespace {
 
 // `text` folded code point by code point, one unit for one unit.
@@ -61,6 +63,10 @@ ReplaceResult naiveReplace(const QString& text, const QList<SearchMatch>& matche
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 6) return 0;

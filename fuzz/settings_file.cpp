@@ -9,6 +9,8 @@
 #include "app/providers/settings_provider.h"
 #include "fuzz_input.h"
 
+namespace sarnel {
+
 namespace {
 
 QTemporaryDir* folder = nullptr;
@@ -26,6 +28,10 @@ bool inRange(const SettingsProvider& settings) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The editor reads its settings in a GUI application, where a stored

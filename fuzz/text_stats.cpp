@@ -7,6 +7,8 @@
 #include "fuzz_input.h"
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 namespace {
 
 TextStats naiveStats(QString text) {
@@ -24,6 +26,10 @@ TextStats naiveStats(QString text) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Edits of four bytes each: how it is followed, where it starts, how much

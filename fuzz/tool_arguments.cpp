@@ -9,6 +9,8 @@
 #include "fuzz_input.h"
 #include "render/render_arguments.h"
 
+namespace sarnel {
+
 namespace {
 
 // The input's pieces between 0 bytes, as UTF-8, after the program's name.
@@ -70,6 +72,10 @@ void checkRender(const QStringList& arguments) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkConvert(argumentsOf(data, size, QStringLiteral("sarnel-convert")));

@@ -17,73 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AppCommands</name>
-    <message>
-        <source>已导出图片：%1</source>
-        <translation>Image exported: %1</translation>
-    </message>
-    <message>
-        <source>导出图片失败：%1</source>
-        <translation>Could not export the image: %1</translation>
-    </message>
-    <message>
-        <source>已打印：%1</source>
-        <translation>Printed: %1</translation>
-    </message>
-    <message>
-        <source>打印失败：%1</source>
-        <translation>Could not print: %1</translation>
-    </message>
-    <message>
-        <source>已附到新邮件：%1</source>
-        <translation>Attached to a new email: %1</translation>
-    </message>
-    <message>
-        <source>没有邮件程序接收文件，已在文件管理器中显示：%1</source>
-        <translation>No email program took the file, so it is shown in the file manager: %1</translation>
-    </message>
-    <message>
-        <source>无法分享：没有程序能接收文件，副本在 %1</source>
-        <translation>Could not share: no program took the file. The copy is at %1</translation>
-    </message>
-    <message>
-        <source>无法分享：无法写入临时副本</source>
-        <translation>Could not share: the temporary copy could not be written</translation>
-    </message>
-    <message>
-        <source>文档为空，没有可分享的内容</source>
-        <translation>The document is empty; there is nothing to share</translation>
-    </message>
-    <message>
-        <source>导出图片</source>
-        <translation>Export as Image</translation>
-    </message>
-    <message>
-        <source>正在导出第 %1 页，共 %2 页</source>
-        <translation>Exporting page %1 of %2</translation>
-    </message>
-    <message>
-        <source>已取消导出图片，没有写入任何文件</source>
-        <translation>Export cancelled; no file was written</translation>
-    </message>
-    <message>
-        <source>打印</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>正在打印第 %1 页，共 %2 页</source>
-        <translation>Printing page %1 of %2</translation>
-    </message>
-    <message>
-        <source>已取消打印</source>
-        <translation>Printing cancelled</translation>
-    </message>
-    <message>
-        <source>已取消打印，没有写入任何文件</source>
-        <translation>Printing cancelled; no file was written</translation>
-    </message>
-</context>
-<context>
     <name>ChangedFileDialog</name>
     <message>
         <source>文件已在磁盘上被其他程序修改</source>
@@ -270,37 +203,6 @@
     </message>
 </context>
 <context>
-    <name>DesktopMenuBar</name>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>视图(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>切换主题</source>
-        <translation>Switch Theme</translation>
-    </message>
-    <message>
-        <source>── 标准编码字体 ──</source>
-        <translation>── Unicode Fonts ──</translation>
-    </message>
-    <message>
-        <source>── 蒙科立编码字体 ──</source>
-        <translation>── Menksoft Fonts ──</translation>
-    </message>
-</context>
-<context>
     <name>Document</name>
     <message>
         <source>未命名文档</source>
@@ -352,41 +254,6 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>EditorProvider</name>
-    <message>
-        <source>无法打开文件：%1</source>
-        <translation>Could not open the file: %1</translation>
-    </message>
-    <message>
-        <source>无法解码的字节已替换为 U+FFFD</source>
-        <translation>Bytes that could not be decoded were replaced with U+FFFD</translation>
-    </message>
-    <message>
-        <source>文件原为 %1 编码，现已保存为 UTF-8</source>
-        <translation>The file was in %1; it is now saved as UTF-8</translation>
-    </message>
-    <message>
-        <source>无法重新载入文件：文件已不存在</source>
-        <translation>Could not reload the file: it no longer exists</translation>
-    </message>
-    <message>
-        <source>无法重新载入文件：%1</source>
-        <translation>Could not reload the file: %1</translation>
-    </message>
-    <message>
-        <source>已重新载入：文件被其他程序修改过</source>
-        <translation>Reloaded: another program changed the file</translation>
-    </message>
-    <message>
-        <source>已恢复未保存的文本</source>
-        <translation>Unsaved text recovered</translation>
-    </message>
-    <message>
-        <source>已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失</source>
-        <translation>Unsaved text recovered, but the end of the recovery file was damaged: the last changes may be missing</translation>
     </message>
 </context>
 <context>
@@ -448,39 +315,6 @@
     <message>
         <source>选择字体</source>
         <translation>Choose a Font</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScreen</name>
-    <message>
-        <source>文件已在磁盘上被其他程序修改</source>
-        <translation>Another program changed the file on disk</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>Reload</translation>
-    </message>
-    <message>
-        <source>保留我的版本</source>
-        <translation>Keep My Version</translation>
-    </message>
-    <message>
-        <source>“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。</source>
-        <translation>“%1” was deleted or moved on disk. The text is still in the editor; save to write it again.</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBar</name>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>MobileToolbar</name>
-    <message>
-        <source>菜单</source>
-        <translation>Menu</translation>
     </message>
 </context>
 <context>
@@ -579,17 +413,6 @@
     </message>
 </context>
 <context>
-    <name>SarnelApp</name>
-    <message>
-        <source>无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失</source>
-        <translation>Could not write the recovery file (%1): if the program ends unexpectedly, unsaved text may be lost</translation>
-    </message>
-    <message>
-        <source>文件已损坏</source>
-        <translation>the file is damaged</translation>
-    </message>
-</context>
-<context>
     <name>SaveFailure</name>
     <message>
         <source>磁盘空间不足</source>
@@ -645,86 +468,6 @@
     </message>
 </context>
 <context>
-    <name>SearchPanel</name>
-    <message>
-        <source>替换</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>Replace All</translation>
-    </message>
-    <message>
-        <source>上一个</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <source>下一个</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>收起</source>
-        <translation>Hide Replace</translation>
-    </message>
-    <message numerus="yes">
-        <source>已替换 %n 处</source>
-        <translation>
-            <numerusform>Replaced %n occurrence</numerusform>
-            <numerusform>Replaced %n occurrences</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>SearchProvider</name>
-    <message>
-        <source>无结果</source>
-        <translation>No results</translation>
-    </message>
-</context>
-<context>
-    <name>StatusBar</name>
-    <message>
-        <source>已修改</source>
-        <translation>Modified</translation>
-    </message>
-    <message>
-        <source>以其他编码重新打开</source>
-        <translation>Reopen with Encoding</translation>
-    </message>
-    <message>
-        <source>正在排版 %1%</source>
-        <translation>Laying out %1%</translation>
-    </message>
-    <message>
-        <source>蒙科立编码</source>
-        <translation>Menksoft code</translation>
-    </message>
-    <message>
-        <source>标准编码</source>
-        <translation>Unicode</translation>
-    </message>
-    <message>
-        <source>字符: %1</source>
-        <translation>Characters: %1</translation>
-    </message>
-    <message>
-        <source>词数: %1</source>
-        <translation>Words: %1</translation>
-    </message>
-    <message>
-        <source>行: %1</source>
-        <translation>Lines: %1</translation>
-    </message>
-    <message>
-        <source>第 %1 行，第 %2 列</source>
-        <translation>Ln %1, Col %2</translation>
-    </message>
-</context>
-<context>
     <name>TextContextMenu</name>
     <message>
         <source>剪切</source>
@@ -764,6 +507,263 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::AppCommands</name>
+    <message>
+        <source>导出图片</source>
+        <translation>Export as Image</translation>
+    </message>
+    <message>
+        <source>正在导出第 %1 页，共 %2 页</source>
+        <translation>Exporting page %1 of %2</translation>
+    </message>
+    <message>
+        <source>已取消导出图片，没有写入任何文件</source>
+        <translation>Export cancelled; no file was written</translation>
+    </message>
+    <message>
+        <source>已导出图片：%1</source>
+        <translation>Image exported: %1</translation>
+    </message>
+    <message>
+        <source>导出图片失败：%1</source>
+        <translation>Could not export the image: %1</translation>
+    </message>
+    <message>
+        <source>已附到新邮件：%1</source>
+        <translation>Attached to a new email: %1</translation>
+    </message>
+    <message>
+        <source>没有邮件程序接收文件，已在文件管理器中显示：%1</source>
+        <translation>No email program took the file, so it is shown in the file manager: %1</translation>
+    </message>
+    <message>
+        <source>无法分享：没有程序能接收文件，副本在 %1</source>
+        <translation>Could not share: no program took the file. The copy is at %1</translation>
+    </message>
+    <message>
+        <source>无法分享：无法写入临时副本</source>
+        <translation>Could not share: the temporary copy could not be written</translation>
+    </message>
+    <message>
+        <source>文档为空，没有可分享的内容</source>
+        <translation>The document is empty; there is nothing to share</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>正在打印第 %1 页，共 %2 页</source>
+        <translation>Printing page %1 of %2</translation>
+    </message>
+    <message>
+        <source>已取消打印</source>
+        <translation>Printing cancelled</translation>
+    </message>
+    <message>
+        <source>已取消打印，没有写入任何文件</source>
+        <translation>Printing cancelled; no file was written</translation>
+    </message>
+    <message>
+        <source>已打印：%1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>打印失败：%1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::DesktopMenuBar</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>切换主题</source>
+        <translation>Switch Theme</translation>
+    </message>
+    <message>
+        <source>── 标准编码字体 ──</source>
+        <translation>── Unicode Fonts ──</translation>
+    </message>
+    <message>
+        <source>── 蒙科立编码字体 ──</source>
+        <translation>── Menksoft Fonts ──</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::EditorProvider</name>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Could not open the file: %1</translation>
+    </message>
+    <message>
+        <source>无法解码的字节已替换为 U+FFFD</source>
+        <translation>Bytes that could not be decoded were replaced with U+FFFD</translation>
+    </message>
+    <message>
+        <source>文件原为 %1 编码，现已保存为 UTF-8</source>
+        <translation>The file was in %1; it is now saved as UTF-8</translation>
+    </message>
+    <message>
+        <source>无法重新载入文件：文件已不存在</source>
+        <translation>Could not reload the file: it no longer exists</translation>
+    </message>
+    <message>
+        <source>无法重新载入文件：%1</source>
+        <translation>Could not reload the file: %1</translation>
+    </message>
+    <message>
+        <source>已重新载入：文件被其他程序修改过</source>
+        <translation>Reloaded: another program changed the file</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的文本</source>
+        <translation>Unsaved text recovered</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失</source>
+        <translation>Unsaved text recovered, but the end of the recovery file was damaged: the last changes may be missing</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::HomeScreen</name>
+    <message>
+        <source>文件已在磁盘上被其他程序修改</source>
+        <translation>Another program changed the file on disk</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>保留我的版本</source>
+        <translation>Keep My Version</translation>
+    </message>
+    <message>
+        <source>“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。</source>
+        <translation>“%1” was deleted or moved on disk. The text is still in the editor; save to write it again.</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::MessageBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::MobileToolbar</name>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::SarnelApp</name>
+    <message>
+        <source>无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失</source>
+        <translation>Could not write the recovery file (%1): if the program ends unexpectedly, unsaved text may be lost</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>the file is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::SearchPanel</name>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Replace All</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation>Hide Replace</translation>
+    </message>
+    <message numerus="yes">
+        <source>已替换 %n 处</source>
+        <translation>
+            <numerusform>Replaced %n occurrence</numerusform>
+            <numerusform>Replaced %n occurrences</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::SearchProvider</name>
+    <message>
+        <source>无结果</source>
+        <translation>No results</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::StatusBar</name>
+    <message>
+        <source>已修改</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>以其他编码重新打开</source>
+        <translation>Reopen with Encoding</translation>
+    </message>
+    <message>
+        <source>正在排版 %1%</source>
+        <translation>Laying out %1%</translation>
+    </message>
+    <message>
+        <source>蒙科立编码</source>
+        <translation>Menksoft code</translation>
+    </message>
+    <message>
+        <source>标准编码</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>字符: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>词数: %1</source>
+        <translation>Words: %1</translation>
+    </message>
+    <message>
+        <source>行: %1</source>
+        <translation>Lines: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行，第 %2 列</source>
+        <translation>Ln %1, Col %2</translation>
     </message>
 </context>
 </TS>

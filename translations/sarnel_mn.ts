@@ -17,73 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AppCommands</name>
-    <message>
-        <source>已导出图片：%1</source>
-        <translation>Зураг экспортлогдлоо: %1</translation>
-    </message>
-    <message>
-        <source>导出图片失败：%1</source>
-        <translation>Зураг экспортлож чадсангүй: %1</translation>
-    </message>
-    <message>
-        <source>已打印：%1</source>
-        <translation>Хэвлэлээ: %1</translation>
-    </message>
-    <message>
-        <source>打印失败：%1</source>
-        <translation>Хэвлэж чадсангүй: %1</translation>
-    </message>
-    <message>
-        <source>已附到新邮件：%1</source>
-        <translation>Шинэ и-мэйлд хавсаргалаа: %1</translation>
-    </message>
-    <message>
-        <source>没有邮件程序接收文件，已在文件管理器中显示：%1</source>
-        <translation>И-мэйлийн програм файлыг хүлээж авсангүй; файлын менежерт харууллаа: %1</translation>
-    </message>
-    <message>
-        <source>无法分享：没有程序能接收文件，副本在 %1</source>
-        <translation>Хуваалцаж чадсангүй: файлыг хүлээж авах програм олдсонгүй. Хуулбар нь энд байна: %1</translation>
-    </message>
-    <message>
-        <source>无法分享：无法写入临时副本</source>
-        <translation>Хуваалцаж чадсангүй: түр хуулбарыг бичиж чадсангүй</translation>
-    </message>
-    <message>
-        <source>文档为空，没有可分享的内容</source>
-        <translation>Баримт хоосон тул хуваалцах зүйл алга</translation>
-    </message>
-    <message>
-        <source>导出图片</source>
-        <translation>Зураг болгон экспортлох</translation>
-    </message>
-    <message>
-        <source>正在导出第 %1 页，共 %2 页</source>
-        <translation>%2 хуудсын %1-р хуудсыг экспортлож байна</translation>
-    </message>
-    <message>
-        <source>已取消导出图片，没有写入任何文件</source>
-        <translation>Экспортыг цуцаллаа, ямар ч файл бичээгүй</translation>
-    </message>
-    <message>
-        <source>打印</source>
-        <translation>Хэвлэх</translation>
-    </message>
-    <message>
-        <source>正在打印第 %1 页，共 %2 页</source>
-        <translation>%2 хуудсын %1-р хуудсыг хэвлэж байна</translation>
-    </message>
-    <message>
-        <source>已取消打印</source>
-        <translation>Хэвлэхийг цуцаллаа</translation>
-    </message>
-    <message>
-        <source>已取消打印，没有写入任何文件</source>
-        <translation>Хэвлэхийг цуцаллаа, ямар ч файл бичээгүй</translation>
-    </message>
-</context>
-<context>
     <name>ChangedFileDialog</name>
     <message>
         <source>文件已在磁盘上被其他程序修改</source>
@@ -270,37 +203,6 @@
     </message>
 </context>
 <context>
-    <name>DesktopMenuBar</name>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>&amp;Засах</translation>
-    </message>
-    <message>
-        <source>视图(&amp;V)</source>
-        <translation>&amp;Харах</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>&amp;Тусламж</translation>
-    </message>
-    <message>
-        <source>切换主题</source>
-        <translation>Өнгөний загвар солих</translation>
-    </message>
-    <message>
-        <source>── 标准编码字体 ──</source>
-        <translation>── Юникод фонтууд ──</translation>
-    </message>
-    <message>
-        <source>── 蒙科立编码字体 ──</source>
-        <translation>── Menksoft фонтууд ──</translation>
-    </message>
-</context>
-<context>
     <name>Document</name>
     <message>
         <source>未命名文档</source>
@@ -352,41 +254,6 @@
     <message>
         <source>关闭</source>
         <translation>Хаах</translation>
-    </message>
-</context>
-<context>
-    <name>EditorProvider</name>
-    <message>
-        <source>无法打开文件：%1</source>
-        <translation>Файлыг нээж чадсангүй: %1</translation>
-    </message>
-    <message>
-        <source>无法解码的字节已替换为 U+FFFD</source>
-        <translation>Тайлж чадаагүй байтуудыг U+FFFD-ээр орлууллаа</translation>
-    </message>
-    <message>
-        <source>文件原为 %1 编码，现已保存为 UTF-8</source>
-        <translation>Файл %1 кодчилолтой байсан; одоо UTF-8-аар хадгаллаа</translation>
-    </message>
-    <message>
-        <source>无法重新载入文件：文件已不存在</source>
-        <translation>Файлыг дахин ачаалж чадсангүй: файл байхгүй болсон</translation>
-    </message>
-    <message>
-        <source>无法重新载入文件：%1</source>
-        <translation>Файлыг дахин ачаалж чадсангүй: %1</translation>
-    </message>
-    <message>
-        <source>已重新载入：文件被其他程序修改过</source>
-        <translation>Дахин ачааллаа: файлыг өөр програм өөрчилсөн</translation>
-    </message>
-    <message>
-        <source>已恢复未保存的文本</source>
-        <translation>Хадгалаагүй бичвэрийг сэргээлээ</translation>
-    </message>
-    <message>
-        <source>已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失</source>
-        <translation>Хадгалаагүй бичвэрийг сэргээлээ, гэхдээ сэргээх файлын төгсгөл гэмтсэн байна: сүүлийн өөрчлөлтүүд дутуу байж магадгүй</translation>
     </message>
 </context>
 <context>
@@ -448,39 +315,6 @@
     <message>
         <source>选择字体</source>
         <translation>Фонт сонгох</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScreen</name>
-    <message>
-        <source>文件已在磁盘上被其他程序修改</source>
-        <translation>Файлыг дискэн дээр өөр програм өөрчилсөн</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>Дахин ачаалах</translation>
-    </message>
-    <message>
-        <source>保留我的版本</source>
-        <translation>Миний хувилбарыг үлдээх</translation>
-    </message>
-    <message>
-        <source>“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。</source>
-        <translation>“%1” дискнээс устсан эсвэл зөөгдсөн. Бичвэр засварлагчид хэвээр байна; хадгалбал дахин бичнэ.</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBar</name>
-    <message>
-        <source>关闭</source>
-        <translation>Хаах</translation>
-    </message>
-</context>
-<context>
-    <name>MobileToolbar</name>
-    <message>
-        <source>菜单</source>
-        <translation>Цэс</translation>
     </message>
 </context>
 <context>
@@ -579,17 +413,6 @@
     </message>
 </context>
 <context>
-    <name>SarnelApp</name>
-    <message>
-        <source>无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失</source>
-        <translation>Сэргээх файлыг бичиж чадсангүй (%1): програм гэнэт хаагдвал хадгалаагүй бичвэр алга болж магадгүй</translation>
-    </message>
-    <message>
-        <source>文件已损坏</source>
-        <translation>файл гэмтсэн</translation>
-    </message>
-</context>
-<context>
     <name>SaveFailure</name>
     <message>
         <source>磁盘空间不足</source>
@@ -645,86 +468,6 @@
     </message>
 </context>
 <context>
-    <name>SearchPanel</name>
-    <message>
-        <source>替换</source>
-        <translation>Солих</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>Бүгдийг солих</translation>
-    </message>
-    <message>
-        <source>上一个</source>
-        <translation>Өмнөх</translation>
-    </message>
-    <message>
-        <source>下一个</source>
-        <translation>Дараах</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Хаах</translation>
-    </message>
-    <message>
-        <source>收起</source>
-        <translation>Солихыг нуух</translation>
-    </message>
-    <message numerus="yes">
-        <source>已替换 %n 处</source>
-        <translation>
-            <numerusform>%n газар солилоо</numerusform>
-            <numerusform>%n газар солилоо</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>SearchProvider</name>
-    <message>
-        <source>无结果</source>
-        <translation>Олдсонгүй</translation>
-    </message>
-</context>
-<context>
-    <name>StatusBar</name>
-    <message>
-        <source>已修改</source>
-        <translation>Өөрчлөгдсөн</translation>
-    </message>
-    <message>
-        <source>以其他编码重新打开</source>
-        <translation>Өөр кодчилолоор дахин нээх</translation>
-    </message>
-    <message>
-        <source>正在排版 %1%</source>
-        <translation>Байрлуулж байна %1%</translation>
-    </message>
-    <message>
-        <source>蒙科立编码</source>
-        <translation>Menksoft код</translation>
-    </message>
-    <message>
-        <source>标准编码</source>
-        <translation>Юникод</translation>
-    </message>
-    <message>
-        <source>字符: %1</source>
-        <translation>Тэмдэгт: %1</translation>
-    </message>
-    <message>
-        <source>词数: %1</source>
-        <translation>Үг: %1</translation>
-    </message>
-    <message>
-        <source>行: %1</source>
-        <translation>Мөр: %1</translation>
-    </message>
-    <message>
-        <source>第 %1 行，第 %2 列</source>
-        <translation>Мөр %1, багана %2</translation>
-    </message>
-</context>
-<context>
     <name>TextContextMenu</name>
     <message>
         <source>剪切</source>
@@ -764,6 +507,263 @@
     <message>
         <source>保存</source>
         <translation>Хадгалах</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::AppCommands</name>
+    <message>
+        <source>导出图片</source>
+        <translation>Зураг болгон экспортлох</translation>
+    </message>
+    <message>
+        <source>正在导出第 %1 页，共 %2 页</source>
+        <translation>%2 хуудсын %1-р хуудсыг экспортлож байна</translation>
+    </message>
+    <message>
+        <source>已取消导出图片，没有写入任何文件</source>
+        <translation>Экспортыг цуцаллаа, ямар ч файл бичээгүй</translation>
+    </message>
+    <message>
+        <source>已导出图片：%1</source>
+        <translation>Зураг экспортлогдлоо: %1</translation>
+    </message>
+    <message>
+        <source>导出图片失败：%1</source>
+        <translation>Зураг экспортлож чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>已附到新邮件：%1</source>
+        <translation>Шинэ и-мэйлд хавсаргалаа: %1</translation>
+    </message>
+    <message>
+        <source>没有邮件程序接收文件，已在文件管理器中显示：%1</source>
+        <translation>И-мэйлийн програм файлыг хүлээж авсангүй; файлын менежерт харууллаа: %1</translation>
+    </message>
+    <message>
+        <source>无法分享：没有程序能接收文件，副本在 %1</source>
+        <translation>Хуваалцаж чадсангүй: файлыг хүлээж авах програм олдсонгүй. Хуулбар нь энд байна: %1</translation>
+    </message>
+    <message>
+        <source>无法分享：无法写入临时副本</source>
+        <translation>Хуваалцаж чадсангүй: түр хуулбарыг бичиж чадсангүй</translation>
+    </message>
+    <message>
+        <source>文档为空，没有可分享的内容</source>
+        <translation>Баримт хоосон тул хуваалцах зүйл алга</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Хэвлэх</translation>
+    </message>
+    <message>
+        <source>正在打印第 %1 页，共 %2 页</source>
+        <translation>%2 хуудсын %1-р хуудсыг хэвлэж байна</translation>
+    </message>
+    <message>
+        <source>已取消打印</source>
+        <translation>Хэвлэхийг цуцаллаа</translation>
+    </message>
+    <message>
+        <source>已取消打印，没有写入任何文件</source>
+        <translation>Хэвлэхийг цуцаллаа, ямар ч файл бичээгүй</translation>
+    </message>
+    <message>
+        <source>已打印：%1</source>
+        <translation>Хэвлэлээ: %1</translation>
+    </message>
+    <message>
+        <source>打印失败：%1</source>
+        <translation>Хэвлэж чадсангүй: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::DesktopMenuBar</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Засах</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;Харах</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Тусламж</translation>
+    </message>
+    <message>
+        <source>切换主题</source>
+        <translation>Өнгөний загвар солих</translation>
+    </message>
+    <message>
+        <source>── 标准编码字体 ──</source>
+        <translation>── Юникод фонтууд ──</translation>
+    </message>
+    <message>
+        <source>── 蒙科立编码字体 ──</source>
+        <translation>── Menksoft фонтууд ──</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::EditorProvider</name>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Файлыг нээж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>无法解码的字节已替换为 U+FFFD</source>
+        <translation>Тайлж чадаагүй байтуудыг U+FFFD-ээр орлууллаа</translation>
+    </message>
+    <message>
+        <source>文件原为 %1 编码，现已保存为 UTF-8</source>
+        <translation>Файл %1 кодчилолтой байсан; одоо UTF-8-аар хадгаллаа</translation>
+    </message>
+    <message>
+        <source>无法重新载入文件：文件已不存在</source>
+        <translation>Файлыг дахин ачаалж чадсангүй: файл байхгүй болсон</translation>
+    </message>
+    <message>
+        <source>无法重新载入文件：%1</source>
+        <translation>Файлыг дахин ачаалж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>已重新载入：文件被其他程序修改过</source>
+        <translation>Дахин ачааллаа: файлыг өөр програм өөрчилсөн</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的文本</source>
+        <translation>Хадгалаагүй бичвэрийг сэргээлээ</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的文本，但恢复文件的末尾已损坏：最后的修改可能缺失</source>
+        <translation>Хадгалаагүй бичвэрийг сэргээлээ, гэхдээ сэргээх файлын төгсгөл гэмтсэн байна: сүүлийн өөрчлөлтүүд дутуу байж магадгүй</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::HomeScreen</name>
+    <message>
+        <source>文件已在磁盘上被其他程序修改</source>
+        <translation>Файлыг дискэн дээр өөр програм өөрчилсөн</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Дахин ачаалах</translation>
+    </message>
+    <message>
+        <source>保留我的版本</source>
+        <translation>Миний хувилбарыг үлдээх</translation>
+    </message>
+    <message>
+        <source>“%1”已在磁盘上被删除或移走。文本仍在编辑器中，保存即可重新写入。</source>
+        <translation>“%1” дискнээс устсан эсвэл зөөгдсөн. Бичвэр засварлагчид хэвээр байна; хадгалбал дахин бичнэ.</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::MessageBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Хаах</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::MobileToolbar</name>
+    <message>
+        <source>菜单</source>
+        <translation>Цэс</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::SarnelApp</name>
+    <message>
+        <source>无法写入恢复文件（%1）：程序意外退出时，未保存的文本可能丢失</source>
+        <translation>Сэргээх файлыг бичиж чадсангүй (%1): програм гэнэт хаагдвал хадгалаагүй бичвэр алга болж магадгүй</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>файл гэмтсэн</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::SearchPanel</name>
+    <message>
+        <source>替换</source>
+        <translation>Солих</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Бүгдийг солих</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Өмнөх</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Дараах</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Хаах</translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation>Солихыг нуух</translation>
+    </message>
+    <message numerus="yes">
+        <source>已替换 %n 处</source>
+        <translation>
+            <numerusform>%n газар солилоо</numerusform>
+            <numerusform>%n газар солилоо</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::SearchProvider</name>
+    <message>
+        <source>无结果</source>
+        <translation>Олдсонгүй</translation>
+    </message>
+</context>
+<context>
+    <name>sarnel::StatusBar</name>
+    <message>
+        <source>已修改</source>
+        <translation>Өөрчлөгдсөн</translation>
+    </message>
+    <message>
+        <source>以其他编码重新打开</source>
+        <translation>Өөр кодчилолоор дахин нээх</translation>
+    </message>
+    <message>
+        <source>正在排版 %1%</source>
+        <translation>Байрлуулж байна %1%</translation>
+    </message>
+    <message>
+        <source>蒙科立编码</source>
+        <translation>Menksoft код</translation>
+    </message>
+    <message>
+        <source>标准编码</source>
+        <translation>Юникод</translation>
+    </message>
+    <message>
+        <source>字符: %1</source>
+        <translation>Тэмдэгт: %1</translation>
+    </message>
+    <message>
+        <source>词数: %1</source>
+        <translation>Үг: %1</translation>
+    </message>
+    <message>
+        <source>行: %1</source>
+        <translation>Мөр: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行，第 %2 列</source>
+        <translation>Мөр %1, багана %2</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace sarnel {
+
 // Prints one figure in the line format scripts/bench promises: "<name> <value> <unit>".
 inline void printFigure(const std::string& name, double value, const std::string& unit) {
     // Whole numbers from 100 up, three significant digits below.
@@ -36,3 +38,5 @@ double bestOfMs(int runs, F&& work) {
 
 // Megabytes currently allocated on the heap.
 inline double heapMegabytes() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+}  // namespace sarnel

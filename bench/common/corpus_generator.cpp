@@ -4,6 +4,8 @@
 #include <random>
 #include <string_view>
 
+namespace sarnel {
+
 namespace {
 
 constexpr char16_t kNnbsp = 0x202F;
@@ -121,3 +123,5 @@ private:
 std::u16string generateMongolianCorpus(std::size_t codeUnits, std::uint32_t seed) {
     return CorpusWriter(codeUnits, seed).take();
 }
+
+}  // namespace sarnel

@@ -16,6 +16,8 @@
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 EditorSession::EditorSession(const QString& text, int caret)
     : m_app(std::make_unique<SarnelApp>(m_settingsDir.filePath(QStringLiteral("settings.ini")),
                                         m_settingsDir.filePath(QStringLiteral("recovery")))) {
@@ -68,3 +70,5 @@ double statusMegabytes(const QString& field) {
 double residentMegabytes() { return statusMegabytes(QStringLiteral("VmRSS")); }
 
 double peakResidentMegabytes() { return statusMegabytes(QStringLiteral("VmHWM")); }
+
+}  // namespace sarnel

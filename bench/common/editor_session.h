@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace sarnel {
+
 class MongolEditableText;
 class SarnelApp;
 
@@ -36,3 +38,5 @@ private:
 // Megabytes of the process's resident memory, now and at its peak.
 double residentMegabytes();
 double peakResidentMegabytes();
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "app/services/termination_signals.h"
 #include "text_io/file_names.h"
 
+namespace sarnel {
+
 namespace {
 
 // Prints the help or the version and ends the program when asked to, before
@@ -32,6 +34,10 @@ void answerHelpAndVersion(int argc, char** argv) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     answerHelpAndVersion(argc, argv);

@@ -27,6 +27,8 @@
 #include "text_io/recovery_folder.h"
 #include "text_io/temporary_files.h"
 
+namespace sarnel {
+
 namespace {
 
 // The first local file among dropped or dragged data; empty when there is none.
@@ -283,3 +285,5 @@ void SarnelApp::crossFade() {
     connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
     fade->start();
 }
+
+}  // namespace sarnel

@@ -9,14 +9,17 @@
 #include "app/core/desktop_brightness.h"
 #include "app/services/interface_language.h"
 
+class QSessionManager;
+class QWidget;
+
+namespace sarnel {
+
 class AppCommands;
 class DocumentJournal;
 class SettingsProvider;
 class EditorProvider;
 class SearchProvider;
 class HomeScreen;
-class QSessionManager;
-class QWidget;
 
 // The root of the application: creates the three state holders (settings,
 // editor, search, in this order), the commands, the window with the home
@@ -105,3 +108,5 @@ private:
     bool m_discardAgreed = false;
     std::function<Brightness()> m_desktopBrightness = desktopBrightness;
 };
+
+}  // namespace sarnel

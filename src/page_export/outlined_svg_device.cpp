@@ -20,6 +20,8 @@
 
 #include "page_export/page_frame.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
@@ -663,3 +665,5 @@ int OutlinedSvgDevice::metric(PaintDeviceMetric metric) const {
         return QPaintDevice::metric(metric);
     }
 }
+
+}  // namespace sarnel

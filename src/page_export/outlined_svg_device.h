@@ -7,6 +7,8 @@
 class QIODevice;
 class QPaintEngine;
 
+namespace sarnel {
+
 // An SVG drawing whose text is written as the outlines of its glyphs, not as
 // text in a named font, so that every program shows the shapes that were
 // drawn, whatever fonts it has. Each glyph of a font is defined once, and so
@@ -40,3 +42,5 @@ private:
     QSizeF m_size;
     std::unique_ptr<Engine> m_engine;
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
@@ -39,3 +41,5 @@ QSizeF PageFrame::pageSizeFor(QSizeF textSize) const {
 bool PageFrame::hasRoomForText() const {
     return !m_paper || (m_lineLength >= kMinTextSide && m_maxTextWidth >= kMinTextSide);
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace sarnel {
+
 // The geometry of the pages a vertical text is cut into, in the text's own
 // pixels (96 to the inch): either a sheet of paper, its text inside the
 // margins above a band at the foot that holds the page number, or a picture
@@ -50,3 +52,5 @@ private:
     double m_lineLength = 0;
     double m_maxTextWidth = 0;
 };
+
+}  // namespace sarnel

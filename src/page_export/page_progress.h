@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sarnel {
+
 // What the page writer tells as it goes and asks whether to go on, on the
 // thread that writes: a view of the work's progress that may stop it.
 class PageProgress {
@@ -10,3 +12,5 @@ public:
     // there, which then leaves nothing behind.
     virtual bool goOn(int page, int count) = 0;
 };
+
+}  // namespace sarnel

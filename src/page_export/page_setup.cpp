@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <cmath>
 
+namespace sarnel {
+
 namespace {
 
 struct NamedPaper {
@@ -57,3 +59,5 @@ std::optional<QPageSize> paperSizeNamed(const QString& name) {
     }
     return QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace sarnel {
+
 // The paper pages are laid out on, as a person chooses it for an export: a
 // paper size, one margin all round and the resolution of PNG pages.
 struct PageSetup {
@@ -31,3 +33,5 @@ QString paperName(const QPageSize& paper);
 // The paper size called `name` in any case ("a5", "LETTER"), or a custom size
 // given as WIDTHxHEIGHT in millimetres ("148x210"); nothing for anything else.
 std::optional<QPageSize> paperSizeNamed(const QString& name);
+
+}  // namespace sarnel

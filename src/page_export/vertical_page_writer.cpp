@@ -13,6 +13,8 @@
 #include "page_export/page_progress.h"
 #include "page_export/vertical_pages.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
@@ -156,3 +158,5 @@ PageWriteResult writeVerticalPdf(const VerticalPages& pages, const QString& outp
         return paintPdf(pages, device, sheet, resolution, title, progress);
     });
 }
+
+}  // namespace sarnel

@@ -6,9 +6,12 @@
 
 #include "text_io/safe_file.h"
 
-class PageProgress;
 class QPageLayout;
 class QPagedPaintDevice;
+
+namespace sarnel {
+
+class PageProgress;
 class VerticalPages;
 
 enum class PageFormat { png, pdf, svg };
@@ -60,3 +63,5 @@ PageWriteResult writeVerticalPages(const VerticalPages& pages, const QString& ou
 // or not at all, as writeVerticalPages() writes.
 PageWriteResult writeVerticalPdf(const VerticalPages& pages, const QString& output, const QPageLayout& sheet,
                                  int resolution, const QString& title, PageProgress* progress = nullptr);
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 // Lines beside a page touch its area; the clip keeps that much inside so that
@@ -93,3 +95,5 @@ void VerticalPages::paintPage(QPainter& canvas, int page) const {
     canvas.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, QString::number(page + 1));
     canvas.restore();
 }
+
+}  // namespace sarnel

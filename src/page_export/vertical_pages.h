@@ -9,6 +9,8 @@
 #include "page_export/page_frame.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
+namespace sarnel {
+
 // A laid-out vertical text cut into pages at line boundaries, the lines of
 // each page filling its text area from the left. On paper every page has the
 // paper's size and its number at the foot; a line thicker than the text area
@@ -60,3 +62,5 @@ private:
     bool m_fitWasNeeded = false;
     std::vector<Page> m_pages;
 };
+
+}  // namespace sarnel

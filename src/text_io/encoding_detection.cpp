@@ -2,6 +2,8 @@
 
 #include "text_io/utf8_sequence.h"
 
+namespace sarnel {
+
 namespace {
 
 bool isHigh(uchar byte) { return byte >= 0xA1 && byte <= 0xFE; }
@@ -60,3 +62,5 @@ bool looksLikeGb18030(QByteArrayView bytes) {
     }
     return characters > 0 && 2 * inRuns >= characters;
 }
+
+}  // namespace sarnel

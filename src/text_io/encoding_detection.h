@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+namespace sarnel {
+
 // The evidence by which file decoding tells the codes of bytes that are not
 // strict UTF-8 apart. Both look at the structure of the bytes above 0x7F,
 // which is where the codes differ; ASCII says nothing.
@@ -28,3 +30,5 @@ bool isMostlyUtf8(QByteArrayView bytes);
 // the multi-byte characters must be of a telling form and have a neighbour of
 // a telling form.
 bool looksLikeGb18030(QByteArrayView bytes);
+
+}  // namespace sarnel

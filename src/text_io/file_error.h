@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace sarnel {
+
 // A file could not be read or written; the message is the system's reason.
 class FileError : public std::runtime_error {
 public:
@@ -30,3 +32,5 @@ private:
     QString m_path;
     QString m_keptCopy;
 };
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 #include "text_io/utf8_sequence.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;  // a byte b that is not UTF-8 becomes kEscapeBase + b
@@ -55,3 +57,5 @@ QByteArray encodeFileName(QStringView name) {
     flushRun(name.size());
     return bytes;
 }
+
+}  // namespace sarnel

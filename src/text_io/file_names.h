@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace sarnel {
+
 // File names as the operating system's bytes. Qt's own encoding of file names
 // (QFile::encodeName) is UTF-8 here and turns bytes that are not UTF-8 into
 // U+FFFD, so such a file could be neither opened nor written under its name.
@@ -14,3 +16,5 @@
 
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
+
+}  // namespace sarnel

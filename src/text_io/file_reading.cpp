@@ -10,6 +10,8 @@
 #include "text_io/file_names.h"
 #include "text_io/file_system.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr qsizetype kChunk = 1 << 16;
@@ -65,3 +67,5 @@ bool isRegularFileOrAbsent(const QString& path) {
     if (::stat(encodeFileName(path).constData(), &info) != 0) return errno == ENOENT;
     return S_ISREG(info.st_mode);
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace sarnel {
+
 // Which files a read accepts.
 enum class FileKinds {
     // Only regular files: a FIFO, a device or a folder is refused at once
@@ -22,3 +24,5 @@ QByteArray readToEnd(int fd);
 
 // True when `path` names a regular file or nothing at all.
 bool isRegularFileOrAbsent(const QString& path);
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace sarnel {
+
 // What tells one state of a file on disk from another without reading it:
 // the file's identity (device and inode), its size and its modification time
 // in nanoseconds. A program that rewrites a file in place changes its size or
@@ -22,3 +24,5 @@ struct FileStamp {
 
     bool operator==(const FileStamp&) const = default;
 };
+
+}  // namespace sarnel

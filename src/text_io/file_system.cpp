@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace sarnel {
+
 int FileSystem::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
 ssize_t FileSystem::read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
@@ -35,3 +37,5 @@ ScopedFileSystem::ScopedFileSystem(FileSystem& fileSystem) : m_previous(FileSyst
 }
 
 ScopedFileSystem::~ScopedFileSystem() { FileSystem::s_current = m_previous; }
+
+}  // namespace sarnel

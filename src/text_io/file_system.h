@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace sarnel {
+
 // The operating system's file calls that reading and writing files go
 // through. Each takes and returns what its POSIX namesake does and sets errno
 // the same way; this class makes the real calls. Tests put a subclass in
@@ -40,3 +42,5 @@ public:
 private:
     FileSystem* m_previous;
 };
+
+}  // namespace sarnel

@@ -13,6 +13,8 @@
 #include "text_io/file_system.h"
 #include "text_io/recovery_folder.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr qsizetype kChunk = 1 << 16;
@@ -116,3 +118,5 @@ void InPlaceBackup::drop() {
 }
 
 QByteArray InPlaceBackup::keep() { return std::exchange(m_path, QByteArray()); }
+
+}  // namespace sarnel

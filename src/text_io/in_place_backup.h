@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace sarnel {
+
 // A copy of a file's content that is kept safe while the file is rewritten in
 // place, in the "backups" folder of recoveryFolder(): made and flushed to disk
 // before the first byte of the file changes, put back if the rewrite fails,
@@ -36,3 +38,5 @@ private:
 // Copies what can be read from `from` to `to` through FileSystem::current();
 // false with errno set when a read or a write failed.
 bool copyContent(int from, int to, qint64* copied = nullptr);
+
+}  // namespace sarnel

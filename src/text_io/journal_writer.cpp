@@ -13,6 +13,8 @@
 #include "text_io/file_system.h"
 #include "text_io/leftover_journal.h"
 
+namespace sarnel {
+
 JournalWriter::JournalWriter(const QString& path, std::chrono::milliseconds delay, FileSystem& files)
     : m_path(path), m_file(encodeFileName(path)), m_delay(delay), m_files(files), m_thread([this] { run(); }) {}
 
@@ -192,3 +194,5 @@ void JournalWriter::fail(int error) {
         m_needsStart = true;
     }
 }
+
+}  // namespace sarnel

@@ -12,6 +12,8 @@
 
 #include "text_io/recovery_journal.h"
 
+namespace sarnel {
+
 class FileSystem;
 
 // Writes one recovery journal (RecoveryJournal) on a thread of its own, so
@@ -109,3 +111,5 @@ private:
 
     std::thread m_thread;
 };
+
+}  // namespace sarnel

@@ -13,6 +13,8 @@
 #include "text_io/file_names.h"
 #include "text_io/file_reading.h"
 
+namespace sarnel {
+
 std::vector<LeftoverJournal> LeftoverJournal::find(const QString& folder) {
     std::vector<LeftoverJournal> found;
     const QString pattern = QLatin1Char('*') + suffix;
@@ -81,3 +83,5 @@ void LeftoverJournal::remove() {
     ::close(m_fd);
     m_fd = -1;
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "text_io/recovery_journal.h"
 
+namespace sarnel {
+
 // A recovery journal that no running program holds: one left behind by a
 // program that ended, crashed or was killed before its text was saved or
 // discarded. It takes the journal's lock while it lives, so that no other
@@ -43,3 +45,5 @@ private:
     QDateTime m_lastWritten;
     int m_fd = -1;
 };
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include "menksoft/convert_menksoft_to_unicode.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 QString convertWith(Utf16Converter convert, const QString& text) {
     const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
     const std::u16string converted = convert(units);
@@ -60,3 +62,5 @@ bool convertInPieces(Utf16Converter convert, QStringView text, qsizetype pieceUn
 QString toMenksoft(const QString& text) { return convertWith(convertUnicodeToMenksoft, text); }
 
 QString toUnicode(const QString& text) { return convertWith(convertMenksoftToUnicode, text); }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace sarnel {
+
 // A whole-text converter over UTF-16 code units.
 using Utf16Converter = std::u16string (*)(std::u16string_view);
 
@@ -22,3 +24,5 @@ bool convertInPieces(Utf16Converter convert, QStringView text, qsizetype pieceUn
 
 QString toMenksoft(const QString& text);
 QString toUnicode(const QString& text);
+
+}  // namespace sarnel

@@ -2,6 +2,10 @@
 
 #include <QStandardPaths>
 
+namespace sarnel {
+
 QString recoveryFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Sarnel/recovery");
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace sarnel {
+
 namespace {
 
 const QByteArray kMark = QByteArrayLiteral("Sarnel recovery 1\n");
@@ -180,3 +182,5 @@ std::optional<RecoveredText> RecoveryJournal::read(const QByteArray& bytes) {
     recovered.complete = records.atEnd();
     return recovered;
 }
+
+}  // namespace sarnel

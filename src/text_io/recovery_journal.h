@@ -7,6 +7,8 @@
 
 #include "text_io/file_stamp.h"
 
+namespace sarnel {
+
 // One edit of a text: the `removed` code units from `offset` on replaced by
 // `inserted` (either may be empty). The same three facts as the edit record
 // the editor announces for every change of its text.
@@ -67,3 +69,5 @@ public:
     // even hold a whole start record.
     static std::optional<RecoveredText> read(const QByteArray& bytes);
 };
+
+}  // namespace sarnel

@@ -18,6 +18,8 @@
 #include "text_io/file_system.h"
 #include "text_io/temporary_files.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr qsizetype kBufferSize = 1 << 16;
@@ -276,3 +278,5 @@ void SafeFile::dropTemporary() {
     }
     m_temporary.clear();
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "text_io/in_place_backup.h"
 
+namespace sarnel {
+
 // Writes a file completely or not at all, keeping what the file was: its
 // owner, group and permissions, its other hard links, a symbolic link to it.
 //
@@ -104,3 +106,5 @@ private:
     bool m_failed = false;
     bool m_finished = false;
 };
+
+}  // namespace sarnel

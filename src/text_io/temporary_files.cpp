@@ -16,6 +16,8 @@
 
 #include "text_io/file_names.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr QByteArrayView kMarker(".sarnel-");
@@ -97,4 +99,4 @@ void removeStaleTemporariesBeside(const QStringList& paths) {
     for (const QByteArray& folder : folders) removeStaleTemporaries(folder);
 }
 
-
+}  // namespace sarnel

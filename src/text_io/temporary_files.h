@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace sarnel {
+
 // The hidden files that a save writes before they take the place of the file
 // saved: ".<name>.sarnel-<pid>-<six random letters>" beside it, so that one
 // left behind by a save that was killed can be told from anyone else's files
@@ -23,3 +25,5 @@ int removeStaleTemporariesOf(const QByteArray& target);
 // Removes what killed saves left in the folders of the files at `paths`
 // (file names as in file_names.h), each folder once.
 void removeStaleTemporariesBeside(const QStringList& paths);
+
+}  // namespace sarnel

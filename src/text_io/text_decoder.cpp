@@ -5,6 +5,8 @@
 
 #include "text_io/encoding_detection.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -125,3 +127,5 @@ DecodedContent decodeBytesAs(const QByteArray& bytes, const QString& encoding) {
     }
     return decodeBytes(bytes);
 }
+
+}  // namespace sarnel

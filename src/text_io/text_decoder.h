@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace sarnel {
+
 // Decoded file content with the label of the encoding it was read in:
 // "UTF-8 (BOM)", "UTF-16 LE", "UTF-16 BE", "UTF-8", "GB 18030", "Big5" or
 // "Latin-1".
@@ -43,3 +45,5 @@ const QStringList& chosenEncodings();
 // what cannot be decoded becomes U+FFFD and is flagged. Any other label
 // decodes as decodeBytes does.
 DecodedContent decodeBytesAs(const QByteArray& bytes, const QString& encoding);
+
+}  // namespace sarnel

@@ -1,5 +1,7 @@
 #include "text_io/utf8_sequence.h"
 
+namespace sarnel {
+
 qsizetype validUtf8SequenceLength(QByteArrayView bytes) {
     const auto byte = [&](qsizetype i) { return uchar(bytes[i]); };
     const uchar lead = byte(0);
@@ -27,3 +29,5 @@ qsizetype validUtf8SequenceLength(QByteArrayView bytes) {
     }
     return length;
 }
+
+}  // namespace sarnel

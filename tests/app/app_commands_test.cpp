@@ -9,6 +9,8 @@
 #include "commands_test_support.h"
 #include "common/failing_file_system.h"
 
+namespace sarnel {
+
 namespace {
 
 // Where a save or save-as can start.
@@ -197,3 +199,5 @@ TEST_F(CommandsFixture, TheZoomButtonsMakeRoomForAMessage) {
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_EQ(zoom->geometry(), before);
 }
+
+}  // namespace sarnel

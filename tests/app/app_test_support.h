@@ -8,6 +8,8 @@
 #include "app/providers/settings_provider.h"
 #include "app/sarnel_app.h"
 
+namespace sarnel {
+
 // Waits until `app` has loaded its stored settings, which it does once the
 // event loop runs; false when that takes longer than two seconds.
 inline bool settingsLoaded(SarnelApp& app) {
@@ -32,3 +34,5 @@ inline void typeText(QWidget* target, const QString& text) {
         QApplication::sendEvent(target, &press);
     }
 }
+
+}  // namespace sarnel

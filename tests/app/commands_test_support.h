@@ -30,6 +30,8 @@
 #include "common/recording_progress.h"
 #include "file_test_support.h"
 
+namespace sarnel {
+
 // Dialogs answered by the test.
 class FakeDialogService : public DialogService {
 public:
@@ -271,3 +273,5 @@ protected:
     FakeShareService* m_share = nullptr;
     FakePrintService* m_printing = nullptr;
 };
+
+}  // namespace sarnel

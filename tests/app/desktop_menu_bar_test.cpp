@@ -10,6 +10,8 @@
 #include "commands_test_support.h"
 #include "vertical_text/editing/focus_node.h"
 
+namespace sarnel {
+
 namespace {
 
 class DesktopMenuBarTest : public CommandsFixture {
@@ -396,3 +398,5 @@ TEST_F(DesktopMenuBarTest, TitleAndButtonsFollowTheState) {
     EXPECT_TRUE(settings().readMode());
     EXPECT_EQ(button("toggle_read")->toolTip(), "编辑模式");
 }
+
+}  // namespace sarnel

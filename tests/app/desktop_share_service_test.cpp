@@ -7,6 +7,8 @@
 #include "app/services/desktop_launcher.h"
 #include "app/services/desktop_share_service.h"
 
+namespace sarnel {
+
 namespace {
 
 using Result = DesktopLauncher::Result;
@@ -113,3 +115,5 @@ TEST(ProcessLauncher, TellsHowAProgramWent) {
         EXPECT_EQ(answers, 1) << c.program.toStdString();
     }
 }
+
+}  // namespace sarnel

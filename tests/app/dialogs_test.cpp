@@ -19,6 +19,8 @@
 #include "app/views/dialogs/qr_code.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
+namespace sarnel {
+
 namespace {
 
 class DialogsTest : public ::testing::Test {
@@ -306,3 +308,5 @@ TEST_F(DialogsTest, ExportDialogShowsTheProposedPaperAndEnterInAFieldExportsTheC
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(m_answer, ModalOverlay::noAnswer);
 }
+
+}  // namespace sarnel

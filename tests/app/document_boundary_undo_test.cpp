@@ -15,6 +15,8 @@
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 namespace {
 
 class DocumentBoundaryTest : public CommandsFixture {
@@ -186,3 +188,5 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "next"}),
     [](const ::testing::TestParamInfo<Rereading>& info) { return std::string(info.param.name); });
+
+}  // namespace sarnel

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 class EditorProviderFilesTest : public ::testing::Test {
@@ -388,3 +390,5 @@ TEST_F(EditorProviderFilesTest, SharingFailuresAreLoggedAndAnswered) {
                                                                      {ShareOutcome::nothingTookIt, copy}}));
     EXPECT_EQ(m_editor.text(), "x");
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "app/providers/highlight_text_editing_controller.h"
 #include "vertical_text/editing/focus_node.h"
 
+namespace sarnel {
+
 namespace {
 
 // Types `text` as the field would: a new value with the caret at its end.
@@ -254,3 +256,5 @@ TEST(EditorProvider, ConvertingIsOneUndoStepAndSwitchesTheFont) {
     EXPECT_EQ(editor.text(), unicode);
     EXPECT_FALSE(editor.isMenksoftCode());
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include "commands_test_support.h"
 #include "common/page_checks.h"
 
+namespace sarnel {
+
 namespace {
 
 class ExportPagesTest : public CommandsFixture {
@@ -107,3 +109,5 @@ TEST_F(ExportPagesTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(message().startsWith("导出图片失败：")) << message().toStdString();
     EXPECT_TRUE(QFileInfo(blocked).isDir());
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "app/views/status_bar.h"
 #include "commands_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 // Long enough for the system to tell of a change and for it to settle.
@@ -172,3 +174,5 @@ TEST_F(FileChangesTest, AnsweringTheBarLeavesTheKeyboardInTheText) {
     QTest::mouseClick(reload, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "commands_test_support.h"
 #include "text_io/recovery_journal.h"
 
+namespace sarnel {
+
 namespace {
 
 // "蒙古文 archive" in GB 18030: three Chinese characters, then ASCII.
@@ -185,3 +187,5 @@ TEST_F(FileEncodingsTest, SaveAsAfterConvertingSaysWhatWasWritten) {
     EXPECT_EQ(WorkFolder::read(m_dir.filePath("recovered.txt")), (unicode + "!").toUtf8());
     EXPECT_EQ(statusBar().fileNoticeText(), "");
 }
+
+}  // namespace sarnel

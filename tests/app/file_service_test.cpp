@@ -11,6 +11,8 @@
 #include "common/failing_file_system.h"
 #include "file_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 class FileServiceTest : public ::testing::Test {
@@ -334,3 +336,5 @@ TEST_F(FileServiceTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
     EXPECT_TRUE(m_log.hasLineStartingWith("NativeFileIO.writeFile 错误 (Path: " + path + "): "));
 }
+
+}  // namespace sarnel

@@ -15,6 +15,8 @@
 #include "app/services/native_file_io.h"
 #include "app/services/share_service.h"
 
+namespace sarnel {
+
 // Open and save dialogs answered by the test. The save dialog writes the bytes
 // to `chosenPath`, as the real one writes them to the chosen file.
 class FakeFileDialogService : public FileDialogService {
@@ -145,3 +147,5 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+namespace sarnel {
+
 // The test main has run setUpFonts().
 
 TEST(FontSetup, FamilyNamesResolveToInstalledFonts) {
@@ -82,3 +84,5 @@ TEST(FontSetup, OyunAgulaTigDrawsABolderFaceThanOyunHaraTig) {
     EXPECT_EQ(raw.familyName().toLower(), "sarnel mongolian bold");
     EXPECT_EQ(shapedGlyphs(QStringLiteral("OyunAgulaTig"), word), shapedGlyphs(QStringLiteral("OyunHaraTig"), word));
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 
 #include "app/providers/highlight_text_editing_controller.h"
 
+namespace sarnel {
+
 namespace {
 
 struct StyledRun {
@@ -94,8 +96,8 @@ TEST(HighlightTextEditingController, MatchesMoveWithAnEdit) {
         });
         controller.setValue(controller.value().replaced(c.replaced, c.inserted));
         EXPECT_EQ(changes, 1);
-        EXPECT_EQ(controller.matches(), c.matches) << c.replaced.start << c.inserted;
-        EXPECT_EQ(controller.currentIndex(), c.currentIndex) << c.replaced.start << c.inserted;
+        EXPECT_EQ(controller.matches(), c.matches) << c.replaced.start << c.inserted.toStdString();
+        EXPECT_EQ(controller.currentIndex(), c.currentIndex) << c.replaced.start << c.inserted.toStdString();
     }
     // A whole new text keeps none of them.
     HighlightTextEditingController controller("ab");
@@ -118,3 +120,5 @@ TEST(HighlightTextEditingController, NewColoursShowWithTheSameMatches) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

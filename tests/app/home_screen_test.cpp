@@ -12,6 +12,8 @@
 #include "app/views/toolbar/desktop_menu_bar.h"
 #include "app/views/toolbar/mobile_toolbar.h"
 
+namespace sarnel {
+
 namespace {
 
 class HomeScreenTest : public ::testing::Test {
@@ -107,3 +109,5 @@ TEST(AppTheme, EditorColours) {
     EXPECT_EQ(AppTheme::dark().cardColor.rgba(), 0xFF16213Eu);
     EXPECT_EQ(AppTheme::light().dividerColor.rgba(), 0xFFD0D0D0u);
 }
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace sarnel {
+
 namespace {
 
 struct Include {
@@ -65,3 +67,5 @@ TEST(IncludeDirection, NoIncludeClimbsOutOfItsFolder) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -38,6 +38,8 @@
 #include "commands_test_support.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 namespace {
 
 // True when `text` holds a Chinese character: a text the translation missed.
@@ -439,3 +441,5 @@ TEST_F(InterfaceLanguageSwitch, NothingOverflowsInAnyLanguage) {
         }
     }
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "app/services/line_starts.h"
 
+namespace sarnel {
+
 namespace {
 
 // The place of `offset`, counted from the start of `text`.
@@ -73,3 +75,5 @@ TEST(LineStartsTest, RandomEditsKeepTheStarts) {
         expectPlaces(starts, text);
     }
 }
+
+}  // namespace sarnel

@@ -23,6 +23,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 namespace {
 
 class LongDocumentTest : public ::testing::Test {
@@ -192,3 +194,5 @@ TEST_F(LongDocumentTest, ClosingTheWindowWhileTheDocumentIsLaidOutEndsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

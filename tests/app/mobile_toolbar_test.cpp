@@ -7,6 +7,8 @@
 #include "commands_test_support.h"
 #include "vertical_text/editing/focus_node.h"
 
+namespace sarnel {
+
 namespace {
 
 class MobileToolbarTest : public CommandsFixture {
@@ -195,3 +197,5 @@ TEST_F(MobileToolbarTest, ALongTitleEndsInAnEllipsis) {
     ASSERT_NE(title, nullptr);
     EXPECT_LE(title->geometry().right(), button("undo")->geometry().left());
 }
+
+}  // namespace sarnel

@@ -13,6 +13,8 @@
 #include "app/views/status_bar.h"
 #include "file_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 // The contrast ratio of two colours as WCAG 2 defines it: 1 for the same
@@ -119,3 +121,5 @@ TEST(NoticeColors, AFloatingMessageFollowsAChangeOfTheme) {
             << int(kind);
     }
 }
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "app/views/dialogs/page_progress_dialog.h"
 #include "commands_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -197,3 +199,5 @@ TEST_F(PageProgressCommandsTest, APrintToAFileTellsEveryPageAndACancelledOneLeav
     EXPECT_EQ(outFiles(), (std::map<QString, QByteArray>{{"printed.pdf", printed}}));
     EXPECT_EQ(message(), "已取消打印，没有写入任何文件");
 }
+
+}  // namespace sarnel

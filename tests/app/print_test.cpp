@@ -5,6 +5,8 @@
 #include "commands_test_support.h"
 #include "common/page_checks.h"
 
+namespace sarnel {
+
 using namespace page_checks;
 
 namespace {
@@ -94,3 +96,5 @@ TEST_F(PrintTest, ACancelledDialogPrintsNothingAndAFailedPrintSaysWhy) {
     EXPECT_NE(message(), "打印失败：");
     EXPECT_FALSE(QFileInfo::exists(*m_printing->pdfPath));
 }
+
+}  // namespace sarnel

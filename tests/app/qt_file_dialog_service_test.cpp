@@ -10,6 +10,8 @@
 #include "app/services/qt_file_dialog_service.h"
 #include "file_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 // What a file dialog showed when it opened.
@@ -87,3 +89,5 @@ TEST_F(QtFileDialogServiceTest, AFolderThatIsGoneOrNoneStartsInTheHomeOrDocument
             << folder.toStdString();
     }
 }
+
+}  // namespace sarnel

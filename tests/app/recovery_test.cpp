@@ -11,6 +11,8 @@
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 namespace {
 
 class RecoveryTest : public CommandsFixture {
@@ -324,3 +326,5 @@ TEST_F(RecoveryTest, AJournalThatCannotBeWrittenSaysSo) {
     EXPECT_EQ(message(), "");
     EXPECT_EQ(editor().text(), "abcde");
 }
+
+}  // namespace sarnel

@@ -21,6 +21,8 @@
 #include "commands_test_support.h"
 #include "file_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 class SarnelAppFilesTest : public ::testing::Test {
@@ -233,3 +235,5 @@ TEST_F(SarnelAppFilesTest, TheStartRemovesTemporariesThatKilledSavesLeft) {
     EXPECT_TRUE(QFile::exists(other));
     EXPECT_TRUE(QFile::exists(path));
 }
+
+}  // namespace sarnel

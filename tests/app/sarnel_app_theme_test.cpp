@@ -9,6 +9,8 @@
 #include "app/views/vertical_editor.h"
 #include "app_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 // Tells the window that the desktop changed its theme.
@@ -57,3 +59,5 @@ TEST(SarnelAppTheme, ReadingTheDesktopLeavesTheProgramsPaletteAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -27,6 +27,8 @@
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 namespace {
 
 // A Mongolian word and a document with it three times.
@@ -430,3 +432,5 @@ TEST_F(SearchPanelTest, ButtonsCarryTheirTooltips) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

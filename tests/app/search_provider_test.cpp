@@ -5,6 +5,8 @@
 
 #include "app/providers/search_provider.h"
 
+namespace sarnel {
+
 namespace {
 
 TEST(SearchProvider, StepsWrapAroundAndDoNothingWithoutMatches) {
@@ -168,3 +170,5 @@ TEST(SearchProvider, ShowOpensHideEmptiesButKeepsTheSettings) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

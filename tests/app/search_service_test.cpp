@@ -7,6 +7,8 @@
 #include "app/services/search_service.h"
 #include "text_io/menksoft_conversion.h"
 
+namespace sarnel {
+
 namespace {
 
 struct FindCase {
@@ -341,3 +343,5 @@ TEST(SearchService, AReplacementInTheMenksoftCodeIsWrittenAsTyped) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

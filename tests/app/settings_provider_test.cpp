@@ -8,6 +8,8 @@
 #include "app/providers/settings_provider.h"
 #include "app/services/interface_language.h"
 
+namespace sarnel {
+
 namespace {
 
 class SettingsProviderTest : public ::testing::Test {
@@ -188,3 +190,5 @@ TEST_F(SettingsProviderTest, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
     ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+
+}  // namespace sarnel

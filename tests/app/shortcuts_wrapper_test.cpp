@@ -10,6 +10,8 @@
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 namespace {
 
 class ShortcutsWrapperTest : public CommandsFixture, public ::testing::WithParamInterface<Qt::KeyboardModifier> {
@@ -158,3 +160,5 @@ TEST_F(CommandsFixture, ShortcutsWorkWhereverTheFocusIsInTheScreen) {
     press(Qt::Key_Minus);
     EXPECT_EQ(settings().fontSize(), 22.0);
 }
+
+}  // namespace sarnel

@@ -18,6 +18,8 @@
 #include "app_test_support.h"
 #include "file_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 // Gathers the regions `widget` is painted in while it lives.
@@ -216,3 +218,5 @@ TEST(StatusBarFileNotice, ShowsWhatTheEditorSaysAboutTheOpenedFile) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "app/services/search_service.h"
 #include "app/services/text_stats_counter.h"
 
+namespace sarnel {
+
 namespace {
 
 struct StatsCase {
@@ -93,3 +95,5 @@ TEST(TextStatsCounterTest, AgreesWithAFullCountThroughManyRandomEdits) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

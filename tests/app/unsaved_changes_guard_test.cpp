@@ -10,6 +10,8 @@
 #include "app/views/toolbar/mobile_toolbar.h"
 #include "commands_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 // Every way the open document can be replaced or dropped.
@@ -197,3 +199,5 @@ TEST_F(CommandsFixture, AWindowThatMayCloseDoesNotAskAgainOnTheNextCloseEvent) {
     EXPECT_FALSE(close.isAccepted());
     EXPECT_EQ(m_dialogs->unsavedAsked, 2);
 }
+
+}  // namespace sarnel

@@ -31,6 +31,8 @@
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/text/mongol_rich_text.h"
 
+namespace sarnel {
+
 namespace {
 
 class VerticalEditorTest : public ::testing::Test {
@@ -509,3 +511,5 @@ TEST_F(ReadModeTest, BothModesShowTheEditorBackground) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "text_io/file_system.h"
 
+namespace sarnel {
+
 // The real file system, except that the call numbered `failAt` (counting
 // every call of FileSystem from 1, or only those named `failing`) fails with
 // `error`, and every such call after it too when `keepFailing` is set, and that a write takes at most `largestWrite` bytes, so that a file is written
@@ -58,3 +60,5 @@ private:
         return true;
     }
 };
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace sarnel {
+
 // About `length` code units of Mongolian words, numbers, suffixes after a
 // narrow no-break space and a few ideographs, with a line feed every
 // twenty-odd words; no two hard lines alike.
@@ -18,3 +20,5 @@ inline QString longMongolianText(int length) {
     }
     return text;
 }
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace sarnel {
+
 // Written pages seen from outside, as other programs see them: the page boxes
 // of a PDF by poppler's pdfinfo, its pages drawn by pdftoppm, and where the
 // ink of a drawn page lies.
@@ -106,3 +108,5 @@ inline QSizeF paperPoints(double width, double height) {
 }
 
 }  // namespace page_checks
+
+}  // namespace sarnel

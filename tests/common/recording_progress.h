@@ -5,6 +5,8 @@
 
 #include "page_export/page_progress.h"
 
+namespace sarnel {
+
 // Remembers the pages the writer tells, and stops it before page
 // `stopBefore` (from 0) when that is set.
 class RecordingProgress : public PageProgress {
@@ -24,3 +26,5 @@ public:
 private:
     std::optional<int> m_stopBefore;
 };
+
+}  // namespace sarnel

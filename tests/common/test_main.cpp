@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("SarnelTests"));
     QCoreApplication::setApplicationName(QStringLiteral("sarnel-tests"));
 #ifdef SARNEL_TEST_FONTS
-    setUpFonts();
+    sarnel::setUpFonts();
 #endif
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <sys/prctl.h>
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kStopGraceMs = 5000;
@@ -83,3 +85,5 @@ void ChildProcess::stop() {
     m_process.kill();
     m_process.waitForFinished(kStopGraceMs);
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace sarnel {
+
 // Programs the end-to-end tests start. Every child dies with the test program
 // (also when CTest kills it for taking too long), so nothing outlives a test.
 
@@ -52,3 +54,5 @@ public:
 private:
     QProcess m_process;
 };
+
+}  // namespace sarnel

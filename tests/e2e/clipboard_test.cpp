@@ -1,5 +1,7 @@
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 // "Mongol" and "bichig" (script) in the traditional script.
@@ -80,3 +82,5 @@ TEST_F(Clipboard, AMiddleClickPastesThePrimarySelectionAtThePointer) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -1,5 +1,7 @@
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 using DesktopHabits = EndToEndTest;
@@ -94,3 +96,5 @@ TEST_F(DesktopHabits, QuitAsksAboutUnsavedText) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace sarnel {
+
 namespace {
 
 // Milliseconds between two typed keys and between two pressed key combinations.
@@ -169,3 +171,5 @@ QString DesktopSession::screenshot(const QString& label) {
     EXPECT_TRUE(m_display->grab().save(path)) << "could not save " << path.toStdString();
     return path;
 }
+
+}  // namespace sarnel

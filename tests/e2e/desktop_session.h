@@ -13,6 +13,8 @@
 #include "e2e/wait_until.h"
 #include "e2e/x_display.h"
 
+namespace sarnel {
+
 // Everything a test's desktop consists of: a folder for its artifacts (log
 // files, screenshots) in the build tree, a throwaway home folder with the
 // documents the test works on, a virtual X server, a session bus of its own,
@@ -89,3 +91,5 @@ private:
     std::vector<std::unique_ptr<ChildProcess>> m_programs;
     int m_screenshots = 0;
 };
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include "e2e/end_to_end_test.h"
 #include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 // "Mongol bichig" (Mongolian script) in the traditional script.
@@ -128,3 +130,5 @@ TEST_F(Editing, ReplaceAllFromTheSearchPanelReplacesEveryMatchAndIsSaved) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

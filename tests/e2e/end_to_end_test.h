@@ -7,6 +7,8 @@
 #include "e2e/desktop_session.h"
 #include "e2e/sarnel_process.h"
 
+namespace sarnel {
+
 // A test with a desktop session of its own, and the files it works on in the
 // session's throwaway home folder (see DesktopSession).
 class EndToEndTest : public ::testing::Test {
@@ -66,3 +68,5 @@ protected:
 
     DesktopSession m_session;
 };
+
+}  // namespace sarnel

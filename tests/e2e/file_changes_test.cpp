@@ -3,6 +3,8 @@
 
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 class FileChanges : public EndToEndTest {
@@ -104,3 +106,5 @@ TEST_F(FileChanges, AFileDeletedWhileOpenLeavesTheTextModified) {
     EXPECT_TRUE(sarnel.waitForTitle(SarnelProcess::titleFor(QStringLiteral("notes.txt"))));
     closeAndExpectCleanExit(sarnel);
 }
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 const QString kUntitled = QStringLiteral("未命名文档");
@@ -136,3 +138,5 @@ TEST_F(Files, UndoRightAfterOpeningNeverBringsBackTheDocumentBefore) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

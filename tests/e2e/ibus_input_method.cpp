@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace sarnel {
+
 namespace {
 
 // Where the IBus panel (the candidate window) lives on Debian.
@@ -113,3 +115,5 @@ QRect IBusInputMethod::waitForCandidateWindow(int timeoutMs) {
 bool IBusInputMethod::waitForCandidateWindowGone() {
     return waitUntil([&] { return candidateWindow().isEmpty(); });
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "e2e/desktop_session.h"
 
+namespace sarnel {
+
 // IBus running in a test's desktop session with Debian's traditional
 // Mongolian table as the active engine, and its candidate window as other
 // programs see it. The table is set to compose: a typed Latin key shows its
@@ -43,3 +45,5 @@ private:
     QProcessEnvironment m_environment;
     ChildProcess* m_daemon = nullptr;
 };
+
+}  // namespace sarnel

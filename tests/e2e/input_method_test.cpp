@@ -3,6 +3,8 @@
 #include "e2e/end_to_end_test.h"
 #include "e2e/ibus_input_method.h"
 
+namespace sarnel {
+
 namespace {
 
 // "Sai" in the traditional script: the letters of the Latin keys s, a, i.
@@ -108,3 +110,5 @@ TEST_F(InputMethod, LatinKeysComposeMongolianLettersUnderlinedInTheLineWithTheCa
 }
 
 }  // namespace
+
+}  // namespace sarnel

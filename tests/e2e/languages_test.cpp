@@ -2,6 +2,8 @@
 
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 using Languages = EndToEndTest;
@@ -72,3 +74,5 @@ TEST_F(Languages, AnotherDesktopLanguageGetsEnglish) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include "common/page_checks.h"
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 using Printing = EndToEndTest;
@@ -75,3 +77,5 @@ TEST_F(Printing, EscapeStopsThePrintOfABookAndLeavesNoFile) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "text_io/file_reading.h"
 #include "text_io/recovery_journal.h"
 
+namespace sarnel {
+
 namespace {
 
 // "Sain" in the traditional script.
@@ -136,3 +138,5 @@ TEST_F(Recovery, AJournalThatCannotBeReadIsKeptByEnterAndDeletedOnRequest) {
     }
     EXPECT_EQ(readFile(path), "abc");
 }
+
+}  // namespace sarnel

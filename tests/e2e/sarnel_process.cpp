@@ -3,6 +3,8 @@
 #include <QFile>
 #include <signal.h>
 
+namespace sarnel {
+
 namespace {
 
 // Starting takes longest: the program is built with sanitizers.
@@ -137,3 +139,5 @@ QString SarnelProcess::log() const {
     QFile file(m_session.artifact(m_logName));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "e2e/desktop_session.h"
 
+namespace sarnel {
+
 // The built editor, started in a test's desktop session as a person starts
 // it, and what can be seen of it from outside: its windows and their titles,
 // how it ends.
@@ -66,3 +68,5 @@ private:
     ChildProcess& m_process;
     quint32 m_window = 0;
 };
+
+}  // namespace sarnel

@@ -1,5 +1,7 @@
 #include "e2e/end_to_end_test.h"
 
+namespace sarnel {
+
 namespace {
 
 // "Mongol" and "sain" in the traditional script.
@@ -70,3 +72,5 @@ TEST_F(Typing, TextTypedWhileALongDocumentIsStillLaidOutLandsAtTheCaretAndIsSave
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+namespace sarnel {
+
 // How long the tests wait for something a person would see at once. Generous:
 // the program runs with sanitizers on a loaded machine.
 constexpr int kWaitMs = 30000;
@@ -18,3 +20,5 @@ bool waitUntil(Condition condition, int timeoutMs = kWaitMs, int intervalMs = 10
         QThread::msleep(intervalMs);
     }
 }
+
+}  // namespace sarnel

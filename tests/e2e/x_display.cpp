@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kServerStartMs = 30000;
@@ -132,3 +134,5 @@ bool XDisplay::addKeysFor(const QString& text) {
     }
     return true;
 }
+
+}  // namespace sarnel

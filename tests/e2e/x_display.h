@@ -8,6 +8,8 @@
 
 #include "e2e/child_process.h"
 
+namespace sarnel {
+
 // A virtual X server (Xvfb) on a display number no one uses, and the few
 // things the tests do over the X protocol themselves: asking a window to
 // close as a window manager would, taking pictures of the screen, and putting
@@ -47,3 +49,5 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
 };
+
+}  // namespace sarnel

@@ -10,6 +10,8 @@
 #include "unicode/convert_unicode_to_menksoft.h"
 #include "unit_text.h"
 
+namespace sarnel {
+
 namespace {
 
 const HarfBuzzFont& notoMongolian() {
@@ -90,3 +92,5 @@ TEST(GlyphPieces, PiecesCoverTheWholeConversionAndTheWholeAdvance) {
         EXPECT_EQ(advance, shapedAdvance) << utf8Units(unicode);
     }
 }
+
+}  // namespace sarnel

@@ -12,6 +12,8 @@
 #include "unicode/convert_unicode_to_menksoft.h"
 #include "unit_text.h"
 
+namespace sarnel {
+
 namespace {
 
 std::u16string roundTrip(const std::u16string& word) { return convertMenksoftToUnicode(convertUnicodeToMenksoft(word)); }
@@ -59,3 +61,5 @@ TEST(ListedWordsRoundTrip, EveryWordComesBackAsItWas) {
         EXPECT_EQ(lettersOf(back), lettersOf(word)) << hexUnits(word);
     }
 }
+
+}  // namespace sarnel

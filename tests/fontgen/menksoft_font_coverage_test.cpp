@@ -9,6 +9,8 @@
 #include "unicode/convert_unicode_to_menksoft.h"
 #include "unit_text.h"
 
+namespace sarnel {
+
 namespace {
 
 bool hasGlyph(const HarfBuzzFont& font, char16_t unit) {
@@ -58,3 +60,5 @@ TEST(MenksoftFontCoverage, ConvertedWordsTakeTheRoomOfTheirUnicodeForm) {
             << utf8Units(word);
     }
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include "unicode/convert_unicode_to_menksoft.h"
 #include "unicode/punctuation_table.h"
 
+namespace sarnel {
+
 namespace {
 
 struct ConvertCase {
@@ -170,3 +172,5 @@ TEST(ConvertUnicodeToMenksoftTest, BadInputNeverGrowsTheText) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

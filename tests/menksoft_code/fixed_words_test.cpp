@@ -5,6 +5,8 @@
 #include "hex_units.h"
 #include "unicode/fixed_words.h"
 
+namespace sarnel {
+
 namespace {
 
 struct FixedCase {
@@ -79,3 +81,5 @@ TEST(FixedWordsTest, SuffixesStartWithSeparatorAndNarrowSpace) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

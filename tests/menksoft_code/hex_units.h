@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace sarnel {
+
 // UTF-16 code units written as space-separated hexadecimal numbers
 // ("1828 1820"), so that test tables read like code charts.
 inline std::u16string fromHex(std::string_view hex) {
@@ -25,3 +27,5 @@ inline std::string toHex(std::u16string_view units) {
     }
     return hex;
 }
+
+}  // namespace sarnel

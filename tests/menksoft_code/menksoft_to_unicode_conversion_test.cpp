@@ -8,6 +8,8 @@
 #include "menksoft/fixed_words_inverse.h"
 #include "unicode/fixed_words.h"
 
+namespace sarnel {
+
 namespace {
 
 struct TextCase {
@@ -161,3 +163,5 @@ TEST(ConvertMenksoftToUnicode, AnySequenceOfCodeUnitsConverts) {
     EXPECT_FALSE(convertMenksoftToUnicode(ascending).empty());
     EXPECT_FALSE(convertMenksoftToUnicode(descending).empty());
 }
+
+}  // namespace sarnel

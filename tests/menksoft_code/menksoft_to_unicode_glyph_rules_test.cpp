@@ -6,6 +6,8 @@
 
 #include "menksoft/menksoft_word.h"
 
+namespace sarnel {
+
 namespace {
 
 struct WordCase {
@@ -179,3 +181,5 @@ TEST(MenksoftContextRules, FinalRoundedVowelOfATwoGlyphWord) {
         {u"\uE2B3\uE276\uE296", u"\u1828\u1821\u1825"},
     });
 }
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "shared/mongolian_letters.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 using namespace letter;
@@ -55,3 +57,5 @@ void expectRoundTrip(const std::vector<std::u16string>& words) {
 TEST(MenksoftToUnicodeRoundTrip, WordsComeBackAsTheyWere) { expectRoundTrip(sampleWords()); }
 
 TEST(MenksoftToUnicodeRoundTrip, SuffixesComeBackAfterTheNarrowNoBreakSpace) { expectRoundTrip(sampleSuffixedWords()); }
+
+}  // namespace sarnel

@@ -13,6 +13,8 @@
 #include "sample_words.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 struct SourcesCase {
@@ -103,3 +105,5 @@ TEST(Sources, FixedWordsHaveAGlyphForEachLetter) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "shared/mongol.h"
 #include "unicode/mongol_word.h"
 
+namespace sarnel {
+
 namespace {
 
 struct ShapeCase {
@@ -164,3 +166,5 @@ TEST(NeedsLongToothUTest, OnlyOeAndUeOfTheFirstSyllable) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

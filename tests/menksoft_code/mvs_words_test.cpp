@@ -6,6 +6,8 @@
 #include "hex_units.h"
 #include "unicode/mvs_words.h"
 
+namespace sarnel {
+
 namespace {
 
 std::vector<std::string> split(const char* segment) {
@@ -40,3 +42,5 @@ TEST(MvsWordsTest, IsMvsAeWordNeedsAFinalAOrE) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "shared/mongolian_letters.h"
 #include "unicode/fixed_words.h"
 
+namespace sarnel {
+
 // Words of one and two syllables over every consonant, in both vowel-harmony
 // classes: CV, VC, VCV, CVC and CVCV; and the words of the two-letter and
 // double-vowel tables.
@@ -56,3 +58,5 @@ inline std::vector<std::u16string> sampleSuffixedWords() {
     }
     return words;
 }
+
+}  // namespace sarnel

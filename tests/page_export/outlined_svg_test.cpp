@@ -12,6 +12,8 @@
 #include "page_test_support.h"
 #include "text_io/menksoft_conversion.h"
 
+namespace sarnel {
+
 using namespace page_checks;
 
 namespace {
@@ -193,3 +195,5 @@ TEST_F(OutlinedSvgTest, ABrowserAndAnSvgLibraryDrawThePageAsThePngShowsIt) {
         EXPECT_LT(inkedDifference(m_png, c.drawn), 0.05) << c.program;
     }
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "common/recording_progress.h"
 #include "page_test_support.h"
 
+namespace sarnel {
+
 namespace {
 
 class PageProgressTest : public PagesFixture {
@@ -94,3 +96,5 @@ TEST_F(PageProgressTest, AStoppedWritingLeavesTheFolderAsItWas) {
         }
     }
 }
+
+}  // namespace sarnel

@@ -10,6 +10,8 @@
 #include "page_export/vertical_pages.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
+namespace sarnel {
+
 // Lays texts out as the editor's export does and writes their pages into a
 // temporary folder.
 class PagesFixture : public ::testing::Test {
@@ -53,3 +55,5 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include "common/page_checks.h"
 #include "page_test_support.h"
 
+namespace sarnel {
+
 using namespace page_checks;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(PaperPagesTest, NoPageShowsTheLinesOfItsNeighbours) {
         EXPECT_LE(ink.right(), image.width() - margin + 1) << name.toStdString();
     }
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 #include "text_io/file_names.h"
 
+namespace sarnel {
+
 TEST(FileNames, EveryByteSurvivesTheRoundTrip) {
     const QByteArray names[] = {
         "plain.txt",
@@ -35,3 +37,5 @@ TEST(FileNames, BytesThatAreNotUtf8StayDistinct) {
     EXPECT_NE(decodeFileName("a\xFF"), decodeFileName("a\xFE"));
     EXPECT_EQ(decodeFileName("a\xFF").size(), 2);
 }
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "text_io/file_reading.h"
 #include "text_io/safe_file.h"
 
+namespace sarnel {
+
 namespace {
 
 class FileReadingTest : public ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(FileReadingTest, FailuresCarryTheSystemsReason) {
     ScopedFileSystem scope(files);
     EXPECT_EQ(failureOf(file.fileName(), FileKinds::regularOnly), "Input/output error");
 }
+
+}  // namespace sarnel

@@ -14,6 +14,8 @@
 #include "text_io/journal_writer.h"
 #include "text_io/leftover_journal.h"
 
+namespace sarnel {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -215,3 +217,5 @@ TEST_F(JournalWriterTest, AFailedWriteDropsLaterEditsUntilTheNextStart) {
         EXPECT_FALSE(writer.needsStart()) << where;
     }
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "menksoft/convert_menksoft_to_unicode.h"
 #include "unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 QString units(std::initializer_list<char16_t> list) {
@@ -59,3 +61,5 @@ TEST(MenksoftConversion, FailingSinkStopsThePieces) {
     EXPECT_FALSE(convertInPieces(convertUnicodeToMenksoft, text, 1, [&](QStringView) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2);
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 
 #include "text_io/recovery_journal.h"
 
+namespace sarnel {
+
 namespace {
 
 const JournalHeader kHeader{QStringLiteral("/home/u/\u1828\u1821\u1837.txt"), QStringLiteral("UTF-16 LE"),
@@ -176,3 +178,5 @@ TEST(RecoveryJournal, AnEditThatDoesNotFitEndsTheRecoveryBeforeItsRecord) {
     EXPECT_FALSE(RecoveryJournal::read("something else entirely"));
     EXPECT_FALSE(RecoveryJournal::read(QByteArray()));
 }
+
+}  // namespace sarnel

@@ -21,6 +21,8 @@
 #include "text_io/safe_file.h"
 #include "text_io/temporary_files.h"
 
+namespace sarnel {
+
 namespace {
 
 const QByteArray kOld = "the old content of the file\n";
@@ -449,3 +451,5 @@ TEST_F(SafeFileTest, AKilledRewriteInPlaceLeavesTheBackup) {
     EXPECT_TRUE(kept[0].startsWith("doc.txt.")) << kept[0].toStdString();
     EXPECT_EQ(readWholeFile(backupFolder() + '/' + kept[0], FileKinds::regularOnly), kOld);
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 #include "text_io/text_decoder.h"
 
+namespace sarnel {
+
 namespace {
 
 struct DecodeCase {
@@ -180,3 +182,5 @@ TEST(DecodeBytesAs, DecodesInTheChosenEncoding) {
     }
     EXPECT_EQ(chosenEncodings(), QStringList({"UTF-8", "UTF-16 LE", "UTF-16 BE", "GB 18030", "Big5", "Latin-1"}));
 }
+
+}  // namespace sarnel

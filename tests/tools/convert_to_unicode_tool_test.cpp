@@ -4,6 +4,8 @@
 
 #include "tool_runner.h"
 
+namespace sarnel {
+
 namespace {
 
 // NA A, a space, the Menksoft full stop and a Latin letter.
@@ -64,3 +66,5 @@ TEST_F(ConvertToUnicodeToolTest, UnreadableInputWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "tool_runner.h"
 
+namespace sarnel {
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(writeWholeFile(path, bytes)); }
@@ -256,3 +258,5 @@ TEST_F(ConvertToolTest, UnwritableOutputNamesTheFileAndLeavesNoFile) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 
 #include "tool_runner.h"
 
+namespace sarnel {
+
 namespace {
 
 // The editor started without a display: what it answers from the command
@@ -38,3 +40,5 @@ TEST(EditorCommandLine, AnUnknownOptionIsRefusedBeforeAWindowOpens) {
     EXPECT_FALSE(result.standardError.contains("-style"));
     EXPECT_TRUE(result.standardError.contains("--help"));
 }
+
+}  // namespace sarnel

@@ -17,6 +17,8 @@
 #include "common/page_checks.h"
 #include "tool_runner.h"
 
+namespace sarnel {
+
 namespace {
 
 // Run in the child: the most bytes a file it writes may hold.
@@ -258,3 +260,5 @@ TEST_F(RenderToolTest, WritesThroughAFifoAndKeepsNamesThatAreNotUtf8) {
     EXPECT_EQ(::stat(written.constData(), &info), 0);
     ::unlink(written.constData());
 }
+
+}  // namespace sarnel

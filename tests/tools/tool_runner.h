@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace sarnel {
+
 // Runs the command-line programs built next to the tests, for the tests of
 // their command lines.
 
@@ -96,3 +98,5 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+}  // namespace sarnel

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 // Kept out of line, so the report names it.
@@ -106,6 +108,10 @@ int handOffs() {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

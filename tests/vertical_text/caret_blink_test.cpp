@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 TEST(CaretBlink, BlinksOnlyWhenFocusedWithACollapsedSelection) {
@@ -94,3 +96,5 @@ TEST(CaretFade, StepsThroughItsKeyFramesWithoutInterpolating) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

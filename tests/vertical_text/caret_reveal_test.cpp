@@ -8,6 +8,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 using namespace editable_test;
 
 namespace {
@@ -119,3 +121,5 @@ TEST_F(CaretRevealTest, DropsRequestsWhileOneIsPending) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include "vertical_text/base/text_style.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 namespace editable_test {
 
 // Mongolian words separated by spaces, so that the text wraps at word ends.
@@ -54,3 +56,5 @@ public:
 };
 
 }  // namespace editable_test
+
+}  // namespace sarnel

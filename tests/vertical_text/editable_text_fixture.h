@@ -10,6 +10,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/text_editing_controller.h"
 
+namespace sarnel {
+
 // A focused MongolEditableText on the offscreen platform, in a monospace font
 // large enough that short hard lines never wrap.
 class EditableTextFixture : public ::testing::Test {
@@ -43,3 +45,5 @@ protected:
     FocusNode focusNode;
     std::unique_ptr<MongolEditableText> view;
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "vertical_text/base/hard_line_store.h"
 #include "vertical_text/base/text_style.h"
 
+namespace sarnel {
+
 namespace {
 
 TextStyle style(double size, QColor color) {
@@ -38,3 +40,5 @@ TEST(HardLineStoreTest, KeysTellTextAndLayoutApartButNotColours) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

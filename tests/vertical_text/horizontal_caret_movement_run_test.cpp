@@ -5,6 +5,8 @@
 #include "editable_test_support.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 
+namespace sarnel {
+
 using namespace editable_test;
 
 namespace {
@@ -96,3 +98,5 @@ TEST_F(HorizontalCaretMovementRunTest, EmptyTextHasNowhereToGo) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "vertical_text/base/glyph_orientation.h"
 #include "vertical_text/base/line_breaker.h"
 
+namespace sarnel {
+
 namespace {
 
 struct SegmentCase {
@@ -187,3 +189,5 @@ TEST(LineBreaker, TextWithoutSpacesIsCutIntoBlocksAsTheWholeIs) {
     for (const auto& [start, end] : whole) EXPECT_LE(end - start, kMaxSegmentLength + 1501) << start;
     for (qsizetype minLength : {1, 700, 1024}) EXPECT_EQ(segmentsOfBlocks(text, minLength), whole) << minLength;
 }
+
+}  // namespace sarnel

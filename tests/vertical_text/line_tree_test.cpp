@@ -8,6 +8,8 @@
 #include "vertical_text/base/line_tree.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kHeight = 120;
@@ -144,3 +146,5 @@ TEST_F(LineTreeTest, AnotherLineLengthFillsEveryHardLineAgain) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

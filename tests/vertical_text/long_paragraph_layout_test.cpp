@@ -13,6 +13,8 @@
 #include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 namespace {
 
 // A hard line of about `length` code units: Mongolian words, some upright
@@ -249,3 +251,5 @@ TEST(LongParagraphLayout, ALetterUnderCountlessMarksIsShapedInBoundedPieces) {
         EXPECT_LE(cache->measuredShapeCount() - measured, 3u) << marks;
     }
 }
+
+}  // namespace sarnel

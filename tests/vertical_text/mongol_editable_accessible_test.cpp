@@ -7,6 +7,8 @@
 #include "editable_test_support.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 
+namespace sarnel {
+
 using namespace editable_test;
 
 namespace {
@@ -73,3 +75,5 @@ TEST_F(MongolEditableAccessibleTest, WordsAndCharactersComeFromTheLayout) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "editable_text_fixture.h"
 #include "vertical_text/editing/text_editing_intents.h"
 
+namespace sarnel {
+
 namespace {
 
 // Three hard lines: "abcd" (0-4), "abcd" (5-9), "ab" (10-12).
@@ -337,3 +339,5 @@ TEST_F(EditableTabKeyTest, InAReadOnlyViewOrOneThatPassesTabOnTabMovesTheFocus) 
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "editable_text_fixture.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 namespace {
 
 using EditableTextTest = EditableTextFixture;
@@ -294,3 +296,5 @@ TEST_F(EditableTextTest, OddInputMethodEventsAndHugePastesKeepTheText) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

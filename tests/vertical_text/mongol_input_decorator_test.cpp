@@ -9,6 +9,8 @@
 #include "vertical_text/editing/mongol_input_decorator.h"
 #include "vertical_text/editing/sideline_input_border.h"
 
+namespace sarnel {
+
 namespace {
 
 QPalette testPalette() {
@@ -210,7 +212,7 @@ TEST_F(TextFieldDecorationTest, TheTextUsesTheTitleStyleWhereTheGivenStyleIsSile
 
 TEST_F(TextFieldDecorationTest, PlatformStylingSetsTheCaret) {
     field->setCursorColor(std::nullopt);
-    field->setTargetPlatform(TargetPlatform::linux);
+    field->setTargetPlatform(TargetPlatform::linuxDesktop);
     EXPECT_EQ(editable().cursorColor(), field->palette().color(QPalette::Highlight));
     EXPECT_EQ(render().cursorRadius(), std::nullopt);
     EXPECT_EQ(render().cursorOffset(), QPointF());
@@ -250,3 +252,5 @@ TEST_F(TextFieldDecorationTest, WithoutAFocusHandleTheFieldHasItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "paragraph_test_support.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
@@ -547,3 +549,5 @@ TEST(MongolParagraph, LongTextMeasuredOnSeveralThreadsLaysOutAsItsHardLinesAlone
     again.build();
     EXPECT_EQ(cache->measuredShapeCount(), measured);
 }
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "editable_test_support.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 using namespace editable_test;
 
 namespace {
@@ -121,7 +123,6 @@ TEST_F(MongolRenderEditableTest, EndpointsOfCollapsedAndTwoLineSelections) {
     const auto collapsed = editable.getEndpointsForSelection(TextSelection::collapsed(5));
     ASSERT_EQ(collapsed.size(), 1u);
     EXPECT_EQ(collapsed[0].point, painter.getOffsetForCaret({5}) + QPointF(editable.preferredLineWidth(), 0) + shift);
-    EXPECT_EQ(collapsed[0].direction, TextDirection::ltr);
 
     // A selection over the first line break.
     const TextSelection twoLines{2, int(painter.getLineBoundary({0}).end) + 3};
@@ -384,3 +385,5 @@ TEST_F(MongolRenderEditableTest, UnboundedHeightDoesNotMakeAnInfiniteBox) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

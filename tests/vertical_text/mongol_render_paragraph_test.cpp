@@ -5,6 +5,8 @@
 #include "vertical_text/text/mongol_render_paragraph.h"
 #include "vertical_text/text/mongol_text.h"
 
+namespace sarnel {
+
 namespace {
 
 const QString kLongWord = QString::fromUtf16(u"\u182E\u1823\u1829\u182D\u1823\u1837\u182A\u1822\u1834\u1822\u182D");
@@ -94,3 +96,5 @@ TEST(MongolText, ResolvesItsStyleOverTheWidgetFont) {
     EXPECT_EQ(span.style->fontFamily, text.font().family());
     EXPECT_EQ(text.widthForHeight(400), kTestThickness);
 }
+
+}  // namespace sarnel

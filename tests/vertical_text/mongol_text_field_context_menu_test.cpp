@@ -9,6 +9,8 @@
 
 #include "text_field_fixture.h"
 
+namespace sarnel {
+
 namespace {
 
 // The items of `menu` as "label" or "label (off)", separators left out.
@@ -135,3 +137,5 @@ TEST_F(TextFieldContextMenuTest, TheKeyboardOpensItBesideTheCaret) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

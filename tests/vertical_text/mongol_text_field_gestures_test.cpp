@@ -6,6 +6,8 @@
 
 #include "text_field_fixture.h"
 
+namespace sarnel {
+
 namespace {
 
 using TextFieldGestureTest = TextFieldFixture;
@@ -203,7 +205,7 @@ TEST_F(TextFieldGestureTest, OnMacOSALongPressPlacesTheCaretAndDraggingMovesIt) 
 }
 
 TEST_F(TextFieldGestureTest, OnLinuxALongPressDragExtendsByWholeWords) {
-    field->setTargetPlatform(TargetPlatform::linux);
+    field->setTargetPlatform(TargetPlatform::linuxDesktop);
     touchPress(middleOf(13));
     QTest::qWait(TextSelectionGestureDetector::kLongPressTimeoutMs + 300);
     EXPECT_EQ(selection(), (TextSelection{11, 16}));
@@ -251,3 +253,5 @@ TEST_F(TextFieldGestureTest, ThePointerIsTheTextCursorOverTheField) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 namespace {
 
 using TextFieldSelectionTest = TextFieldFixture;
@@ -319,3 +321,5 @@ TEST_F(TextFieldSelectionTest, TheToolbarFadesWithTheSelectionScrollingOutOfView
 }
 
 }  // namespace
+
+}  // namespace sarnel

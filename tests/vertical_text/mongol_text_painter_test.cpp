@@ -7,6 +7,8 @@
 #include "paragraph_test_support.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
+namespace sarnel {
+
 namespace {
 
 TextSpan span(const QString& text, const TextStyle& style = testStyle()) {
@@ -217,3 +219,5 @@ TEST(MongolTextPainter, SettersDropTheLayoutOnlyOnChange) {
     painter.setMaxLines(1);
     EXPECT_TRUE(painter.computeLineMetrics()->empty());  // no layout any more
 }
+
+}  // namespace sarnel

@@ -12,6 +12,8 @@
 #include "vertical_text/base/mongol_paragraph_builder.h"
 #include "vertical_text/base/text_style.h"
 
+namespace sarnel {
+
 // A style whose lines are exactly 30 thick: 20 px Noto Sans Mongolian, line height 1.5.
 inline TextStyle testStyle() {
     TextStyle style;
@@ -71,3 +73,5 @@ inline void expectSameLines(const std::vector<MongolLineSummary>& actual,
         ASSERT_NEAR(actual[i].length, expected[i].length, 1e-6) << "line " << i;
     }
 }
+
+}  // namespace sarnel

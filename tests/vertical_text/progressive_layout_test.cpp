@@ -14,6 +14,8 @@
 #include "vertical_text/base/text_run_cache.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kHeight = 400;
@@ -265,3 +267,5 @@ TEST_F(ProgressiveFieldTest, ClosingTheFieldWhileTheBackgroundWorksNeitherHangsN
 }
 
 }  // namespace
+
+}  // namespace sarnel

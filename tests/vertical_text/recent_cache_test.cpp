@@ -4,6 +4,8 @@
 
 #include "vertical_text/base/recent_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 using Cache = RecentCache<std::string, int, std::hash<std::string>>;
@@ -54,3 +56,5 @@ TEST(RecentCache, EraseIfDropsMatchingEntriesAndKeepsTheOrderOfTheRest) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

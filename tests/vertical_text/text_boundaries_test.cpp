@@ -3,6 +3,8 @@
 
 #include "vertical_text/editing/text_boundaries.h"
 
+namespace sarnel {
+
 using namespace detail;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(TextBoundaryTest, DocumentBoundaryEndsAreDownstreamAndUpstream) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

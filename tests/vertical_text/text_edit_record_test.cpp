@@ -11,6 +11,8 @@
 #include "editable_text_fixture.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 // Readable failures.
 void PrintTo(const TextEdit& edit, std::ostream* out) {
     *out << "{" << edit.start << ", \"" << edit.removed << "\", \"" << edit.inserted << "\"}";
@@ -147,3 +149,5 @@ TEST(TextEditingControllerTest, AValueMadeFromAnotherTextIsNotTakenAsItsEdit) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_editing_history.h"
 
+namespace sarnel {
+
 using detail::TextEditingHistory;
 using detail::UndoStack;
 
@@ -153,3 +155,5 @@ TEST_F(TextEditingHistoryTest, ANewControllerStartsAnEmptyHistory) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -18,6 +18,8 @@
 #include "vertical_text/editing/text_selection/mongol_text_selection_toolbar_button.h"
 #include "vertical_text/editing/text_selection/selection_handle_overlay.h"
 
+namespace sarnel {
+
 // A MongolTextField in a window on the offscreen platform, driven by mouse
 // and touch events that go through Qt's window system interface, as a
 // person's clicks and touches do. The text is short Latin words in a
@@ -144,3 +146,5 @@ protected:
     QPointingDevice* touchscreen = nullptr;
     int m_time = 100000;
 };
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "vertical_text/base/text_rope.h"
 
+namespace sarnel {
+
 namespace {
 
 int chunkCount(const TextRope& text) {
@@ -93,3 +95,5 @@ TEST(TextRopeTest, VersionsAreReadFromOtherThreadsWhileNewOnesAreMade) {
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "vertical_text/base/mongol_text_painter.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 #if defined(SARNEL_CHECK_THREADS)
@@ -84,3 +86,5 @@ TEST(MeasuredCallbackTest, APainterHearsFromTheCacheItLaysOutWithAndNoneOnceGone
 }
 
 }  // namespace
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "paragraph_test_support.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
+namespace sarnel {
+
 namespace {
 
 // Bounding box of the dark pixels of `image` inside `region`.
@@ -254,3 +256,5 @@ TEST(VerticalRendering, PaintInsideAWordKeepsItsLetterForms) {
         EXPECT_EQ(paint(highlighted), plain) << start << " to " << end;
     }
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 namespace {
 
 // Lets the animation run to its end (or give up after a long while).
@@ -41,3 +43,5 @@ TEST(ViewportOffset, AScrollEndsInsideContentThatShrankMeanwhile) {
         EXPECT_DOUBLE_EQ(offset.pixels(), c.expected) << c.name;
     }
 }
+
+}  // namespace sarnel

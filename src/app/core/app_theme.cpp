@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+namespace sarnel {
+
 namespace {
 
 // A tonal palette: one hue and chroma, lightness by tone 0 (black) to 100 (white).
@@ -150,3 +152,5 @@ const ThemeData& themeOf(const QWidget* widget) {
     const QColor window = widget ? widget->palette().color(QPalette::Window) : QPalette().color(QPalette::Window);
     return window.lightnessF() < 0.5 ? AppTheme::dark() : AppTheme::light();
 }
+
+}  // namespace sarnel

@@ -4,6 +4,10 @@
 #include <QPalette>
 #include <QString>
 
+class QWidget;
+
+namespace sarnel {
+
 enum class Brightness { light, dark };
 
 // Colour roles generated from one seed colour by tonal palettes.
@@ -55,7 +59,8 @@ public:
     static QColor currentMatchColor(Brightness b);
 };
 
-class QWidget;
 
 // The theme in force for `widget`: dark when its palette's window colour is dark.
 const ThemeData& themeOf(const QWidget* widget);
+
+}  // namespace sarnel

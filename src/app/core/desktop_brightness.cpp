@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QStyleHints>
 
+namespace sarnel {
+
 Brightness desktopBrightness() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     switch (QGuiApplication::styleHints()->colorScheme()) {
@@ -21,3 +23,5 @@ Brightness desktopBrightness() {
     QGuiApplication::setPalette(own);
     return dark ? Brightness::dark : Brightness::light;
 }
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace sarnel {
+
 TextStyle editorTextStyle(const QString& fontFamily, double fontSize, double lineHeight, Brightness brightness) {
     TextStyle style;
     style.fontFamily = fontFamily;
@@ -12,3 +14,5 @@ TextStyle editorTextStyle(const QString& fontFamily, double fontSize, double lin
     style.color = AppTheme::editorTextColor(brightness);
     return style;
 }
+
+}  // namespace sarnel

@@ -4,10 +4,15 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+// The bundled resources are initialised at global scope, where rcc defines them.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace sarnel {
+
 void setUpFonts() {
     // The Menksoft glyph font and the bold Mongolian face are built by the
     // project and bundled as resources.
-    Q_INIT_RESOURCE(resources);
+    initResources();
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MenksoftHara.otf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/SarnelMongolianBold.ttf"));
 
@@ -26,3 +31,5 @@ void setUpFonts() {
     QFont::insertSubstitutions(QStringLiteral("MenksoftHara"), QStringList{mongolian} + cjk + emoji);
     QFont::insertSubstitutions(QStringLiteral("Roboto"), cjk + emoji);
 }
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace sarnel {
+
 void CommandTable::add(Command command) { m_commands.push_back(std::move(command)); }
 
 const Command* CommandTable::find(const QString& id) const {
@@ -50,3 +52,5 @@ void CommandTable::run(const QString& id) const {
     command->run({family ? id.mid(command->id.size()) : QString()});
     if (m_afterRun) m_afterRun(*command);
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace sarnel {
+
 // Where a command is shown; the compact toolbar's menu labels some
 // commands in words of its own.
 enum class CommandOrigin { menuBar, toolbar };
@@ -85,3 +87,5 @@ private:
     std::vector<Command> m_commands;
     std::function<void(const Command&)> m_afterRun;
 };
+
+}  // namespace sarnel

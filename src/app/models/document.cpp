@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace sarnel {
+
 QString lastPathPiece(const QString& path) {
     const QString afterSlash = path.section(QLatin1Char('/'), -1);
     return afterSlash.section(QLatin1Char('\\'), -1);
@@ -15,3 +17,5 @@ QString Document::fileName() const {
 QString Document::displayTitle() const {
     return isModified ? fileName() + QStringLiteral(" *") : fileName();
 }
+
+}  // namespace sarnel

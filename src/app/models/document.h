@@ -5,6 +5,8 @@
 
 #include "vertical_text/base/text_rope.h"
 
+namespace sarnel {
+
 // The one open document: its text as last seen by the editor, where it lives
 // on disk, the encoding it was read in and whether it has unsaved changes.
 struct Document {
@@ -21,3 +23,5 @@ struct Document {
 
 // The last piece of `path` after splitting at "/" and then at "\".
 QString lastPathPiece(const QString& path);
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace sarnel {
+
 // A match of the search: UTF-16 offsets, end exclusive.
 struct SearchMatch {
     int start = 0;
@@ -14,6 +16,8 @@ struct SearchMatch {
     }
 };
 
+using ::qHash;
+
 inline size_t qHash(const SearchMatch& match, size_t seed = 0) {
     return ::qHash(match.start, seed) ^ ::qHash(match.end, seed);
 }
@@ -23,3 +27,5 @@ struct ReplaceResult {
     QString text;
     int count = 0;
 };
+
+}  // namespace sarnel

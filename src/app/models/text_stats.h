@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sarnel {
+
 // Counts shown in the status bar; whitespace is tab, line feed, carriage return and space.
 struct TextStats {
     int totalLength = 0;
@@ -9,3 +11,5 @@ struct TextStats {
 
     bool operator==(const TextStats&) const = default;
 };
+
+}  // namespace sarnel

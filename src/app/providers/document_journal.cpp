@@ -8,6 +8,8 @@
 #include "text_io/file_system.h"
 #include "text_io/leftover_journal.h"
 
+namespace sarnel {
+
 namespace {
 
 // Replaying an edit moves the text after it: once the edits since the start
@@ -97,3 +99,5 @@ JournalHeader DocumentJournal::header() const {
     const Document& document = m_editor.document();
     return {document.filePath, document.encoding, m_editor.fileStamp()};
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 
 #include "text_io/journal_writer.h"
 
+namespace sarnel {
+
 class EditorProvider;
 struct TextEdit;
 
@@ -63,3 +65,5 @@ private:
     double m_replayCost = 0;
     QString m_reportedFailure;
 };
+
+}  // namespace sarnel

@@ -17,6 +17,8 @@
 #include "text_io/text_decoder.h"
 #include "vertical_text/editing/focus_node.h"
 
+namespace sarnel {
+
 EditorProvider::EditorProvider(QObject* parent)
     : QObject(parent),
       m_controller(new HighlightTextEditingController({}, this)),
@@ -388,3 +390,5 @@ void EditorProvider::convertToMenksoft() {
 void EditorProvider::convertToUnicode() {
     if (!text().isEmpty()) setText(toUnicode(text().toString()));
 }
+
+}  // namespace sarnel

@@ -19,6 +19,8 @@
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 
+namespace sarnel {
+
 class FileChangeWatcher;
 class FileDialogService;
 class FocusNode;
@@ -265,3 +267,5 @@ private:
     FileChangeWatcher* m_fileWatcher;
     std::function<bool()> m_overwriteQuestion;
 };
+
+}  // namespace sarnel

@@ -1,5 +1,7 @@
 #include "app/providers/highlight_text_editing_controller.h"
 
+namespace sarnel {
+
 HighlightTextEditingController::HighlightTextEditingController(TextRope text, QObject* parent)
     : TextEditingController(std::move(text), parent) {
     // Connected first, so that it runs before every other listener.
@@ -73,3 +75,5 @@ TextSpan HighlightTextEditingController::highlightedSpan(const TextRope& text, c
     if (p < n) runs.emplace_back(text.sliced(p), style);
     return TextSpan(style, std::move(runs));
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "app/models/search_match.h"
 #include "vertical_text/editing/text_editing_controller.h"
 
+namespace sarnel {
+
 // The editor's text controller: besides the editing value it carries the
 // search matches and paints them as coloured backgrounds in its styled text.
 class HighlightTextEditingController : public TextEditingController {
@@ -48,3 +50,5 @@ private:
     QColor m_currentMatchColor = QColor::fromRgba(0xAAFF9800);
     std::optional<QColor> m_textColor;
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "app/services/search_service.h"
 #include "vertical_text/base/line_breaker.h"
 
+namespace sarnel {
+
 QString SearchProvider::matchInfo() const {
     if (m_keyword.isEmpty()) return QString();
     if (m_matches.isEmpty()) return tr("无结果");
@@ -113,3 +115,5 @@ std::optional<ReplaceResult> SearchProvider::replaceAllMatches(const QString& te
     emit changed();
     return result;
 }
+
+}  // namespace sarnel

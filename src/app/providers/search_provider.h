@@ -8,6 +8,8 @@
 #include "app/models/search_match.h"
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 // State of the search panel: visibility and mode, keyword and replacement,
 // case sensitivity, the matches of the last search and the current one.
 // It never owns the document text: callers pass it in and put replacements
@@ -73,3 +75,5 @@ private:
     bool m_isVisible = false;
     bool m_isReplaceMode = false;
 };
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "app/services/interface_language.h"
 #include "text_io/file_reading.h"
 
+namespace sarnel {
+
 Q_LOGGING_CATEGORY(lcSettings, "sarnel.settings")
 
 namespace {
@@ -218,3 +220,5 @@ void SettingsProvider::saveValue(const QString& key, const QVariant& value) {
     m_store->setValue(key, value);
     m_store->sync();
 }
+
+}  // namespace sarnel

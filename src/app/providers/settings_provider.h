@@ -8,6 +8,8 @@
 
 class QSettings;
 
+namespace sarnel {
+
 enum class ThemeMode { system = 0, light = 1, dark = 2 };
 
 // The user's settings: font size, line height, theme mode, font family, the
@@ -101,3 +103,5 @@ private:
     QString m_storedFontFamily;
     QStringList m_rejectedKeys;
 };
+
+}  // namespace sarnel

@@ -23,6 +23,8 @@
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/text_editing_intents.h"
 
+namespace sarnel {
+
 WebLinks WebLinks::fromBuild() {
     return {QString::fromUtf8(buildconfig::menksoftImeUrl), QString::fromUtf8(buildconfig::oyunImeUrl),
             QString::fromUtf8(buildconfig::otherToolsUrl)};
@@ -410,3 +412,5 @@ void AppCommands::fillTable() {
                  .run = does([this] { m_dialogs->showAbout(); }),
                  .compactLabel = QT_TRANSLATE_NOOP("CommandTable", "关于编辑器")});
 }
+
+}  // namespace sarnel

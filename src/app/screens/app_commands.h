@@ -10,6 +10,10 @@
 #include "page_export/page_setup.h"
 #include "vertical_text/base/text_style.h"
 
+class QWidget;
+
+namespace sarnel {
+
 class DialogService;
 class DocumentPrinter;
 class PrintService;
@@ -18,7 +22,6 @@ class MongolEditableText;
 class SearchProvider;
 class SettingsProvider;
 class UrlOpener;
-class QWidget;
 
 // The addresses of the web links, by command id.
 struct WebLinks {
@@ -133,3 +136,5 @@ private:
     QPointer<MongolEditableText> m_field;
     CommandTable m_table;
 };
+
+}  // namespace sarnel

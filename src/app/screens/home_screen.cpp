@@ -28,6 +28,8 @@
 #include "vertical_text/editing/mongol_editable_text.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 namespace {
 
 // How often the status bar looks how far the background layout of a long text is.
@@ -238,3 +240,5 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace sarnel {
+
 class AppCommands;
 class EditorProvider;
 class SettingsProvider;
@@ -66,3 +68,5 @@ private:
     MessageBar* m_messageBar;
     std::function<void()> m_showMessage;
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 
 #include "app/screens/app_commands.h"
 
+namespace sarnel {
+
 namespace {
 
 // `key` with Meta (Command) in place of Control.
@@ -64,3 +66,5 @@ QStringList ShortcutsWrapper::boundIds() const {
     for (const QAction* action : m_actions) ids << action->data().toString();
     return ids;
 }
+
+}  // namespace sarnel

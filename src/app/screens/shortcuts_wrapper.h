@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 
-class AppCommands;
 class QAction;
 class QWidget;
+
+namespace sarnel {
+
+class AppCommands;
 
 // The application's keyboard shortcuts, read from the command table. Each key
 // is bound twice, with Control and with Meta (Command), on `screen` for the
@@ -26,3 +29,5 @@ public:
 private:
     QList<QAction*> m_actions;
 };
+
+}  // namespace sarnel

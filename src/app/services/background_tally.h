@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+namespace sarnel {
+
 // A tally of a changing text (a count, statistics) kept up edit by edit,
 // where counting a whole new text that is long runs on Qt's global pool
 // instead of holding up the first paint: the edits made meanwhile are added
@@ -69,3 +71,5 @@ private:
     Tally m_pending{};
     std::unique_ptr<QFutureWatcher<Tally>> m_watcher;
 };
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kPollMs = 100;
@@ -78,3 +80,5 @@ void ProcessLauncher::launch(const QString& program, const QStringList& argument
 }
 
 bool ProcessLauncher::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+}  // namespace sarnel

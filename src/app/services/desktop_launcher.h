@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace sarnel {
+
 // Starts the desktop's helper programs (xdg-email, xdg-open) and learns soon
 // whether they took what they were given.
 class DesktopLauncher {
@@ -37,3 +39,5 @@ public:
 private:
     int m_patienceMs;
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "app/services/desktop_launcher.h"
 #include "app/services/files_logging.h"
 
+namespace sarnel {
+
 DesktopShareService::DesktopShareService(std::shared_ptr<DesktopLauncher> launcher)
     : m_launcher(launcher ? std::move(launcher) : std::make_shared<ProcessLauncher>()) {}
 
@@ -32,3 +34,5 @@ void DesktopShareService::shareFile(const QString& path, const QString& subject,
                          launcher->launch(QStringLiteral("xdg-open"), {folder}, showFolder);
                      });
 }
+
+}  // namespace sarnel

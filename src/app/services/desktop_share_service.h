@@ -4,6 +4,8 @@
 
 #include "app/services/share_service.h"
 
+namespace sarnel {
+
 class DesktopLauncher;
 
 // Shares on the desktop: attaches the file to a new mail in the user's mail
@@ -17,3 +19,5 @@ public:
 private:
     std::shared_ptr<DesktopLauncher> m_launcher;
 };
+
+}  // namespace sarnel

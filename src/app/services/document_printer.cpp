@@ -7,6 +7,8 @@
 #include "app/services/print_service.h"
 #include "page_export/page_setup.h"
 
+namespace sarnel {
+
 DocumentPrinter::DocumentPrinter(std::unique_ptr<PrintService> service) : m_service(std::move(service)) {}
 
 DocumentPrinter::~DocumentPrinter() = default;
@@ -37,3 +39,5 @@ QString DocumentPrinter::destination() const {
     if (m_printer->outputFormat() == QPrinter::PdfFormat) return QFileInfo(m_printer->outputFileName()).fileName();
     return m_printer->printerName();
 }
+
+}  // namespace sarnel

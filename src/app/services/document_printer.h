@@ -5,8 +5,11 @@
 
 #include "vertical_text/base/text_style.h"
 
-class PrintService;
 class QPrinter;
+
+namespace sarnel {
+
+class PrintService;
 
 // The printer the document is printed on, chosen in the print dialog, and the
 // print preview of the pages of the export, on the paper and within the
@@ -35,3 +38,5 @@ private:
     std::unique_ptr<PrintService> m_service;
     std::unique_ptr<QPrinter> m_printer;
 };
+
+}  // namespace sarnel

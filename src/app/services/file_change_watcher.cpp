@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace sarnel {
+
 FileChangeWatcher::FileChangeWatcher(QObject* parent) : QObject(parent) {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
@@ -63,3 +65,5 @@ void FileChangeWatcher::watchPaths() {
     if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir()) m_watcher.addPath(folder);
     if (!m_watcher.files().contains(m_path) && QFileInfo::exists(m_path)) m_watcher.addPath(m_path);
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "text_io/file_stamp.h"
 
+namespace sarnel {
+
 // Watches the open document's file for changes made by other programs. It
 // knows the file as the document last read or wrote it, and compares the file
 // on disk with that (size, modification time, inode): when the system says
@@ -53,3 +55,5 @@ private:
     FileStamp m_known;
     FileStamp m_told;  // the state last told, or the known one
 };
+
+}  // namespace sarnel

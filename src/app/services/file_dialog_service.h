@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace sarnel {
+
 // A file the user picked in the open dialog, with its complete contents.
 struct PickedFile {
     QString path;
@@ -35,3 +37,5 @@ public:
     virtual std::optional<QString> choosePath(const QString& title, const QString& folder, const QString& fileName,
                                               const QStringList& extensions) = 0;
 };
+
+}  // namespace sarnel

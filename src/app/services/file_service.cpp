@@ -8,6 +8,8 @@
 #include "app/services/native_file_io.h"
 #include "text_io/text_decoder.h"
 
+namespace sarnel {
+
 namespace {
 
 void logFailure(const QString& prefix, const std::exception& error, QString* failure = nullptr) {
@@ -114,3 +116,5 @@ std::optional<QString> FileService::chooseExportPath(const std::optional<QString
         return std::nullopt;
     }
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "app/services/save_failure.h"
 #include "text_io/file_stamp.h"
 
+namespace sarnel {
+
 class FileDialogService;
 
 // A file that was read and decoded.
@@ -80,3 +82,5 @@ private:
     FileDialogService& m_dialogs;
     QString m_folder;
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+namespace sarnel {
+
 Q_LOGGING_CATEGORY(lcLanguage, "sarnel.language")
 
 const QList<InterfaceLanguage::Choice>& InterfaceLanguage::choices() {
@@ -80,3 +82,5 @@ void InterfaceLanguage::apply(const QString& code) {
         }
     }
 }
+
+}  // namespace sarnel

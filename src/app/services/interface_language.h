@@ -7,6 +7,8 @@
 class QLocale;
 class QTranslator;
 
+namespace sarnel {
+
 // The languages the interface speaks: Chinese (the texts the program is
 // written in), English, and Mongolian in Cyrillic script. An instance makes
 // the application speak one of them: it installs the program's translation
@@ -55,3 +57,5 @@ private:
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;
 };
+
+}  // namespace sarnel

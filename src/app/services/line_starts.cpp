@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 void LineStarts::reset(const TextRope& text) {
     m_starts.assign(1, 0);
     m_length = 0;
@@ -30,3 +32,5 @@ LineStarts::Place LineStarts::placeOf(int offset) const {
     const auto line = int(after - m_starts.begin());
     return {line, offset - m_starts[std::size_t(line - 1)] + 1};
 }
+
+}  // namespace sarnel

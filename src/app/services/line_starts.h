@@ -5,6 +5,8 @@
 
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 // Where the hard lines (text between line feeds) of a changing text start,
 // kept up to date edit by edit: only the line feeds an edit removed and
 // inserted are looked at, and the starts after it move by the change in
@@ -29,3 +31,5 @@ private:
     int m_length = 0;
     std::vector<int> m_starts{0};
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "app/services/menksoft_text_reading.h"
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr char16_t kNarrowSpaceGlyph = 0xE263;
@@ -160,3 +162,5 @@ void MenksoftKeyword::appendStartingIn(QStringView text, qsizetype from, qsizety
         matches.append(match);
     }
 }
+
+}  // namespace sarnel

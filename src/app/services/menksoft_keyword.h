@@ -8,6 +8,8 @@
 #include "app/models/search_match.h"
 #include "menksoft_code/menksoft/glyph_table.h"
 
+namespace sarnel {
+
 struct TextEdit;
 
 // A keyword typed in Unicode, looked for in the Menksoft-coded words of a
@@ -59,3 +61,5 @@ private:
     // many words further.
     int m_laterRuns = 0;
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 constexpr char16_t kNarrowSpaceGlyph = 0xE263;
@@ -107,3 +109,5 @@ QString MenksoftTextReading::replaced(const QList<SearchMatch>& matches, QString
     appendKept(n, afterReplacement);
     return result;
 }
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "app/models/search_match.h"
 #include "menksoft_code/menksoft/convert_menksoft_to_unicode.h"
 
+namespace sarnel {
+
 // Menksoft-coded words in a text and their reading in Unicode, as the search
 // finds and replaces in them. A word is a run of letter glyphs (U+E264 to
 // U+E34F), led by the narrow space glyph U+E263 when it is a suffix: the unit
@@ -52,3 +54,5 @@ private:
     std::u16string m_units;
     std::vector<MenksoftSource> m_sources;
 };
+
+}  // namespace sarnel

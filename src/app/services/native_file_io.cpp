@@ -6,6 +6,8 @@
 #include "text_io/file_reading.h"
 #include "text_io/safe_file.h"
 
+namespace sarnel {
+
 std::optional<QByteArray> NativeFileIO::readFileBytes(const QString& path, QString* failure) {
     try {
         return readBytes(path);
@@ -47,3 +49,5 @@ void NativeFileIO::writeBytes(const QString& path, const QByteArray& bytes) {
         throw error;
     }
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 
 #include "text_io/file_error.h"
 
+namespace sarnel {
+
 // Reads and writes files at known paths, named by the system's bytes (see
 // text_io/file_names.h). Only regular files are read; a FIFO or a device is
 // refused at once rather than waited on. Writes are complete or not at all
@@ -26,3 +28,5 @@ public:
     // Replaces the regular file at `path` by `bytes` atomically; throws FileError.
     static void writeBytes(const QString& path, const QByteArray& bytes);
 };
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "page_export/vertical_pages.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
+namespace sarnel {
+
 namespace {
 
 // Passes `progress` on and, when it stops the printing, asks the printer to
@@ -86,3 +88,5 @@ bool PageExport::paint(const QString& text, const TextStyle& style, QPagedPaintD
     painter.layout(0, frame.lineLength());
     return paintVerticalPages(VerticalPages(painter, frame, QColor()), device) == PaintOutcome::painted;
 }
+
+}  // namespace sarnel

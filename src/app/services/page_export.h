@@ -8,9 +8,12 @@
 #include "page_export/vertical_page_writer.h"
 #include "vertical_text/base/text_style.h"
 
-class PageProgress;
 class QPagedPaintDevice;
 class QPrinter;
+
+namespace sarnel {
+
+class PageProgress;
 
 // The document as pages of paper, through the page code sarnel-render uses:
 // written as a PDF of all pages or one PNG or SVG file per page (File >
@@ -47,3 +50,5 @@ struct PageExport {
     // preview's pages); false when the pages could not be made or painted.
     static bool paint(const QString& text, const TextStyle& style, QPagedPaintDevice& device);
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+namespace sarnel {
+
 bool QtPrintService::askToPrint(QPrinter& printer) {
     QPrintDialog dialog(&printer, m_window);
     dialog.setWindowTitle(QCoreApplication::translate("QtPrintService", "打印"));
@@ -18,3 +20,5 @@ void QtPrintService::preview(QPrinter& printer, const std::function<void(QPrinte
                      [&paint](QPrinter* target) { paint(*target); });
     dialog.exec();
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 class QPrinter;
 class QWidget;
 
+namespace sarnel {
+
 // The platform's print dialog and print preview, behind an interface so that
 // tests can answer them.
 class PrintService {
@@ -31,3 +33,5 @@ public:
 private:
     QWidget* m_window;
 };
+
+}  // namespace sarnel

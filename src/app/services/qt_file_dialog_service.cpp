@@ -8,6 +8,8 @@
 
 #include "app/services/native_file_io.h"
 
+namespace sarnel {
+
 namespace {
 
 // The folder a dialog starts in: `folder` while it exists, else the user's
@@ -54,3 +56,5 @@ std::optional<QString> QtFileDialogService::choosePath(const QString& title, con
     }
     return path;
 }
+
+}  // namespace sarnel

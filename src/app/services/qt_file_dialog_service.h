@@ -2,6 +2,8 @@
 
 #include "app/services/file_dialog_service.h"
 
+namespace sarnel {
+
 // The open and save dialogs of QFileDialog; reads and writes the chosen file
 // through NativeFileIO.
 class QtFileDialogService : public FileDialogService {
@@ -12,3 +14,5 @@ public:
     std::optional<QString> choosePath(const QString& title, const QString& folder, const QString& fileName,
                                       const QStringList& extensions) override;
 };
+
+}  // namespace sarnel

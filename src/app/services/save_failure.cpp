@@ -5,6 +5,8 @@
 
 #include "text_io/file_error.h"
 
+namespace sarnel {
+
 namespace {
 
 // The system errors a save meets, with what they mean to the person (marked
@@ -54,3 +56,5 @@ QString SaveFailure::message() const {
                             tr("(保存失败)：%1%2。文本仍在编辑器中，尚未保存。").arg(what, reasonInWords());
     return keptCopy ? message + tr("文件原有的内容保存在“%1”。").arg(*keptCopy) : message;
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace sarnel {
+
 class FileError;
 
 // A save that could not write the text, and why.
@@ -27,3 +29,5 @@ public:
     // Why, in the person's words ("磁盘空间不足").
     QString reasonInWords() const;
 };
+
+}  // namespace sarnel

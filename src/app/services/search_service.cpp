@@ -7,6 +7,8 @@
 #include "app/services/menksoft_text_reading.h"
 #include "text_io/menksoft_conversion.h"
 
+namespace sarnel {
+
 namespace {
 
 // Whether a match starting or ending at `offset` would cut a character in two.
@@ -216,3 +218,5 @@ TextStats getTextStats(const TextRope& text) {
 }
 
 }  // namespace SearchService
+
+}  // namespace sarnel

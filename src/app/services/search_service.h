@@ -7,6 +7,8 @@
 #include "app/models/text_stats.h"
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 // Stateless text operations of the search and the status bar.
 namespace SearchService {
 
@@ -43,3 +45,5 @@ inline TextStats getTextStats(const QString& text) { return getTextStats(QString
 TextStats getTextStats(const TextRope& text);
 
 }  // namespace SearchService
+
+}  // namespace sarnel

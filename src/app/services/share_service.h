@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace sarnel {
+
 // Who took a shared file.
 enum class ShareOutcome {
     mailed,       // a new mail in the mail program has it attached
@@ -18,3 +20,5 @@ public:
     virtual ~ShareService() = default;
     virtual void shareFile(const QString& path, const QString& subject, std::function<void(ShareOutcome)> done) = 0;
 };
+
+}  // namespace sarnel

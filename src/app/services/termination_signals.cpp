@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
@@ -43,3 +45,5 @@ TerminationSignals::~TerminationSignals() {
     ::close(s_pipe[1]);
     s_pipe[0] = s_pipe[1] = -1;
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 class QSocketNotifier;
 
+namespace sarnel {
+
 // Turns the signals by which the system asks the program to end (SIGTERM at
 // shutdown or from kill, SIGHUP when its terminal goes, SIGINT from Control+C
 // there) into received() on the event loop, where the program can keep its
@@ -22,3 +24,5 @@ signals:
 private:
     QSocketNotifier* m_notifier = nullptr;
 };
+
+}  // namespace sarnel

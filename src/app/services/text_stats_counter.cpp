@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace sarnel {
+
 namespace {
 
 // 1 when a word ending in `before` goes on at `after`: both are there and neither is whitespace.
@@ -56,3 +58,5 @@ TextStats TextStatsCounter::apply(const TextEdit& edit, const TextRope& textAfte
                  added.lineFeeds - removed.lineFeeds});
     return stats();
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include "app/services/background_tally.h"
 #include "vertical_text/base/text_edit.h"
 
+namespace sarnel {
+
 // Keeps the statistics of a changing text up to date edit by edit: only what
 // an edit removed and inserted is counted, with the words it joins or splits
 // at its two ends, so a keystroke in a book costs the keystroke, not a pass
@@ -41,3 +43,5 @@ private:
 
     BackgroundTally<Tally> m_tally;
 };
+
+}  // namespace sarnel

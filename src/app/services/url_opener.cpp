@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+namespace sarnel {
+
 bool UrlOpener::canOpen(const QUrl& url) const {
     const QString scheme = url.scheme();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
@@ -9,3 +11,5 @@ bool UrlOpener::canOpen(const QUrl& url) const {
 }
 
 void DesktopUrlOpener::open(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace sarnel {
+
 // The platform's opener of web addresses in the default browser.
 class UrlOpener {
 public:
@@ -16,3 +18,5 @@ class DesktopUrlOpener : public UrlOpener {
 public:
     void open(const QUrl& url) override;
 };
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace sarnel {
+
 FlowLayout::FlowLayout(int horizontalSpacing, int verticalSpacing, QWidget* parent)
     : QLayout(parent), m_horizontalSpacing(horizontalSpacing), m_verticalSpacing(verticalSpacing) {}
 
@@ -98,3 +100,5 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const QMargins margins = contentsMargins();
     return height + margins.top() + margins.bottom();
 }
+
+}  // namespace sarnel

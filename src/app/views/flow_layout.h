@@ -4,6 +4,8 @@
 #include <QList>
 #include <vector>
 
+namespace sarnel {
+
 // Lays its items out left to right and starts a new row below when the next
 // item does not fit the width. Items are centred vertically in their row;
 // hidden items take no room. The height follows the width.
@@ -35,3 +37,5 @@ private:
     int m_verticalSpacing;
     mutable std::vector<int> m_rows;
 };
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "app/views/material_icon.h"
 #include "app/views/notice_colors.h"
 
+namespace sarnel {
+
 namespace {
 constexpr int kIconSize = 20;
 }  // namespace
@@ -113,3 +115,5 @@ void MessageBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) m_close->setToolTip(tr("关闭"));
     QWidget::changeEvent(event);
 }
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+namespace sarnel {
+
 // A message across the window above the document that stays until it is
 // answered or closed, as the information bars of desktop editors do: a
 // failure that must not go unseen, a question about the document's file. It
@@ -51,3 +53,5 @@ private:
     NoticeKind m_kind = NoticeKind::error;
     std::vector<Action> m_actions;
 };
+
+}  // namespace sarnel

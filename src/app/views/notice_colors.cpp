@@ -2,6 +2,8 @@
 
 #include "app/core/app_theme.h"
 
+namespace sarnel {
+
 NoticeColors messageBarColors(NoticeKind kind, const ColorScheme& s) {
     switch (kind) {
     case NoticeKind::error: return {s.onErrorContainer, s.errorContainer};
@@ -37,3 +39,5 @@ QString noticeIcon(NoticeKind kind) {
     }
     return QStringLiteral("info");
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "app/models/notice_kind.h"
 
+namespace sarnel {
+
 struct ColorScheme;
 
 // The colours of a notice, its text on its background.
@@ -22,3 +24,5 @@ NoticeColors snackbarColors(NoticeKind kind, const ColorScheme& scheme);
 QColor statusNoticeColor(NoticeKind kind, const ColorScheme& scheme);
 // The Material icon beside a notice, so that its kind shows without its colour.
 QString noticeIcon(NoticeKind kind);
+
+}  // namespace sarnel

@@ -14,6 +14,8 @@
 #include "vertical_text/editing/text_selection/text_selection_gesture_detector.h"
 #include "vertical_text/text/mongol_rich_text.h"
 
+namespace sarnel {
+
 ReadModeView::ReadModeView(QWidget* parent)
     : SidewaysScrollArea(parent), m_content(new QWidget), m_text(new MongolRichText(TextSpan(), m_content)) {
     setObjectName(QStringLiteral("ReadModeView"));
@@ -224,3 +226,5 @@ void ReadModeView::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
 }
+
+}  // namespace sarnel

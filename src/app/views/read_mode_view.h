@@ -12,8 +12,11 @@
 #include "vertical_text/editing/text_selection/text_context_menu.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
-class MongolRichText;
 class QMenu;
+
+namespace sarnel {
+
+class MongolRichText;
 class TextRunCache;
 struct TapDragDetails;
 
@@ -100,3 +103,5 @@ private:
     TextContextMenuHook m_contextMenuHook;
     QPointer<QMenu> m_contextMenu;
 };
+
+}  // namespace sarnel

@@ -22,6 +22,8 @@
 #include "vertical_text/editing/mongol_text_field.h"
 #include "vertical_text/editing/text_editing_controller.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kFieldBoxWidth = 48;
@@ -460,3 +462,5 @@ void SearchPanel::paintEvent(QPaintEvent*) {
     path.closeSubpath();
     painter.fillPath(path, theme.cardColor);
 }
+
+}  // namespace sarnel

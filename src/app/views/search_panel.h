@@ -3,13 +3,16 @@
 #include <QList>
 #include <QWidget>
 
-class EditorProvider;
-class FocusNode;
-class MongolTextField;
 class QAction;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace sarnel {
+
+class EditorProvider;
+class FocusNode;
+class MongolTextField;
 class SearchProvider;
 class TextEditingController;
 struct TextEdit;
@@ -96,3 +99,5 @@ private:
     // Set while closePanel() empties the fields, whose changes then search nothing.
     bool m_closing = false;
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kNotch = 120;  // angle delta of one wheel notch
@@ -42,3 +44,5 @@ void SidewaysScrollArea::wheelEvent(QWheelEvent* event) {
     if (distance != 0) bar->setValue(bar->value() - int(std::lround(distance)));
     event->accept();
 }
+
+}  // namespace sarnel

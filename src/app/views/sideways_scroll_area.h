@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+namespace sarnel {
+
 // A scroll area for vertical text, whose lines follow one another to the
 // right: it scrolls only sideways. The mouse wheel, with or without Shift,
 // moves along the lines (turning it down goes toward later lines); a
@@ -22,3 +24,5 @@ protected:
 private:
     int m_zoomAngle = 0;  // Ctrl+wheel turns not yet a whole notch
 };
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "app/core/app_theme.h"
 #include "app/views/notice_colors.h"
 
+namespace sarnel {
+
 Snackbar::Snackbar(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Snackbar"));
     auto* layout = new QHBoxLayout(this);
@@ -66,3 +68,5 @@ bool Snackbar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace sarnel

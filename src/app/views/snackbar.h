@@ -7,6 +7,8 @@
 class QLabel;
 class QTimer;
 
+namespace sarnel {
+
 // A floating message along the bottom edge of its parent, in its kind's
 // colours (a failure in the theme's error colours, news in the inverse
 // surface's), which follow a change of theme; it hides itself after a few
@@ -37,3 +39,5 @@ private:
     NoticeKind m_kind = NoticeKind::error;
     QTimer* m_timer;
 };
+
+}  // namespace sarnel

@@ -18,6 +18,8 @@
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kIconSize = 12;
@@ -284,3 +286,5 @@ void StatusBar::paintEvent(QPaintEvent*) {
         previousRow = row;
     }
 }
+
+}  // namespace sarnel

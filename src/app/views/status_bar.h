@@ -6,9 +6,12 @@
 #include "app/services/line_starts.h"
 #include "app/services/text_stats_counter.h"
 
+class QMenu;
+
+namespace sarnel {
+
 class EditorProvider;
 class FlowLayout;
-class QMenu;
 class StatusItem;
 
 // The strip at the bottom of the home screen: encoding label (a click on it
@@ -79,3 +82,5 @@ private:
     QMenu* m_encodingMenu;
     std::optional<double> m_progress;
 };
+
+}  // namespace sarnel

@@ -21,6 +21,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/mongol_text_field.h"
 
+namespace sarnel {
+
 namespace {
 
 // Insets of the scrolling area around the field.
@@ -87,7 +89,7 @@ VerticalEditor::VerticalEditor(EditorProvider& editor, SettingsProvider& setting
 }
 
 TextStyle VerticalEditor::editorTextStyle() const {
-    return ::editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(),
+    return sarnel::editorTextStyle(m_editor.effectiveFont(), m_settings.fontSize(), m_settings.lineHeight(),
                              themeOf(this).brightness);
 }
 
@@ -242,3 +244,4 @@ void VerticalEditor::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), AppTheme::editorBackground(themeOf(this).brightness));
 }
 
+}  // namespace sarnel

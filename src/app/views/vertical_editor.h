@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+class QMenu;
+
+namespace sarnel {
+
 class CommandTable;
 class EditorProvider;
-class QMenu;
 class MongolEditableText;
 class MongolTextField;
 class ReadModeView;
@@ -70,3 +73,5 @@ private:
     const CommandTable* m_commands = nullptr;
     bool m_showsReadMode = false;
 };
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "menksoft/menksoft_word.h"
 #include "menksoft/punctuation_glyphs.h"
 
+namespace sarnel {
+
 using namespace Menksoft;
 
 namespace {
@@ -73,3 +75,5 @@ std::u16string convertMenksoftToUnicode(std::u16string_view text) { return conve
 std::u16string convertMenksoftToUnicodeWithSources(std::u16string_view text, std::vector<MenksoftSource>& sources) {
     return convert<true>(text, &sources);
 }
+
+}  // namespace sarnel

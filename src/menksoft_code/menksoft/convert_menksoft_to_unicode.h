@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sarnel {
+
 // Converts a text in the Menksoft glyph code back to standard Unicode
 // Mongolian. Runs of letter glyphs (a suffix led by the narrow space glyph
 // U+E263) are decoded word by word; punctuation and digit glyphs through their
@@ -30,3 +32,5 @@ struct MenksoftSource {
 // space put between two words written without one; the unit itself where it
 // was copied.
 std::u16string convertMenksoftToUnicodeWithSources(std::u16string_view text, std::vector<MenksoftSource>& sources);
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "unicode/fixed_words.h"
 
+namespace sarnel {
+
 namespace {
 
 // The Menksoft values are distinct across the three tables, so one map keyed
@@ -50,3 +52,5 @@ std::optional<std::u16string_view> checkFixedSequenceMenkToUni(std::u16string_vi
     static const InverseTable table;
     return table.find(word);
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "shared/mongolian_letters.h"
 
+namespace sarnel {
+
 namespace {
 
 using namespace letter;
@@ -393,3 +395,5 @@ constexpr std::array<LetterSet, kLetterGlyphCount> kPossibleLetters = lettersByG
 }  // namespace
 
 LetterSet possibleLetters(char16_t glyph) { return kPossibleLetters[glyph - kFirstLetterGlyph]; }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "menksoft/menksoft_glyphs.h"
 #include "shared/location.h"
 
+namespace sarnel {
+
 // How each Menksoft letter glyph (U+E264..U+E34F) decodes to Unicode. A glyph
 // fixes one presentation form; its Unicode letter is written with whatever
 // makes a Unicode renderer draw that very form where the glyph stands: a free
@@ -66,3 +68,5 @@ constexpr LetterSet letterSetOf(char16_t c) {
 // Every letter that a letter glyph may decode to, wherever it stands and
 // within a fixed word too; `glyph` must lie in U+E264..U+E34F.
 LetterSet possibleLetters(char16_t glyph);
+
+}  // namespace sarnel

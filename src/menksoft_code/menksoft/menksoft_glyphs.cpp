@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+namespace sarnel {
+
 namespace Menksoft {
 
 namespace {
@@ -36,3 +38,5 @@ constexpr LetterGlyphSet kWordStartingGlyphs = letterGlyphSet({
 });
 
 }  // namespace Menksoft
+
+}  // namespace sarnel

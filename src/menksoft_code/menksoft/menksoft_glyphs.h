@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace sarnel {
+
 // Classes of Menksoft code units (all in the Private Use Area) and of the
 // letter glyphs, as the Menksoft to Unicode conversion tests them. 0 stands
 // for a missing neighbour and belongs to no class.
@@ -59,3 +61,5 @@ inline bool isInitialIsolateGlyph(char16_t u) {
 }
 
 }  // namespace Menksoft
+
+}  // namespace sarnel

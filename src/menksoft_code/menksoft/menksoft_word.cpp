@@ -9,6 +9,8 @@
 #include "shared/mongol.h"
 #include "shared/mongolian_letters.h"
 
+namespace sarnel {
+
 using namespace Menksoft;
 
 namespace {
@@ -229,3 +231,5 @@ bool MenksoftWord::inputWordContainsMasculineVowel() {
 std::u16string_view MenksoftWord::outputSoFar() const {
     return std::u16string_view(*m_output).substr(m_outputStart);
 }
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "menksoft/glyph_table.h"
 #include "shared/location.h"
 
+namespace sarnel {
+
 // Converts one Menksoft word to Unicode Mongolian. A word whole in a fixed-word
 // table takes the table's Unicode form; otherwise every glyph gives its letter
 // with the variation selectors and NIRUGU marks that make a Unicode renderer
@@ -50,3 +52,5 @@ private:
     std::size_t m_outputStart = 0;
     std::optional<bool> m_containsMasculineVowel;
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "menksoft/menksoft_glyphs.h"
 
+namespace sarnel {
+
 namespace {
 
 struct Decoded {
@@ -72,3 +74,5 @@ std::u16string_view punctuationGlyphToUnicode(char16_t glyph) {
     const Decoded& decoded = kDecoded[glyph - Menksoft::kFirstPunctuationGlyph];
     return {decoded.units.data(), decoded.length};
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 #include "shared/mongolian_letters.h"
 
+namespace sarnel {
+
 Gender vowelGender(char16_t c) {
     switch (c) {
     case letter::kA:
@@ -31,3 +33,5 @@ Gender genderOf(std::u16string_view word, std::optional<std::ptrdiff_t> beforeIn
         lastGenderedVowelIndex(word, beforeIndex.value_or(std::ptrdiff_t(word.size()) - 1));
     return found < 0 ? Gender::neuter : vowelGender(word[found]);
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace sarnel {
+
 // Vowel-harmony class of a word.
 enum class Gender { masculine, feminine, neuter };
 
@@ -18,3 +20,5 @@ std::ptrdiff_t lastGenderedVowelIndex(std::u16string_view word, std::ptrdiff_t f
 // Gender of the nearest A, O, U (masculine) or E, OE, UE, EE (feminine) at or
 // before `beforeIndex` (the last index when absent); neuter when there is none.
 Gender genderOf(std::u16string_view word, std::optional<std::ptrdiff_t> beforeIndex = std::nullopt);
+
+}  // namespace sarnel

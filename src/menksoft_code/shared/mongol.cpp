@@ -2,6 +2,8 @@
 
 #include "shared/mongolian_letters.h"
 
+namespace sarnel {
+
 namespace Mongol {
 
 bool needsLongToothU(std::u16string_view word, std::ptrdiff_t index) {
@@ -20,3 +22,5 @@ bool needsLongToothU(std::u16string_view word, std::ptrdiff_t index) {
 }
 
 }  // namespace Mongol
+
+}  // namespace sarnel

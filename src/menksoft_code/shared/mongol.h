@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace sarnel {
+
 namespace Mongol {
 
 // True when the code unit at `index` is OE or UE standing in the first
@@ -11,3 +13,5 @@ namespace Mongol {
 bool needsLongToothU(std::u16string_view word, std::ptrdiff_t index);
 
 }  // namespace Mongol
+
+}  // namespace sarnel

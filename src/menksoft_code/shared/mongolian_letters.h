@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sarnel {
+
 // Code units of the Unicode Mongolian block that the converters name, and the
 // letter groups their rules test.
 namespace letter {
@@ -78,3 +80,5 @@ constexpr bool isBowOrVelarConsonant(char16_t c) { return isBowConsonant(c) || c
 constexpr bool isAngOrBowConsonant(char16_t c) { return c == kAng || isBowConsonant(c); }
 
 }  // namespace letter
+
+}  // namespace sarnel

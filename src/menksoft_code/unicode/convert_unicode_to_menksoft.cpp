@@ -8,6 +8,8 @@
 #include "unicode/mvs_words.h"
 #include "unicode/punctuation_table.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr bool inRange(char16_t c, char16_t first, char16_t last) {
@@ -86,3 +88,5 @@ std::u16string convertUnicodeToMenksoft(std::u16string_view text) {
     }
     return out;
 }
+
+}  // namespace sarnel

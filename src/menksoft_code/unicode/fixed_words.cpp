@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace sarnel {
+
 namespace {
 
 // A consonant followed by one vowel.
@@ -286,3 +288,5 @@ std::optional<std::u16string_view> checkFixedSequenceUniToMenk(std::u16string_vi
     if (found == map.end()) return std::nullopt;
     return found->second;
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+namespace sarnel {
+
 // One entry of a fixed-word table: a Unicode word (letters, possibly led by the
 // vowel separator U+180E) and the Menksoft glyphs that replace it whole.
 struct FixedWord {
@@ -28,3 +30,5 @@ std::span<const FixedWord> doubleVowelFixedWords();
 
 // The Menksoft form of `word` when one of the three tables holds it whole.
 std::optional<std::u16string_view> checkFixedSequenceUniToMenk(std::u16string_view word);
+
+}  // namespace sarnel

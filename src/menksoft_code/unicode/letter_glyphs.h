@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sarnel {
+
 // The Menksoft glyphs that the Unicode to Menksoft letter rules choose from,
 // named by letter, by the position whose form they draw (isolate, initial,
 // medial, final) and by what picks them: a variation selector, the letter
@@ -317,3 +319,5 @@ inline constexpr char16_t kZhiIsol = 0xE34E;  // every position
 inline constexpr char16_t kChiIsol = 0xE34F;  // every position
 
 }  // namespace glyph
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "shared/mongolian_letters.h"
 #include "unicode/letter_glyphs.h"
 
+namespace sarnel {
+
 using namespace glyph;
 using namespace letter;
 
@@ -435,3 +437,5 @@ void MongolWord::handleNirugu() {
     if (m_location == Location::isol || m_location == Location::medi) put(kNiruguGlyph);
     m_glyphShapeBelow = Shape::stem;
 }
+
+}  // namespace sarnel

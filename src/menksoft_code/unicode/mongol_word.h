@@ -7,6 +7,8 @@
 #include "shared/gender.h"
 #include "shared/location.h"
 
+namespace sarnel {
+
 // Shapes one Unicode Mongolian word (an MVS word) into Menksoft glyphs. The
 // word is walked from its last code unit to its first, so that the rule of
 // each letter already knows the glyph chosen for the letter below it: the top
@@ -130,3 +132,5 @@ private:
     std::ptrdiff_t m_genderScanFrom = -1;
     std::ptrdiff_t m_genderVowelIndex = -1;
 };
+
+}  // namespace sarnel

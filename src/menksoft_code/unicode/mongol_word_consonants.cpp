@@ -7,6 +7,8 @@
 #include "shared/mongolian_letters.h"
 #include "unicode/letter_glyphs.h"
 
+namespace sarnel {
+
 using namespace glyph;
 using namespace letter;
 
@@ -521,3 +523,5 @@ void MongolWord::handleZRA() { handleFourForms(kZraIsol, kZraIsol, kZraMedi, kZr
 void MongolWord::handleZHI() { handleFourForms(kZhiIsol, kZhiIsol, kZhiIsol, kZhiIsol, Shape::tooth); }
 
 void MongolWord::handleCHI() { handleFourForms(kChiIsol, kChiIsol, kChiIsol, kChiIsol, Shape::stem); }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "shared/mongolian_letters.h"
 
+namespace sarnel {
+
 namespace detail {
 
 // True when the code unit after `index` is A or E that ends `units` or is
@@ -41,3 +43,5 @@ void splitByMvsWords(std::u16string_view segment, OnWord&& onWord) {
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace sarnel {
+
 namespace {
 
 struct PunctuationImage {
@@ -75,3 +77,5 @@ char16_t detail::punctuationTableLookup(char16_t c) {
         [](const PunctuationImage& entry, char16_t unit) { return entry.unicode < unit; });
     return found != kPunctuation.end() && found->unicode == c ? found->menksoft : c;
 }
+
+}  // namespace sarnel

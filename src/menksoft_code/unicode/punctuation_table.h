@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sarnel {
+
 namespace detail {
 
 char16_t punctuationTableLookup(char16_t c);
@@ -14,3 +16,5 @@ inline char16_t punctuationToMenksoft(char16_t c) {
     if (c < 0x00B7 || (c > 0x1819 && c < 0x203B) || (c > 0x300B && c < 0xFE10)) return c;
     return detail::punctuationTableLookup(c);
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "menksoft_code/menksoft/convert_menksoft_to_unicode.h"
 #include "menksoft_code/unicode/convert_unicode_to_menksoft.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr ConversionDirection kDirections[] = {
@@ -22,3 +24,5 @@ const ConversionDirection* findConversionDirection(const QString& flag) {
                                     [&flag](const ConversionDirection& d) { return flag == QLatin1String(d.flag); });
     return found == std::end(kDirections) ? nullptr : found;
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace sarnel {
+
 // A direction of conversion the command offers: its flag, a line of help, and
 // the converter over UTF-16 code units.
 struct ConversionDirection {
@@ -17,3 +19,5 @@ std::span<const ConversionDirection> conversionDirections();
 
 // The direction whose flag is `flag`, or nullptr.
 const ConversionDirection* findConversionDirection(const QString& flag);
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include "command_line.h"
 #include "conversion_directions.h"
 
+namespace sarnel {
+
 namespace {
 
 ConvertArguments invalid(const QString& error) {
@@ -81,3 +83,5 @@ QString convertHelp() {
         "cannot be written, 2 for wrong arguments.\n");
     return help;
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace sarnel {
+
 struct ConversionDirection;
 
 // What the command line of sarnel-convert asks for.
@@ -22,3 +24,5 @@ ConvertArguments parseConvertArguments(const QStringList& arguments);
 // The usage lines, and the full help text of --help.
 QString convertUsage();
 QString convertHelp();
+
+}  // namespace sarnel

@@ -10,6 +10,8 @@
 #include "text_io/safe_file.h"
 #include "tool_io.h"
 
+namespace sarnel {
+
 namespace {
 
 using namespace ToolIo;
@@ -40,6 +42,10 @@ bool writeConverted(const QString& path, const ConversionDirection& direction, c
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

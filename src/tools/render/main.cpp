@@ -14,6 +14,8 @@
 #include "render_arguments.h"
 #include "tool_io.h"
 
+namespace sarnel {
+
 namespace {
 
 using namespace ToolIo;
@@ -71,6 +73,10 @@ QString fitNote(const VerticalPages& pages) {
 }
 
 }  // namespace
+
+}  // namespace sarnel
+
+using namespace sarnel;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,6 +8,8 @@
 #include "command_line.h"
 #include "page_export/vertical_page_writer.h"
 
+namespace sarnel {
+
 namespace {
 
 RenderArguments invalid(const QString& error) {
@@ -173,3 +175,5 @@ QString renderHelp() {
         "Exit status: 0 on success, 1 when the input cannot be read or an output cannot\n"
         "be written, 2 for wrong arguments.\n");
 }
+
+}  // namespace sarnel

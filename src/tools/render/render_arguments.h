@@ -6,6 +6,8 @@
 #include "page_export/page_frame.h"
 #include "page_export/page_setup.h"
 
+namespace sarnel {
+
 // What the command line of sarnel-render asks for.
 struct RenderArguments {
     enum class Request { render, dumpLayout, help, version, invalid };
@@ -39,3 +41,5 @@ struct RenderArguments {
 RenderArguments parseRenderArguments(const QStringList& arguments);
 QString renderUsage();
 QString renderHelp();
+
+}  // namespace sarnel

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+namespace sarnel {
+
 namespace {
 
 QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -42,3 +44,5 @@ ToolCommandLine::Request ToolCommandLine::invalid(const QString& error) {
 QString versionLine(const QString& program) {
     return QStringLiteral("%1 %2\n").arg(program, QStringLiteral(SARNEL_VERSION));
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace sarnel {
+
 // The command line of a program, read with QCommandLineParser: the options
 // every program takes (-h/--help, --version, -o OUTPUT) and the checks they
 // share, with messages in the programs' words.
@@ -44,3 +46,5 @@ private:
 
 // "<program> <version>" and a line feed, for --version.
 QString versionLine(const QString& program);
+
+}  // namespace sarnel

@@ -10,6 +10,8 @@
 #include "text_io/file_reading.h"
 #include "text_io/text_decoder.h"
 
+namespace sarnel {
+
 namespace ToolIo {
 
 QStringList decodeArguments(int argc, char** argv) {
@@ -54,3 +56,5 @@ std::optional<QString> readDecodedInput(const QString& program, const QString& p
 }
 
 }  // namespace ToolIo
+
+}  // namespace sarnel

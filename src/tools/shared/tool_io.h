@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace sarnel {
+
 // Input, output and error reporting shared by the command-line programs. File
 // names stay the system's bytes from the command line to the file calls and
 // the messages (text_io/file_names.h).
@@ -30,3 +32,5 @@ bool writeToStandardOutput(const QString& program, const QByteArray& bytes);
 std::optional<QString> readDecodedInput(const QString& program, const QString& path);
 
 }  // namespace ToolIo
+
+}  // namespace sarnel

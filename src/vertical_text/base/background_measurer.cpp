@@ -9,6 +9,8 @@
 
 #include "vertical_text/base/hard_line.h"
 
+namespace sarnel {
+
 namespace {
 
 // A worker hands what it finished over after about this much text, so that
@@ -157,3 +159,5 @@ void BackgroundMeasurer::deliverFinished() {
     m_deliver(std::move(finished), std::move(measured));
     releaseFreedMemory();
 }
+
+}  // namespace sarnel

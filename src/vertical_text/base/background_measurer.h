@@ -17,6 +17,8 @@
 #include "vertical_text/base/owning_thread.h"
 #include "vertical_text/base/shape_measurer.h"
 
+namespace sarnel {
+
 class HardLine;
 
 // Cuts and measures hard lines on worker threads of its own while the owning
@@ -90,3 +92,5 @@ private:
     mutable std::shared_mutex m_measuredShapesLock;
     detail::ShapeTable m_measuredShapes;
 };
+
+}  // namespace sarnel

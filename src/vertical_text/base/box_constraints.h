@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace sarnel {
+
 // The sizes a parent allows a box: a width range and a height range.
 struct BoxConstraints {
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -26,3 +28,5 @@ struct BoxConstraints {
 
     bool operator==(const BoxConstraints&) const = default;
 };
+
+}  // namespace sarnel

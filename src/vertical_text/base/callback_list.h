@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+namespace sarnel {
+
 // Callbacks to call all at once, each kept as long as the handle it was
 // added with: dropping the handle (with the object that holds it) removes
 // the callback, and a handle that outlives the list does nothing.
@@ -56,3 +58,5 @@ private:
     std::shared_ptr<Callbacks> m_callbacks = std::make_shared<Callbacks>();
     int m_nextId = 0;
 };
+
+}  // namespace sarnel

@@ -1,5 +1,7 @@
 #include "vertical_text/base/draw_cache.h"
 
+namespace sarnel {
+
 std::size_t DrawCache::LayoutKeyHash::operator()(const LayoutKey& key) const noexcept {
     std::size_t hash = qHash(key.shapeId);
     for (const StylePiece& piece : key.pieces) hash = qHashMulti(hash, piece.length, piece.styleId);
@@ -32,3 +34,5 @@ void DrawCache::forget(const std::unordered_set<std::uint64_t>& shapeIds) {
     m_layouts.eraseIf([&shapeIds](const LayoutKey& key) { return shapeIds.contains(key.shapeId); });
     m_drawn.eraseIf([&shapeIds](const DrawnKey& key) { return shapeIds.contains(key.shapeId); });
 }
+
+}  // namespace sarnel

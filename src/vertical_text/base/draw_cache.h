@@ -14,6 +14,8 @@
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
+namespace sarnel {
+
 // What drawing runs keeps at hand on the owning thread: a bounded set of the
 // most recently used horizontal layouts (for drawing styled runs and for
 // positions inside runs) and of texts kept ready to draw.
@@ -62,3 +64,5 @@ private:
     RecentCache<LayoutKey, std::unique_ptr<QTextLayout>, LayoutKeyHash> m_layouts{kBudget};
     RecentCache<DrawnKey, std::optional<QStaticText>, DrawnKeyHash> m_drawn{kBudget};  // empty: drawn once
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+namespace sarnel {
+
 GlyphOrientation detail::glyphOrientationOf(char32_t c) {
     // Private use: the Menksoft code's glyphs are Mongolian letters.
     if ((c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000) return GlyphOrientation::rotated;
@@ -13,3 +15,5 @@ GlyphOrientation detail::glyphOrientationOf(char32_t c) {
         default: return GlyphOrientation::rotated;
     }
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QStringView>
 
+namespace sarnel {
+
 // How a grapheme cluster stands in a vertical line, after Unicode's
 // Vertical_Orientation property: Mongolian, Latin and most symbols are turned
 // a quarter clockwise with the line; Chinese, Japanese, Korean, emoji and
@@ -39,3 +41,5 @@ inline GlyphOrientation glyphOrientation(QStringView cluster) {
     }
     return glyphOrientation(char32_t(first));
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 // The length of the runs of an estimated hard line: short enough that its
@@ -186,3 +188,5 @@ HardLine::Fill HardLine::fillBlocks(std::span<const std::shared_ptr<const HardLi
     for (const auto& block : blocks) filler.add(block->runs());
     return filler.finish();
 }
+
+}  // namespace sarnel

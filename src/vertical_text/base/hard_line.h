@@ -11,6 +11,8 @@
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
+namespace sarnel {
+
 class ShapeMeasurer;
 class RunStyleTable;
 
@@ -100,3 +102,5 @@ private:
     mutable double m_filledHeight = -1;
     mutable Fill m_fill;
 };
+
+}  // namespace sarnel

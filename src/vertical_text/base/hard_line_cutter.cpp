@@ -6,6 +6,8 @@
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/line_breaker.h"
 
+namespace sarnel {
+
 namespace {
 
 // A hard line longer than twice this is laid out in blocks of about this
@@ -261,3 +263,5 @@ HardLineCutter::Result HardLineCutter::cut(std::span<const Stretch> stretches) {
     return {LineTree(leaves, m_earlier ? m_earlier->tree.height() : LineTree().height()), std::move(taken),
             m_cache.estimatesGeneration()};
 }
+
+}  // namespace sarnel

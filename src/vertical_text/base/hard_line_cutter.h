@@ -12,6 +12,8 @@
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 class HardLine;
 
 // Cuts a paragraph's text into hard lines (each ending after its line feed),
@@ -96,3 +98,5 @@ private:
     qsizetype m_lineStart = 0;
     qsizetype m_lineEnd = 0;
 };
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "vertical_text/base/hard_line.h"
 
+namespace sarnel {
+
 namespace {
 
 // Less new text than this is cut and measured on the calling thread alone:
@@ -103,3 +105,5 @@ std::vector<detail::ShapeTable> HardLineStore::measure(std::span<const HardLineS
     }
     return measured;
 }
+
+}  // namespace sarnel

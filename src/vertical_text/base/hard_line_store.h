@@ -13,6 +13,8 @@
 #include "vertical_text/base/run_style.h"
 #include "vertical_text/base/shape_measurer.h"
 
+namespace sarnel {
+
 class HardLine;
 
 namespace detail {
@@ -91,3 +93,5 @@ public:
 private:
     std::unordered_map<Key, std::shared_ptr<const HardLine>, detail::HardLineKeyHash> m_lines;
 };
+
+}  // namespace sarnel

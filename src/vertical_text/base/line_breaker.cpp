@@ -7,6 +7,8 @@
 
 #include "vertical_text/base/glyph_orientation.h"
 
+namespace sarnel {
+
 namespace {
 
 char32_t codePointAt(QStringView text, qsizetype at) {
@@ -201,3 +203,5 @@ std::vector<RotatableString> BreakSegments::toVector() const {
     while (breaker.moveNext()) segments.push_back(breaker.current());
     return segments;
 }
+
+}  // namespace sarnel

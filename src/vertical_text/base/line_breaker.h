@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace sarnel {
+
 // An unbreakable piece of text: one or more whole grapheme clusters.
 // `isRotatable` is true exactly when the piece is one upright cluster.
 struct RotatableString {
@@ -114,3 +116,5 @@ public:
 private:
     QString m_text;
 };
+
+}  // namespace sarnel

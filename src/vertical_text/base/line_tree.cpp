@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+namespace sarnel {
+
 // ---- LineTreeLeaf
 
 LineTreeLeaf::LineTreeLeaf(Blocks blocks, BlockPieces pieces) : m_blocks(std::move(blocks)), m_pieces(std::move(pieces)) {
@@ -281,3 +283,5 @@ LineTree::Found LineTree::atBaselines(double extent) const {
 LineTree::Found LineTree::atRun(int run) const {
     return descend(m_root.get(), [run](const LineTreeSums& s) { return s.runs > run; });
 }
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "vertical_text/base/hard_line.h"
 #include "vertical_text/base/run_style.h"
 
+namespace sarnel {
+
 // One hard line of a paragraph, the text up to and with its line feed: its
 // blocks (a very long hard line comes in several, see HardLineCutter) and
 // the styles of each. Immutable, so trees and threads may share it; only
@@ -131,3 +133,5 @@ private:
     std::shared_ptr<const Node> m_root;
     double m_height = std::numeric_limits<double>::quiet_NaN();
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+namespace sarnel {
+
 QString MongolParagraphConstraints::toString() const {
     return QStringLiteral("MongolParagraphConstraints(height: %1)").arg(height);
 }
@@ -21,7 +23,11 @@ QString MongolLineMetrics::toString() const {
         .arg(lineNumber);
 }
 
+using ::qHash;
+
 std::size_t qHash(const MongolLineMetrics& m, std::size_t seed) {
     return qHashMulti(seed, m.hardBreak, m.ascent, m.descent, m.unscaledAscent, m.height, m.width, m.top,
                       m.baseline, m.lineNumber);
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstddef>
 
+namespace sarnel {
+
 // The available length of a vertical line.
 struct MongolParagraphConstraints {
     double height = 0;
@@ -29,4 +31,8 @@ struct MongolLineMetrics {
     QString toString() const;
 };
 
+using ::qHash;
+
 std::size_t qHash(const MongolLineMetrics& metrics, std::size_t seed = 0);
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "vertical_text/base/line_breaker.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -572,3 +574,5 @@ void MongolParagraph::dispose() {
     m_ellipsisRun.reset();
     m_ellipsisShape.reset();
 }
+
+}  // namespace sarnel

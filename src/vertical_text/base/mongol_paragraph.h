@@ -15,6 +15,8 @@
 #include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_run.h"
 
+namespace sarnel {
+
 class HardLine;
 class TextRunCache;
 
@@ -135,3 +137,5 @@ private:
     double m_maxIntrinsicHeight = 0;
     bool m_didExceedMaxLines = false;
 };
+
+}  // namespace sarnel

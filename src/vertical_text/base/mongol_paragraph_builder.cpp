@@ -3,6 +3,8 @@
 #include "vertical_text/base/hard_line_cutter.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 MongolParagraphBuilder::MongolParagraphBuilder(TextStyle paragraphStyle, MongolTextAlign textAlign,
                                                double textScaleFactor, std::optional<int> maxLines,
                                                std::optional<QString> ellipsis, std::shared_ptr<TextRunCache> cache)
@@ -77,3 +79,5 @@ std::unique_ptr<MongolParagraph> MongolParagraphBuilder::build() {
     m_cache->prune(m_plainText.size());
     return paragraph;
 }
+
+}  // namespace sarnel

@@ -10,6 +10,8 @@
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_style.h"
 
+namespace sarnel {
+
 class TextRunCache;
 
 // Collects styled text and builds a MongolParagraph from it.
@@ -64,3 +66,5 @@ private:
     const MongolParagraph* m_previous = nullptr;
     SharedEnds m_sharedWithPrevious;
 };
+
+}  // namespace sarnel

@@ -1,4 +1,8 @@
 #pragma once
 
+namespace sarnel {
+
 // Placement of a vertical line's text along the line.
 enum class MongolTextAlign { top, bottom, center, justify };
+
+}  // namespace sarnel

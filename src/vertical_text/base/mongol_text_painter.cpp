@@ -8,6 +8,8 @@
 #include "vertical_text/base/run_style.h"
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kDefaultFontSize = 14.0;
@@ -474,3 +476,5 @@ void MongolTextPainter::dispose() {
     m_text.reset();
     m_plainText.reset();
 }
+
+}  // namespace sarnel

@@ -22,6 +22,8 @@
 #include "vertical_text/base/text_position.h"
 #include "vertical_text/base/text_span.h"
 
+namespace sarnel {
+
 class TextRunCache;
 
 enum class TextBaseline { alphabetic, ideographic };
@@ -177,3 +179,5 @@ private:
     std::unique_ptr<MongolParagraph> m_layoutTemplate;
     std::uint64_t m_layoutSerial = 0;  // the last one given to a layout cache
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <thread>
 
+namespace sarnel {
+
 // The thread an object belongs to, for the entries that only that thread
 // may call. In debug and sanitizer builds (SARNEL_CHECK_THREADS) a call from
 // another thread stops the program at once with the entry's name, instead
@@ -30,3 +32,5 @@ inline void checkOwningThread([[maybe_unused]] const QObject& object, [[maybe_un
     if (QThread::currentThread() != object.thread()) qFatal("%s called off the thread that owns it", entry);
 #endif
 }
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include "vertical_text/base/hard_line.h"
 
+namespace sarnel {
+
 namespace {
 
 // Measured text an advance estimate needs before it is trusted.
@@ -69,3 +71,5 @@ std::optional<detail::KnownShapes> ProgressiveWork::workersShapes() const {
     if (!m_background) return std::nullopt;
     return m_background->measuredShapes();
 }
+
+}  // namespace sarnel

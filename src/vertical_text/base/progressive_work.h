@@ -12,6 +12,8 @@
 #include "vertical_text/base/background_measurer.h"
 #include "vertical_text/base/hard_line_store.h"
 
+namespace sarnel {
+
 class HardLine;
 
 // What progressive lookups leave to the background: the estimates that stand
@@ -59,3 +61,5 @@ private:
     double m_advance = 0;
     std::uint64_t m_finishedGeneration = 0;
 };
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+namespace sarnel {
+
 // A map that keeps at most `budget` entries: when a new one would not fit,
 // the least recently used goes. Finding or inserting an entry uses it.
 template <typename Key, typename Value, typename Hash>
@@ -55,3 +57,5 @@ private:
     Entries m_entries;  // least recently used first
     std::unordered_map<Key, typename Entries::iterator, Hash> m_index;
 };
+
+}  // namespace sarnel

@@ -10,6 +10,8 @@
 #include "vertical_text/base/glyph_orientation.h"
 #include "vertical_text/base/vertical_glyph_metrics.h"
 
+namespace sarnel {
+
 namespace {
 
 std::atomic<std::uint64_t> nextId = 1;
@@ -180,3 +182,5 @@ std::unique_ptr<QTextLayout> RunShape::createLayout(std::span<const StylePiece> 
     layout->endLayout();
     return layout;
 }
+
+}  // namespace sarnel

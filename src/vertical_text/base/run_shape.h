@@ -9,6 +9,8 @@
 
 #include "vertical_text/base/run_style.h"
 
+namespace sarnel {
+
 // The measured shape of one distinct run text in its styles: a single
 // unwrapped horizontal line. Runs with equal text and styles share one shape.
 // Along the vertical line the shape is `width` long and `height` thick.
@@ -91,3 +93,5 @@ private:
     int m_pieceCount = 0;
     std::unique_ptr<const Upright> m_upright;  // few shapes stand
 };
+
+}  // namespace sarnel

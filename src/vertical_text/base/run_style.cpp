@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 QFont runFont(const TextStyle& style) {
     // Glyphs of vertical text are turned a quarter, so hinting along the
     // horizontal axis of the font only distorts them; unhinted advances also
@@ -100,3 +102,5 @@ StylePieces layoutPieces(std::span<const StylePiece> pieces, const RunStyleTable
     }
     return result;
 }
+
+}  // namespace sarnel

@@ -12,6 +12,8 @@
 #include "vertical_text/base/owning_thread.h"
 #include "vertical_text/base/text_style.h"
 
+namespace sarnel {
+
 // The font that lays out and draws runs of `style`.
 QFont runFont(const TextStyle& style);
 
@@ -104,3 +106,5 @@ private:
 
 // `style` with its size-dependent fields multiplied by `factor`.
 TextStyle scaledTextStyle(TextStyle style, double factor);
+
+}  // namespace sarnel

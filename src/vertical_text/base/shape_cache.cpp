@@ -1,5 +1,7 @@
 #include "vertical_text/base/shape_cache.h"
 
+namespace sarnel {
+
 std::shared_ptr<const RunShape> ShapeCache::shape(const detail::ShapeKey& key,
                                                   std::span<const detail::KnownShapes> others, RunFonts& fonts) {
     if (std::shared_ptr<const RunShape> found = detail::findShape(m_shapes, key)) return found;
@@ -29,3 +31,5 @@ std::unordered_set<std::uint64_t> ShapeCache::sweep() {
     });
     return dropped;
 }
+
+}  // namespace sarnel

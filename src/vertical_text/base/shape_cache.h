@@ -7,6 +7,8 @@
 
 #include "vertical_text/base/shape_measurer.h"
 
+namespace sarnel {
+
 // The shapes a cache has measured on its own thread or taken in from
 // others: every distinct run text in the layout of its styles, measured once.
 class ShapeCache {
@@ -30,3 +32,5 @@ private:
     detail::ShapeTable m_shapes;
     std::size_t m_measured = 0;
 };
+
+}  // namespace sarnel

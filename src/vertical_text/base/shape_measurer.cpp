@@ -1,5 +1,7 @@
 #include "vertical_text/base/shape_measurer.h"
 
+namespace sarnel {
+
 namespace detail {
 
 ShapeKey::ShapeKey(QStringView text, std::span<const StylePiece> pieces, const RunStyleTable& styles, bool upright)
@@ -68,3 +70,5 @@ std::shared_ptr<const RunShape> ShapeMeasurer::shape(QStringView text, std::span
     if (std::shared_ptr<const RunShape> found = detail::findShape(m_measured, key)) return found;
     return detail::storeShape(m_measured, key, std::make_shared<const RunShape>(text.toString(), pieces, m_fonts, upright));
 }
+
+}  // namespace sarnel

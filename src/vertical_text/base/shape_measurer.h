@@ -11,6 +11,8 @@
 #include "vertical_text/base/run_shape.h"
 #include "vertical_text/base/run_style.h"
 
+namespace sarnel {
+
 class TextRunCache;
 
 namespace detail {
@@ -83,3 +85,5 @@ private:
     RunFonts m_fonts;
     detail::ShapeTable m_measured;
 };
+
+}  // namespace sarnel

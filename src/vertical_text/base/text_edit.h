@@ -7,6 +7,8 @@
 
 #include "vertical_text/base/text_rope.h"
 
+namespace sarnel {
+
 // Whether `a` and `b` are one string shared, not just equal: the same data
 // and length. A string shared cannot change (writing detaches a copy).
 inline bool isSameString(const QString& a, const QString& b) {
@@ -103,3 +105,5 @@ private:
     bool m_known = true;
     std::optional<SharedEnds> m_ends;
 };
+
+}  // namespace sarnel

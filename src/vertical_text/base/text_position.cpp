@@ -1,5 +1,7 @@
 #include "vertical_text/base/text_position.h"
 
+namespace sarnel {
+
 TextPosition TextSelection::base() const {
     TextAffinity a = TextAffinity::downstream;
     if (!isCollapsed()) a = baseOffset < extentOffset ? TextAffinity::downstream : TextAffinity::upstream;
@@ -31,3 +33,5 @@ TextSelection TextSelection::extendTo(TextPosition position) const {
     if (extent() == position) return *this;
     return {baseOffset, position.offset, position.affinity, isDirectional};
 }
+
+}  // namespace sarnel

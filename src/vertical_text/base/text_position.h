@@ -5,6 +5,8 @@
 #include "vertical_text/base/text_rope.h"
 #include <algorithm>
 
+namespace sarnel {
+
 // Which character a position belongs to where that matters (at line ends):
 // upstream is the character before the offset, downstream the one after.
 enum class TextAffinity { upstream, downstream };
@@ -70,3 +72,5 @@ struct TextSelection {
 
     bool operator==(const TextSelection&) const = default;
 };
+
+}  // namespace sarnel

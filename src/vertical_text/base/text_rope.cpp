@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 // A string is cut into chunks of this many code units.
@@ -376,3 +378,5 @@ bool operator==(const TextRope& a, const TextRope& b) {
     });
     return equal;
 }
+
+}  // namespace sarnel

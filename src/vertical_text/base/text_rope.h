@@ -7,6 +7,8 @@
 #include <ostream>
 #include <type_traits>
 
+namespace sarnel {
+
 // A text held as a persistent rope: pieces ("chunks") of at most a few
 // kilobytes in a balanced tree, each a view into a shared string. A rope
 // never changes: an edit (replaced) makes a new one in O(log n) that shares
@@ -112,3 +114,5 @@ void TextRope::forEachChunk(qsizetype from, qsizetype to, Visit&& visit) const {
 
 // For tests' messages.
 inline std::ostream& operator<<(std::ostream& out, const TextRope& text) { return out << text.toString().toStdString(); }
+
+}  // namespace sarnel

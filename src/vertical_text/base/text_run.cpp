@@ -10,6 +10,8 @@
 
 #include "vertical_text/base/text_run_cache.h"
 
+namespace sarnel {
+
 namespace detail {
 
 namespace {
@@ -207,3 +209,5 @@ int TextRun::offsetAt(double along, TextRunCache& cache) const {
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "vertical_text/base/run_shape.h"
 
+namespace sarnel {
+
 class TextRunCache;
 
 namespace detail {
@@ -38,3 +40,5 @@ struct TextRun {
 };
 
 }  // namespace detail
+
+}  // namespace sarnel

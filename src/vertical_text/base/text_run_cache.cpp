@@ -2,6 +2,8 @@
 
 #include "vertical_text/base/hard_line.h"
 
+namespace sarnel {
+
 namespace {
 
 // Text that hard lines made since the last sweep may hold beyond a quarter of
@@ -173,3 +175,5 @@ void TextRunCache::prune(qsizetype builtLength) {
     m_hardLines.sweep();
     m_drawing.forget(m_shapes.sweep());
 }
+
+}  // namespace sarnel

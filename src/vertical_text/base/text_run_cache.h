@@ -18,6 +18,8 @@
 #include "vertical_text/base/shape_cache.h"
 #include "vertical_text/base/shape_measurer.h"
 
+namespace sarnel {
+
 class HardLine;
 
 // Everything measured for vertical text that outlives one paragraph, in
@@ -51,7 +53,7 @@ public:
     // on first request. The shape may have been measured for pieces of other colours.
     std::shared_ptr<const RunShape> shape(QStringView text, std::span<const StylePiece> pieces, bool upright = false);
 
-    using HardLineSource = ::HardLineSource;
+    using HardLineSource = sarnel::HardLineSource;
     // The hard lines of `sources` in order, each cut and measured on first
     // request. Much new text is measured on several threads.
     std::vector<std::shared_ptr<const HardLine>> hardLines(std::span<const HardLineSource> sources);
@@ -139,3 +141,5 @@ private:
     ProgressiveWork m_progressive;
     qsizetype m_textMadeSinceSweep = 0;  // code units of the hard lines made since the last sweep
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 void appendPlainText(const TextSpan& span, TextRope& out) {
@@ -51,3 +53,5 @@ RenderComparison TextSpan::compareTo(const TextSpan& other) const {
     }
     return result;
 }
+
+}  // namespace sarnel

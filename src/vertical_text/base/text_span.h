@@ -8,6 +8,8 @@
 #include "vertical_text/base/text_rope.h"
 #include "vertical_text/base/text_style.h"
 
+namespace sarnel {
+
 // A node of styled text: an optional style, optional text, ordered children.
 // The plain text of a tree is the depth-first concatenation of node texts.
 struct TextSpan {
@@ -33,3 +35,5 @@ struct TextSpan {
     RenderComparison compareTo(const TextSpan& other) const;
     bool operator==(const TextSpan& other) const { return compareTo(other) == RenderComparison::identical; }
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 template <typename T>
@@ -73,3 +75,5 @@ RenderComparison compareStyles(const std::optional<TextStyle>& a, const std::opt
     if (!a) return RenderComparison::identical;
     return a->compareTo(*b);
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace sarnel {
+
 // How two styled texts differ, from least to most work for a painter.
 enum class RenderComparison {
     identical,  // nothing differs
@@ -47,3 +49,5 @@ struct TextStyle {
 
 // Compares two optional styles the way spans compare them.
 RenderComparison compareStyles(const std::optional<TextStyle>& a, const std::optional<TextStyle>& b);
+
+}  // namespace sarnel

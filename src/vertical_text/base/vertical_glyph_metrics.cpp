@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 // A HarfBuzz font over copies of the tables it reads to map and substitute
@@ -196,3 +198,5 @@ double bitmapGlyphScale(const QRawFont& font) {
     }
     return 1.0;
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <QRawFont>
 #include <QStringView>
 
+namespace sarnel {
+
 // How a glyph stands in vertical text, in pixels: the length it takes down
 // the line, and the distance from the top of that length to its baseline.
 struct VerticalGlyphMetrics {
@@ -26,3 +28,5 @@ QList<quint32> verticalForms(const QRawFont& font, QStringView text);
 // the font's size: Qt scales a strike by its line height, where the font
 // (and a browser) scales it by its pixels per em. 1 for other fonts.
 double bitmapGlyphScale(const QRawFont& font);
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace sarnel {
+
 AnimationController::AnimationController(int durationMs, std::optional<QEasingCurve> curve, double value,
                                          QObject* parent)
     : QObject(parent), m_durationMs(durationMs), m_curve(std::move(curve)), m_value(std::clamp(value, 0.0, 1.0)) {}
@@ -55,3 +57,5 @@ void AnimationController::apply(double value) {
     m_value = value;
     emit valueChanged();
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 
 class QVariantAnimation;
 
+namespace sarnel {
+
 // A value from 0 to 1 that runs forward to 1 or in reverse to 0 over a fixed
 // duration (a shorter way takes proportionally less time). The curved value
 // follows the curve when running forward and its flipped form in reverse, so
@@ -38,3 +40,5 @@ private:
     bool m_reversing = false;
     QVariantAnimation* m_animation = nullptr;
 };
+
+}  // namespace sarnel

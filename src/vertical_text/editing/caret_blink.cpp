@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+namespace sarnel {
+
 CaretBlink::CaretBlink(QObject* parent)
     : QObject(parent), m_fadeSimulation(detail::DiscreteKeyFrameSimulation::caretFade()) {}
 
@@ -105,3 +107,5 @@ void CaretBlink::setOpacity(double opacity) {
     m_opacity = opacity;
     emit opacityChanged(m_opacity);
 }
+
+}  // namespace sarnel

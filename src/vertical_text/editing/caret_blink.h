@@ -7,6 +7,8 @@
 class QTimer;
 class QVariantAnimation;
 
+namespace sarnel {
+
 // The caret's blink cycle: either a plain toggle every 500 ms, or (with
 // cursorOpacityAnimates, the Apple style) a one-second stepped fade. It only
 // computes the opacity; whoever owns it applies the opacity to the caret.
@@ -60,3 +62,5 @@ private:
     QVariantAnimation* m_fade = nullptr;
     detail::DiscreteKeyFrameSimulation m_fadeSimulation;
 };
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 CaretReveal::CaretReveal(std::function<Target()> target, QObject* parent)
     : QObject(parent), m_target(std::move(target)) {}
 
@@ -78,3 +80,5 @@ void CaretReveal::showCaretOnScreen(bool withAnimation) {
         if (selection.isCollapsed()) editable.showOnScreen(grown);
     }
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 class MongolRenderEditable;
 class ViewportOffset;
 
@@ -62,3 +64,5 @@ private:
     std::function<Target()> m_target;
     bool m_pending = false;
 };
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace sarnel {
+
 ClipboardStatusNotifier::ClipboardStatusNotifier(QObject* parent) : QObject(parent) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardStatusNotifier::update);
     update();
@@ -16,3 +18,5 @@ void ClipboardStatusNotifier::update() {
     m_value = next;
     emit changed();
 }
+
+}  // namespace sarnel

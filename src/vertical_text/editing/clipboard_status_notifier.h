@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace sarnel {
+
 // Whether the clipboard holds text.
 enum class ClipboardStatus { unknown, pasteable, notPasteable };
 
@@ -22,3 +24,5 @@ signals:
 private:
     ClipboardStatus m_value = ClipboardStatus::unknown;
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace sarnel {
+
 namespace detail {
 
 DiscreteKeyFrameSimulation::DiscreteKeyFrameSimulation(std::vector<KeyFrame> frames) : m_frames(std::move(frames)) {
@@ -41,3 +43,5 @@ double DiscreteKeyFrameSimulation::duration() const {
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

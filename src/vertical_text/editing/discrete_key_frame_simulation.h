@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace sarnel {
+
 namespace detail {
 
 // One step of a stepped animation: from `time` (seconds) on, the value is `value`.
@@ -36,3 +38,5 @@ private:
 };
 
 }  // namespace detail
+
+}  // namespace sarnel

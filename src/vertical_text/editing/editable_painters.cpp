@@ -1,5 +1,7 @@
 #include "vertical_text/editing/editable_painters.h"
 
+namespace sarnel {
+
 namespace detail {
 
 namespace {
@@ -69,3 +71,5 @@ void TextHighlightPainter::paint(QPainter& painter, const QList<QRectF>& boxes) 
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 namespace detail {
 
 // The caret bar's look. Setters report whether the value changed.
@@ -52,3 +54,5 @@ private:
 };
 
 }  // namespace detail
+
+}  // namespace sarnel

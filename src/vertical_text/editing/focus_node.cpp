@@ -1,5 +1,7 @@
 #include "vertical_text/editing/focus_node.h"
 
+namespace sarnel {
+
 void FocusNode::requestFocus() {
     m_pendingRequest = true;
     emit focusRequested();
@@ -22,3 +24,5 @@ void FocusNode::setHasFocus(bool focus) {
     m_hasFocus = focus;
     emit focusChanged(focus);
 }
+
+}  // namespace sarnel

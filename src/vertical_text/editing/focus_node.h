@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace sarnel {
+
 // A keyboard focus handle that state holders can own without knowing the
 // widget it belongs to. The widget that attaches to it takes the focus when
 // asked and reports its focus changes back.
@@ -28,3 +30,5 @@ private:
     bool m_hasFocus = false;
     bool m_pendingRequest = false;
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include "vertical_text/editing/mongol_render_editable.h"
 
+namespace sarnel {
+
 HorizontalCaretMovementRun::HorizontalCaretMovementRun(MongolRenderEditable& editable, std::uint64_t layoutSerial,
                                                        int lineCount, int currentLine, QPointF currentOffset,
                                                        TextPosition current)
@@ -44,3 +46,5 @@ std::pair<QPointF, TextPosition> HorizontalCaretMovementRun::getTextPositionForL
     m_positionCache.emplace(line, entry);
     return entry;
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 class MongolRenderEditable;
 
 // Steps the caret line by line to the right (moveNext) or to the left
@@ -42,3 +44,5 @@ private:
     bool m_isValid = true;
     std::map<int, std::pair<QPointF, TextPosition>> m_positionCache;
 };
+
+}  // namespace sarnel

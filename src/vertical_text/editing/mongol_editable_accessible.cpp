@@ -7,6 +7,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 namespace {
 
 QAccessibleInterface* editableTextFactory(const QString&, QObject* object) {
@@ -185,3 +187,5 @@ void MongolEditableAccessible::replaceText(int startOffset, int endOffset, const
     const int end = std::clamp(endOffset, start, int(next.size()));
     applyText(next.replace(start, end - start, text));
 }
+
+}  // namespace sarnel

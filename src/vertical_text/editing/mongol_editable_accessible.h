@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace sarnel {
+
 class MongolRenderEditable;
 class TextSelectionDelegate;
 
@@ -55,3 +57,5 @@ private:
 
     MongolRenderEditable& m_editable;
 };
+
+}  // namespace sarnel

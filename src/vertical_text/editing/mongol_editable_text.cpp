@@ -29,6 +29,8 @@
 #include "vertical_text/editing/text_selection/mongol_text_selection_overlay.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 Q_LOGGING_CATEGORY(lcEditableText, "sarnel.vertical_text.editable")
 
 namespace {
@@ -39,11 +41,9 @@ const char* causeName(SelectionChangedCause cause) {
     case SelectionChangedCause::tap: return "SelectionChangedCause.tap";
     case SelectionChangedCause::doubleTap: return "SelectionChangedCause.doubleTap";
     case SelectionChangedCause::longPress: return "SelectionChangedCause.longPress";
-    case SelectionChangedCause::forcePress: return "SelectionChangedCause.forcePress";
     case SelectionChangedCause::keyboard: return "SelectionChangedCause.keyboard";
     case SelectionChangedCause::toolbar: return "SelectionChangedCause.toolbar";
     case SelectionChangedCause::drag: return "SelectionChangedCause.drag";
-    case SelectionChangedCause::stylusHandwriting: return "SelectionChangedCause.stylusHandwriting";
     }
     return "none";
 }
@@ -494,8 +494,7 @@ void MongolEditableText::performAction(TextInputAction action) {
     case TextInputAction::search:
     case TextInputAction::send:
     case TextInputAction::next:
-    case TextInputAction::previous:
-    default: finalizeEditing(action);
+    case TextInputAction::previous: finalizeEditing(action); return;
     }
 }
 
@@ -508,7 +507,7 @@ void MongolEditableText::finalizeEditing(TextInputAction action) {
     case TextInputAction::send: clearFocus(); break;
     case TextInputAction::next: moveFocus(true); break;
     case TextInputAction::previous: moveFocus(false); break;
-    default: break;
+    case TextInputAction::newline: break;
     }
 }
 
@@ -834,3 +833,5 @@ void MongolEditableText::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderEditable->paint(painter, QPointF(), QRectF(event->rect()));
 }
+
+}  // namespace sarnel

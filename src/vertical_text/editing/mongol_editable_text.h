@@ -18,6 +18,8 @@
 #include "vertical_text/editing/text_editing_action_delegate.h"
 #include "vertical_text/editing/text_input_connection.h"
 
+namespace sarnel {
+
 class CaretBlink;
 class CaretReveal;
 class MongolRenderEditable;
@@ -33,18 +35,12 @@ class TextEditingHistory;
 
 // The input method's action button.
 enum class TextInputAction {
-    none,
-    unspecified,
     done,
     go,
     search,
     send,
     next,
     previous,
-    continueAction,
-    join,
-    route,
-    emergencyCall,
     newline,
 };
 
@@ -247,3 +243,5 @@ private:
     bool m_needsLayout = true;
     bool m_watchingOutsideTaps = false;
 };
+
+}  // namespace sarnel

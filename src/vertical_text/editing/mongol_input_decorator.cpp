@@ -10,6 +10,8 @@
 #include "vertical_text/editing/viewport_offset.h"
 #include "vertical_text/text/mongol_text.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr double kDensePadding = 8.0;
@@ -200,3 +202,5 @@ void MongolInputDecorator::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     paintedBorder().paint(painter, QRectF(rect()));
 }
+
+}  // namespace sarnel

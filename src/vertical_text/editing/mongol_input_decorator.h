@@ -9,6 +9,8 @@
 #include "vertical_text/base/text_style.h"
 #include "vertical_text/editing/sideline_input_border.h"
 
+namespace sarnel {
+
 class AnimationController;
 class MongolText;
 
@@ -100,3 +102,5 @@ private:
     MongolText* m_hint = nullptr;
     AnimationController* m_hintOpacity;
 };
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "vertical_text/editing/text_selection_delegate.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
+
 namespace {
 
 // The painter needs a tree to lay out; an absent text shows as empty.
@@ -551,10 +553,9 @@ std::vector<TextSelectionPoint> MongolRenderEditable::getEndpointsForSelection(c
     if (boxes.isEmpty()) {
         // The right end of the caret bar.
         const QPointF caret = m_textPainter->getOffsetForCaret(selection.extent());
-        return {{caret + QPointF(preferredLineWidth(), 0) + shift, TextDirection::ltr}};
+        return {{caret + QPointF(preferredLineWidth(), 0) + shift}};
     }
-    return {{boxes.first().topLeft() + shift, TextDirection::ltr},
-            {boxes.last().bottomRight() + shift, TextDirection::ltr}};
+    return {{boxes.first().topLeft() + shift}, {boxes.last().bottomRight() + shift}};
 }
 
 QList<QRectF> MongolRenderEditable::getBoxesForSelection(const TextSelection& selection) {
@@ -696,3 +697,5 @@ MongolHardLinePosition MongolRenderEditable::hardLineAt(int offset) {
     computeTextMetricsIfNeeded();
     return m_textPainter->hardLineAt(offset);
 }
+
+}  // namespace sarnel

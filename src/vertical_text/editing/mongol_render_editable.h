@@ -20,6 +20,8 @@
 #include "vertical_text/base/text_span.h"
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 class HorizontalCaretMovementRun;
 class TextSelectionDelegate;
 class ViewportOffset;
@@ -29,12 +31,9 @@ class CaretPainter;
 class TextHighlightPainter;
 }  // namespace detail
 
-enum class TextDirection { ltr, rtl };
-
 // An end of a selection as the handles see it.
 struct TextSelectionPoint {
     QPointF point;
-    TextDirection direction = TextDirection::ltr;
 
     bool operator==(const TextSelectionPoint&) const = default;
 };
@@ -279,3 +278,5 @@ private:
     CaretBackdrop m_caretBackdrop;
     int m_textPaints = 0;
 };
+
+}  // namespace sarnel

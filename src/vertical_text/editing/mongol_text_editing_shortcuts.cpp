@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 struct Binding {
@@ -71,3 +73,5 @@ std::unique_ptr<Intent> MongolTextEditingShortcuts::intentFor(const QKeyEvent& e
     }
     return nullptr;
 }
+
+}  // namespace sarnel

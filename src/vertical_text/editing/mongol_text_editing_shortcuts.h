@@ -6,6 +6,8 @@
 
 class QKeyEvent;
 
+namespace sarnel {
+
 // The vertical meaning of the arrow keys: Up and Down move along a vertical
 // line, Left and Right to the neighbouring line; Shift extends, Alt works by
 // words (Up, Down) or to the line ends (Left, Right), Meta to the line ends
@@ -16,3 +18,5 @@ public:
     // The intent bound to the key event's key and modifiers, or none.
     static std::unique_ptr<Intent> intentFor(const QKeyEvent& event);
 };
+
+}  // namespace sarnel

@@ -15,6 +15,8 @@
 #include "vertical_text/editing/text_editing_controller.h"
 #include "vertical_text/editing/text_selection/text_context_menu.h"
 
+namespace sarnel {
+
 namespace detail {
 
 // The field's gestures: a tap up asks for the keyboard, and a long press
@@ -329,3 +331,5 @@ void MongolTextField::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) build();
 }
+
+}  // namespace sarnel

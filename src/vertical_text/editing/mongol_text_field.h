@@ -14,9 +14,12 @@
 #include "vertical_text/editing/text_selection/text_context_menu.h"
 #include "vertical_text/editing/text_selection/mongol_text_selection_gesture_detector_builder.h"
 
+class QMenu;
+
+namespace sarnel {
+
 class FocusNode;
 class MongolEditableText;
-class QMenu;
 class TextEditingController;
 
 namespace detail {
@@ -123,3 +126,5 @@ private:
     MongolEditableText* m_editable;
     std::unique_ptr<detail::TextFieldSelectionGestureDetectorBuilder> m_gestureBuilder;
 };
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace sarnel {
+
 namespace detail {
 
 // A range of a text, cut out when asked for.
@@ -51,3 +53,5 @@ void PrimarySelection::offer(const TextRope& text, TextRange range) {
 QString PrimarySelection::text() {
     return isSupported() ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString();
 }
+
+}  // namespace sarnel

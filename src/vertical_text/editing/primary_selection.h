@@ -5,6 +5,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 namespace detail {
 class PrimarySelectionData;
 }
@@ -32,3 +34,5 @@ private:
     // The clipboard deletes it when another program takes the selection.
     QPointer<detail::PrimarySelectionData> m_data;
 };
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 double lerpDouble(double a, double b, double t) { return a + (b - a) * t; }
@@ -83,3 +85,5 @@ std::optional<SidelineInputBorder> SidelineInputBorder::lerp(const std::optional
     return SidelineInputBorder(BorderSide::lerp(a->m_side, b->m_side, t),
                                BorderCorners::lerp(a->m_radius, b->m_radius, t));
 }
+
+}  // namespace sarnel

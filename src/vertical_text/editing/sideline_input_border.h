@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace sarnel {
+
 // One side of a border: its colour, its width, and whether it is drawn at all.
 struct BorderSide {
     enum class Style { none, solid };
@@ -77,3 +79,5 @@ private:
     BorderSide m_side;
     BorderCorners m_radius = defaultRadius();
 };
+
+}  // namespace sarnel

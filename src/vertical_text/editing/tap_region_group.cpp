@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sarnel {
+
 void TapRegionGroup::add(QWidget* widget) {
     if (!widget) return;
     if (std::find(m_members.begin(), m_members.end(), widget) == m_members.end()) m_members.emplace_back(widget);
@@ -16,3 +18,5 @@ bool TapRegionGroup::contains(QPointF globalPosition) const {
         return member && member->isVisible() && member->rect().contains(member->mapFromGlobal(globalPosition).toPoint());
     });
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace sarnel {
+
 // The widgets that count as one field for pointer presses: the field itself,
 // its selection handles and its toolbar. A press inside any of them is not a
 // press outside the field.
@@ -18,3 +20,5 @@ public:
 private:
     std::vector<QPointer<QWidget>> m_members;
 };
+
+}  // namespace sarnel

@@ -1,7 +1,9 @@
 #pragma once
 
+namespace sarnel {
+
 // The platform whose conventions a field follows (caret style, long press).
-enum class TargetPlatform { android, fuchsia, iOS, linux, macOS, windows };
+enum class TargetPlatform { linuxDesktop, macOS, windows };
 
 // The platform this program runs on.
 constexpr TargetPlatform defaultTargetPlatform() {
@@ -10,11 +12,13 @@ constexpr TargetPlatform defaultTargetPlatform() {
 #elif defined(_WIN32)
     return TargetPlatform::windows;
 #else
-    return TargetPlatform::linux;
+    return TargetPlatform::linuxDesktop;
 #endif
 }
 
-// iOS and macOS: fading caret, caret under a long press.
+// macOS: fading caret, caret under a long press.
 constexpr bool isApple(TargetPlatform platform) {
-    return platform == TargetPlatform::iOS || platform == TargetPlatform::macOS;
+    return platform == TargetPlatform::macOS;
 }
+
+}  // namespace sarnel

@@ -6,6 +6,8 @@
 #include "vertical_text/base/line_breaker.h"
 #include "vertical_text/editing/mongol_render_editable.h"
 
+namespace sarnel {
+
 TextRange graphemeClusterAt(const TextRope& text, int offset) {
     const int length = int(text.size());
     if (offset >= length) return TextRange::collapsed(length);
@@ -168,3 +170,5 @@ TextPosition CollapsedSelectionBoundary::getTrailingTextBoundaryAt(TextPosition 
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

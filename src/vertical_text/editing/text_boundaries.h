@@ -5,6 +5,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 class MongolRenderEditable;
 
 // The grapheme cluster (UAX #29, extended) that contains the code unit at
@@ -148,3 +150,5 @@ private:
 };
 
 }  // namespace detail
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 class MongolRenderEditable;
 
 // What the action table asks of the editable text besides the selection
@@ -27,3 +29,5 @@ public:
     virtual void undo() = 0;
     virtual void redo() = 0;
 };
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include "vertical_text/editing/text_boundaries.h"
 #include "vertical_text/editing/text_editing_action_delegate.h"
 
+namespace sarnel {
+
 namespace detail {
 
 // One entry of the action table.
@@ -467,3 +469,5 @@ bool TextEditingActions::invoke(const Intent& intent) {
 void TextEditingActions::stopCurrentHorizontalRunIfSelectionChanges() {
     m_adjacentLineAction->stopCurrentRunIfSelectionChanges();
 }
+
+}  // namespace sarnel

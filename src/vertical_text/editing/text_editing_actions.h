@@ -7,6 +7,8 @@
 
 #include "vertical_text/editing/text_editing_intents.h"
 
+namespace sarnel {
+
 class TextEditingActionDelegate;
 
 namespace detail {
@@ -53,3 +55,5 @@ private:
     std::unordered_map<std::type_index, std::function<bool(const Intent&)>> m_overrides;
     std::shared_ptr<detail::UpdateTextSelectionToAdjacentLineAction> m_adjacentLineAction;
 };
+
+}  // namespace sarnel

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace sarnel {
+
 TextEditingController::TextEditingController(TextRope text, QObject* parent)
     : QObject(parent), m_value(std::move(text)) {}
 
@@ -62,3 +64,5 @@ TextSpan TextEditingController::buildTextSpan(const std::optional<TextStyle>& st
                             TextSpan(text.sliced(composing.start, composing.end - composing.start), underlined),
                             TextSpan(text.sliced(composing.end))});
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "vertical_text/base/text_span.h"
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 // Owns one editing value and announces every change of it with changed().
 // A change of the text is announced first with edited(), as the record of
 // what was replaced: the edit a value made by TextEditingValue::replaced()
@@ -43,3 +45,5 @@ signals:
 private:
     TextEditingValue m_value;
 };
+
+}  // namespace sarnel

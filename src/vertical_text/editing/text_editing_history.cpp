@@ -4,6 +4,8 @@
 
 #include "vertical_text/editing/text_editing_controller.h"
 
+namespace sarnel {
+
 namespace detail {
 
 TextEditingValue UndoStack::valueAt(int index, const TextRope& text) const {
@@ -227,3 +229,5 @@ void TextEditingHistory::restore(const TextEditingValue& value, const TextEdit& 
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

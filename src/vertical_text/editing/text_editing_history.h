@@ -10,6 +10,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 class TextEditingController;
 
 namespace detail {
@@ -122,3 +124,5 @@ private:
 };
 
 }  // namespace detail
+
+}  // namespace sarnel

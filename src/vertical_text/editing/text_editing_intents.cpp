@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace sarnel {
+
 namespace {
 
 struct StandardBinding {
@@ -84,3 +86,5 @@ std::unique_ptr<Intent> standardTextEditingIntentFor(const QKeyEvent& event) {
     }
     return nullptr;
 }
+
+}  // namespace sarnel

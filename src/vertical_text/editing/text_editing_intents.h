@@ -8,6 +8,8 @@
 
 class QKeyEvent;
 
+namespace sarnel {
+
 // Intents: what a key press or a command asks the focused editable text to do.
 // The editable's action table (TextEditingActions) maps each intent type to
 // the action that performs it. Program intents derive from the standard
@@ -165,3 +167,5 @@ struct RedoTextIntent : Intent {
 // Control+Tab for the focus) mapped to the standard intents; none when the key
 // has no text-editing meaning.
 std::unique_ptr<Intent> standardTextEditingIntentFor(const QKeyEvent& event);
+
+}  // namespace sarnel

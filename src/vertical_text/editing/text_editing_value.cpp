@@ -1,5 +1,7 @@
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 namespace {
 
 // Moves one offset across the replacement of `range` by `length` code units:
@@ -59,3 +61,5 @@ bool TextEditingValue::operator==(const TextEditingValue& other) const {
     }
     return text == other.text;
 }
+
+}  // namespace sarnel

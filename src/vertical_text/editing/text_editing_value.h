@@ -7,17 +7,17 @@
 #include "vertical_text/base/text_edit.h"
 #include "vertical_text/base/text_position.h"
 
+namespace sarnel {
+
 // Why a selection changed.
 enum class SelectionChangedCause {
     none,
     tap,
     doubleTap,
     longPress,
-    forcePress,
     keyboard,
     toolbar,
     drag,
-    stylusHandwriting,
 };
 
 // The text being edited with its selection and the composing range of an input method.
@@ -60,3 +60,5 @@ private:
     };
     std::shared_ptr<const Origin> m_origin;
 };
+
+}  // namespace sarnel

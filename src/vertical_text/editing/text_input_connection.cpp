@@ -7,6 +7,8 @@
 
 #include "vertical_text/base/line_breaker.h"
 
+namespace sarnel {
+
 namespace {
 
 // How far around the caret the input method sees the text.
@@ -158,3 +160,5 @@ void TextInputConnection::insertTypedText(const QString& text) {
     value.selection = TextSelection::collapsed(range.start + int(text.size()));
     m_client.updateEditingValue(value);
 }
+
+}  // namespace sarnel

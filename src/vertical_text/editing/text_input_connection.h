@@ -8,6 +8,8 @@
 
 class QInputMethodEvent;
 
+namespace sarnel {
+
 // What the text input connection asks of the editable text it serves.
 class TextInputClient {
 public:
@@ -63,3 +65,5 @@ private:
     std::optional<TextEditingValue> m_lastKnownRemoteTextEditingValue;
     int m_batchEditDepth = 0;
 };
+
+}  // namespace sarnel

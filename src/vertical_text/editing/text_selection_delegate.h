@@ -2,6 +2,8 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+namespace sarnel {
+
 // What the editable render object, the selection overlay and the toolbar ask
 // of the editable text state: the current value, the single entry for the
 // user's edits, revealing the caret and the clipboard operations.
@@ -28,3 +30,5 @@ public:
     virtual void pasteText(SelectionChangedCause cause) = 0;
     virtual void selectAll(SelectionChangedCause cause) = 0;
 };
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <algorithm>
 
+namespace sarnel {
+
 QEasingCurve ViewportOffset::fastOutSlowIn() {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
@@ -62,3 +64,5 @@ void ViewportOffset::setPixels(double pixels) {
     m_pixels = pixels;
     emit changed();
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QVariantAnimation>
 #include <optional>
 
+namespace sarnel {
+
 // The scroll position of the field's viewport: how many pixels the content is
 // scrolled, the viewport's extent along the scroll axis and the range the
 // content allows. Announces every change of the pixels.
@@ -46,3 +48,5 @@ private:
     double m_maxScrollExtent = 0;
     QVariantAnimation* m_animation = nullptr;
 };
+
+}  // namespace sarnel

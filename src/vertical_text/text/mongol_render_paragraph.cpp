@@ -3,6 +3,8 @@
 #include <QImage>
 #include <cmath>
 
+namespace sarnel {
+
 namespace {
 
 const QString kEllipsis = QString(QChar(0x2026));
@@ -170,3 +172,5 @@ TextPosition MongolRenderParagraph::positionAt(QPointF localPoint) {
     layoutTextWithConstraints(m_constraints);
     return m_textPainter.getPositionForOffset(localPoint);
 }
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "vertical_text/base/box_constraints.h"
 #include "vertical_text/base/mongol_text_painter.h"
 
+namespace sarnel {
+
 // What happens to text that does not fit its box.
 enum class TextOverflow { clip, fade, ellipsis, visible };
 
@@ -64,3 +66,5 @@ private:
     bool m_needsClipping = false;
     std::optional<QLinearGradient> m_fadeShader;
 };
+
+}  // namespace sarnel

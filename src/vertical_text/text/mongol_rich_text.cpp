@@ -7,6 +7,8 @@
 
 #include "vertical_text/text/mongol_text_accessible.h"
 
+namespace sarnel {
+
 MongolRichText::MongolRichText(TextSpan text, QWidget* parent)
     : QWidget(parent), m_render(std::move(text)) {
     m_render.onNeedsLayout = [this] {
@@ -94,3 +96,5 @@ void MongolRichText::mousePressEvent(QMouseEvent* event) {
     m_render.positionAt(event->position());
     QWidget::mousePressEvent(event);
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "vertical_text/text/mongol_render_paragraph.h"
 
+namespace sarnel {
+
 // A widget showing a styled-text tree as read-only vertical text. It wraps at
 // its height and clips, fades or ellipsizes what does not fit. Qt sizes
 // widgets by width, so a parent that knows the height asks widthForHeight().
@@ -40,3 +42,5 @@ private:
     TextRange m_selection;
     QColor m_selectionColor;
 };
+
+}  // namespace sarnel

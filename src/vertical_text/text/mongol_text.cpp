@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace sarnel {
+
 MongolText::MongolText(QString data, TextStyle style, std::optional<MongolTextAlign> textAlign,
                        std::optional<TextOverflow> overflow, QWidget* parent)
     : MongolRichText(TextSpan(), parent), m_data(std::move(data)), m_style(std::move(style)) {
@@ -38,3 +40,5 @@ void MongolText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) setText(resolvedSpan());
     MongolRichText::changeEvent(event);
 }
+
+}  // namespace sarnel

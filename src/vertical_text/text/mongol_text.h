@@ -2,6 +2,8 @@
 
 #include "vertical_text/text/mongol_rich_text.h"
 
+namespace sarnel {
+
 // A plain string as read-only vertical text, its style resolved against the
 // widget's own font and text colour (the ambient default style).
 class MongolText : public MongolRichText {
@@ -26,3 +28,5 @@ private:
     QString m_data;
     TextStyle m_style;
 };
+
+}  // namespace sarnel

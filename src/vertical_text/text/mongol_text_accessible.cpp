@@ -4,6 +4,8 @@
 
 #include "vertical_text/text/mongol_rich_text.h"
 
+namespace sarnel {
+
 namespace {
 
 QAccessibleInterface* richTextFactory(const QString&, QObject* object) {
@@ -85,3 +87,5 @@ QString MongolTextAccessible::attributes(int offset, int* startOffset, int* endO
     if (endOffset) *endOffset = std::clamp(offset, 0, characterCount());
     return {};
 }
+
+}  // namespace sarnel

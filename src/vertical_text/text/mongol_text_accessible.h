@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace sarnel {
+
 class MongolRichText;
 
 // Describes read-only vertical text to assistive technology: a multi-line
@@ -38,3 +40,5 @@ private:
     MongolRichText* richText() const;
     const QString& value() const;
 };
+
+}  // namespace sarnel

@@ -9,6 +9,8 @@
 #include "app/views/dialogs/modal_overlay.h"
 #include "app/views/material_icon.h"
 
+namespace sarnel {
+
 namespace {
 
 // The blue of the program's icon.
@@ -62,3 +64,5 @@ ModalOverlay* AboutDialog::create(QWidget* window) {
 }
 
 void AboutDialog::show(QWidget* window) { ModalOverlay::execOnce(create(window)); }
+
+}  // namespace sarnel

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // The about dialog: the program's icon, name, version and purpose. A press
 // beside it, Escape or "确定" closes it.
@@ -14,3 +17,5 @@ public:
     static ModalOverlay* create(QWidget* window);
     static void show(QWidget* window);
 };
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "app/views/dialogs/dialog_widgets.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 ModalOverlay* AlertDialog::create(QWidget* window, const QString& name, const QString& title, const QString& message,
                                   const std::vector<AlertButton>& buttons, std::size_t focused) {
     const ColorScheme& s = themeOf(window).colorScheme;
@@ -33,3 +35,5 @@ ModalOverlay* AlertDialog::create(QWidget* window, const QString& name, const QS
     addActionButtons(column, row);
     return overlay;
 }
+
+}  // namespace sarnel

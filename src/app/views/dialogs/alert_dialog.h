@@ -3,8 +3,11 @@
 #include <QString>
 #include <vector>
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // One button of an alert dialog, which closes the dialog with `answer`.
 struct AlertButton {
@@ -28,3 +31,5 @@ public:
     static ModalOverlay* create(QWidget* window, const QString& name, const QString& title, const QString& message,
                                 const std::vector<AlertButton>& buttons, std::size_t focused);
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include "app/views/dialogs/alert_dialog.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 namespace {
 constexpr int kOverwrite = 1;
 }  // namespace
@@ -18,3 +20,5 @@ bool ChangedFileDialog::ask(QWidget* window, const QString& fileName) {
         0);
     return ModalOverlay::execOnce(dialog) == kOverwrite;
 }
+
+}  // namespace sarnel

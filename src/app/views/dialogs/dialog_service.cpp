@@ -10,6 +10,8 @@
 #include "app/views/dialogs/replacements_dialog.h"
 #include "app/views/dialogs/unsaved_dialog.h"
 
+namespace sarnel {
+
 std::optional<bool> OverlayDialogService::askUnsavedChanges() { return UnsavedDialog::show(m_window); }
 
 void OverlayDialogService::showAbout() { AboutDialog::show(m_window); }
@@ -42,3 +44,5 @@ void OverlayDialogService::runWithPageProgress(const QString& title, const QStri
                                                const std::function<void(PageProgress&)>& work) {
     PageProgressDialog::run(m_window, title, pageLabel, work);
 }
+
+}  // namespace sarnel

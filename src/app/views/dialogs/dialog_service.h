@@ -6,9 +6,12 @@
 
 #include "page_export/page_setup.h"
 
-class PageProgress;
 class QDateTime;
 class QWidget;
+
+namespace sarnel {
+
+class PageProgress;
 
 // The dialogs the commands open, behind an interface so that tests can answer them.
 class DialogService {
@@ -66,3 +69,5 @@ public:
 private:
     QWidget* m_window;
 };
+
+}  // namespace sarnel

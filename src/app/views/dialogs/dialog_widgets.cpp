@@ -9,6 +9,8 @@
 #include "app/core/app_theme.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 namespace {
 
 QColor blend(const QColor& base, const QColor& over, double amount) {
@@ -136,3 +138,5 @@ QLabel* dialogLabel(const QString& text, int pixelSize, QFont::Weight weight, co
     label->setPalette(palette);
     return label;
 }
+
+}  // namespace sarnel

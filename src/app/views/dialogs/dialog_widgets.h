@@ -5,9 +5,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-class ModalOverlay;
 class QLabel;
 class QVBoxLayout;
+
+namespace sarnel {
+
+class ModalOverlay;
 struct ThemeData;
 
 // The pieces the dialogs are made of, in the Material look of the theme.
@@ -58,3 +61,5 @@ QLabel* dialogLabel(const QString& text, int pixelSize, QFont::Weight weight, co
 
 // `color` as a style sheet colour.
 QString cssColor(const QColor& color);
+
+}  // namespace sarnel

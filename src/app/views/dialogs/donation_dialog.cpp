@@ -15,6 +15,8 @@
 #include "app/views/dialogs/qr_code.h"
 #include "app/views/material_icon.h"
 
+namespace sarnel {
+
 namespace {
 
 const QColor kBlue = QColor::fromRgba(0xFF1677FF);
@@ -208,3 +210,5 @@ ModalOverlay* DonationDialog::create(QWidget* window, const QString& address) {
 }
 
 void DonationDialog::show(QWidget* window, const QString& address) { ModalOverlay::execOnce(create(window, address)); }
+
+}  // namespace sarnel

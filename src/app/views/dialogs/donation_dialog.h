@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QString>
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // The thank-the-author dialog: a blue header, a thank-you message, and the
 // payment code drawn as a QR code of the build's donation address (a
@@ -23,3 +26,5 @@ public:
     static ModalOverlay* create(QWidget* window, const QString& address);
     static void show(QWidget* window, const QString& address = buildAddress());
 };
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "app/views/dialogs/dialog_widgets.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 namespace {
 
 // "A4 (210 × 297 毫米)"
@@ -100,3 +102,5 @@ std::optional<PageSetup> ExportPagesDialog::show(QWidget* window, const PageSetu
     delete overlay;
     return choice;
 }
+
+}  // namespace sarnel

@@ -5,8 +5,11 @@
 
 #include "page_export/page_setup.h"
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // The dialog that asks how to lay the document out before it is exported as
 // pages: the paper ("纸张"), the margin ("页边距") and the resolution of PNG
@@ -28,3 +31,5 @@ public:
     // Asks and waits: the setup to export with, nothing when cancelled.
     static std::optional<PageSetup> show(QWidget* window, const PageSetup& proposed);
 };
+
+}  // namespace sarnel

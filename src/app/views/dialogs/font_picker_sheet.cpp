@@ -12,6 +12,8 @@
 #include "app/views/dialogs/modal_overlay.h"
 #include "app/views/material_icon.h"
 
+namespace sarnel {
+
 namespace {
 
 const QColor kCheckBlue = QColor::fromRgba(0xFF2196F3);
@@ -106,3 +108,5 @@ std::optional<QString> FontPickerSheet::show(QWidget* window, const QString& eff
     if (answer < 0 || answer >= rows.size()) return std::nullopt;
     return rows.at(answer);
 }
+
+}  // namespace sarnel

@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <optional>
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // The font picker of the compact layout: a sheet that slides up from the
 // bottom edge with one row for each standard font, written in that font, and
@@ -24,3 +27,5 @@ public:
     // Shows the sheet and waits: the chosen family, nothing when it was closed without a choice.
     static std::optional<QString> show(QWidget* window, const QString& effectiveFont, bool isMenksoftCode);
 };
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 // The scrim over the window (black at 54 percent).
@@ -167,3 +169,5 @@ bool ModalOverlay::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 class QEventLoop;
 class QVariantAnimation;
 
+namespace sarnel {
+
 // A modal view laid over the whole window: a scrim that dims the window and
 // takes every pointer press, and one content widget, centred (a dialog) or
 // standing on the bottom edge (a sheet, which slides up). Escape closes it
@@ -73,3 +75,5 @@ private:
     bool m_open = false;
     static inline int s_openCount = 0;
 };
+
+}  // namespace sarnel

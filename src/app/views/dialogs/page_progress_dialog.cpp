@@ -17,6 +17,8 @@
 #include "app/views/dialogs/modal_overlay.h"
 #include "page_export/page_progress.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kFinished = 1;
@@ -122,3 +124,5 @@ void PageProgressDialog::run(QWidget* window, const QString& title, const QStrin
     delete overlay;
     done.get();
 }
+
+}  // namespace sarnel

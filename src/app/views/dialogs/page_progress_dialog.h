@@ -4,8 +4,11 @@
 #include <QString>
 #include <functional>
 
-class PageProgress;
 class QWidget;
+
+namespace sarnel {
+
+class PageProgress;
 
 // Runs work that draws pages on a thread of its own and waits for it while
 // the window keeps painting. When the work takes more than a moment, a dialog
@@ -28,3 +31,5 @@ public:
     static void run(QWidget* window, const QString& title, const QString& pageLabel,
                     const std::function<void(PageProgress&)>& work);
 };
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include <memory>
 #include <qrencode.h>
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kQuietModules = 2;
@@ -41,3 +43,5 @@ void QrCode::paint(QPainter& painter, const QRectF& rect) const {
         }
     }
 }
+
+}  // namespace sarnel

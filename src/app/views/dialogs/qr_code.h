@@ -6,6 +6,8 @@
 class QPainter;
 class QRectF;
 
+namespace sarnel {
+
 // The modules of a QR code, dark or light, row by row.
 class QrCode {
 public:
@@ -26,3 +28,5 @@ private:
     int m_size = 0;
     std::vector<bool> m_modules;
 };
+
+}  // namespace sarnel

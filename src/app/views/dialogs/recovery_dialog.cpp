@@ -6,6 +6,8 @@
 #include "app/views/dialogs/alert_dialog.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 namespace {
 constexpr int kDiscard = 0;
 constexpr int kRecover = 1;
@@ -39,3 +41,5 @@ bool RecoveryDialog::askToDeleteUnreadable(QWidget* window, const QString& journ
         1);
     return ModalOverlay::execOnce(dialog) == kDiscard;
 }
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@ class QDateTime;
 class QString;
 class QWidget;
 
+namespace sarnel {
+
 // Offers the unsaved text that a program which did not end properly left
 // behind: "恢复未保存的文本" (Enter) or "丢弃". Escape decides nothing, and
 // the text is offered again at the next start.
@@ -21,3 +23,5 @@ public:
     static bool askToDeleteUnreadable(QWidget* window, const QString& journal, const QString& reason,
                                       const QDateTime& lastWritten);
 };
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "app/views/dialogs/dialog_widgets.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 ModalOverlay* ReplacementsDialog::create(QWidget* window) {
     const ColorScheme& s = themeOf(window).colorScheme;
     auto* overlay = new ModalOverlay(window, ModalOverlay::Placement::center, false);
@@ -31,3 +33,5 @@ ModalOverlay* ReplacementsDialog::create(QWidget* window) {
 }
 
 bool ReplacementsDialog::show(QWidget* window) { return ModalOverlay::execOnce(create(window)) == save; }
+
+}  // namespace sarnel

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // Warns before the first save of a file whose undecodable bytes were replaced
 // by U+FFFD that saving writes those replacement characters and the original
@@ -19,3 +22,5 @@ public:
     // Asks and waits: true to save all the same.
     static bool show(QWidget* window);
 };
+
+}  // namespace sarnel

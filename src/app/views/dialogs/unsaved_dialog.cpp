@@ -3,6 +3,8 @@
 #include "app/views/dialogs/alert_dialog.h"
 #include "app/views/dialogs/modal_overlay.h"
 
+namespace sarnel {
+
 ModalOverlay* UnsavedDialog::create(QWidget* window) {
     // Enter saves, the answer that keeps the text; Escape cancels.
     return AlertDialog::create(window, QStringLiteral("UnsavedDialog"), tr("文档未保存"),
@@ -22,3 +24,5 @@ std::optional<bool> UnsavedDialog::answerOf(int result) {
 std::optional<bool> UnsavedDialog::show(QWidget* window) {
     return answerOf(ModalOverlay::execOnce(create(window)));
 }
+
+}  // namespace sarnel

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <optional>
 
-class ModalOverlay;
 class QWidget;
+
+namespace sarnel {
+
+class ModalOverlay;
 
 // The dialog that asks whether to save the unsaved changes before the document
 // is replaced or the window closes. A press beside it does nothing; Escape
@@ -23,3 +26,5 @@ public:
     // The answer of an overlay result.
     static std::optional<bool> answerOf(int result);
 };
+
+}  // namespace sarnel

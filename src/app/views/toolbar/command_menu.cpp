@@ -10,6 +10,8 @@
 #include "app/views/toolbar/menu_style.h"
 #include "text_io/text_decoder.h"
 
+namespace sarnel {
+
 QAction* addCommandItem(QMenu* menu, const CommandItem& item) {
     const QColor iconColor = themeOf(menu).colorScheme.onSurfaceVariant;
     QString text = item.label;
@@ -75,3 +77,5 @@ void addLanguageItems(QMenu* menu, const QString& current) {
         item->setActionGroup(group);
     }
 }
+
+}  // namespace sarnel

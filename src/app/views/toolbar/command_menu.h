@@ -10,6 +10,8 @@ class QAction;
 class QMenu;
 class QObject;
 
+namespace sarnel {
+
 // One item of a command menu: the command id, a Material icon name, the
 // label and an optional shortcut label.
 struct CommandItem {
@@ -50,3 +52,5 @@ void addEncodingItems(QMenu* menu, const QString& current);
 // The items of the interface's languages ("language:en", ...), each named in
 // its own language, the one `current` checked.
 void addLanguageItems(QMenu* menu, const QString& current);
+
+}  // namespace sarnel

@@ -18,6 +18,8 @@
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
 
+namespace sarnel {
+
 namespace {
 
 // Widest a recent file's name is shown before it ends in an ellipsis.
@@ -242,3 +244,5 @@ bool DesktopMenuBar::eventFilter(QObject* watched, QEvent* event) {
     }
     return TopBar::eventFilter(watched, event);
 }
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 class QMenu;
 class QMenuBar;
 
+namespace sarnel {
+
 // The menu bar of wide windows, 44 pixels high: the menus "文件", "编辑",
 // "视图" and "帮助", the document's title centred in the remaining space, and
 // the undo, redo, theme and mode buttons. Each menu is built from the current
@@ -54,3 +56,5 @@ private:
     QToolButton* m_theme;
     QToolButton* m_mode;
 };
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include "app/core/app_theme.h"
 #include "app/views/dialogs/dialog_widgets.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kShortcutRightMargin = 16;
@@ -140,3 +142,5 @@ void resetMenu(QMenu* menu) {
     font.setPixelSize(14);
     menu->setFont(font);
 }
+
+}  // namespace sarnel

@@ -4,6 +4,8 @@
 
 class QMenu;
 
+namespace sarnel {
+
 // The look of the command menus on top of the Fusion style: items 36 pixels
 // high with a quiet hover shade, shortcut labels in grey at the right, items
 // drawn in their own colour (the action property "textColor"), small bold
@@ -33,3 +35,5 @@ private:
 // Empties `menu` (its items and their groups) before it is built anew, and
 // gives it the menu style and the colours and font of the current theme.
 void resetMenu(QMenu* menu);
+
+}  // namespace sarnel

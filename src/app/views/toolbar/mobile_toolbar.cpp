@@ -11,6 +11,8 @@
 #include "app/views/toolbar/command_menu.h"
 #include "app/views/toolbar/menu_style.h"
 
+namespace sarnel {
+
 MobileToolbar::MobileToolbar(EditorProvider& editor, SettingsProvider& settings, const CommandTable& commands,
                              QWidget* parent)
     : TopBar(editor, settings, commands, barHeight, parent), m_menu(new QMenu(this)), m_languageMenu(new QMenu(this)) {
@@ -81,3 +83,5 @@ void MobileToolbar::refresh() {
     m_undo->setEnabled(m_editor.canUndo());
     refreshModeButton(m_mode);
 }
+
+}  // namespace sarnel

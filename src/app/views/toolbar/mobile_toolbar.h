@@ -4,6 +4,8 @@
 
 class QMenu;
 
+namespace sarnel {
+
 // The compact toolbar of narrow windows, 48 pixels high: the menu button, the
 // document's title, and the undo, save, search and mode buttons. Its menu is
 // built from the current state every time it opens.
@@ -36,3 +38,5 @@ private:
     QToolButton* m_search;
     QToolButton* m_mode;
 };
+
+}  // namespace sarnel

@@ -12,6 +12,8 @@
 #include "app/views/dialogs/dialog_widgets.h"
 #include "app/views/material_icon.h"
 
+namespace sarnel {
+
 namespace {
 
 // The title: one line, centred, ending in an ellipsis when it does not fit.
@@ -122,3 +124,5 @@ void TopBar::paintEvent(QPaintEvent*) {
     line.setAlphaF(0.3f);
     painter.fillRect(QRectF(0, height() - 1, width(), 1), line);
 }
+
+}  // namespace sarnel

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+class QToolButton;
+
+namespace sarnel {
+
 class CommandTable;
 class EditorProvider;
-class QToolButton;
 class SettingsProvider;
 
 // The shared frame of the menu bar and the compact toolbar: a row of fixed
@@ -39,3 +42,5 @@ protected:
     const CommandTable& m_commands;
     QWidget* m_title;
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace sarnel {
+
 void drawMaterialIcon(QPainter& painter, const QString& name, const QRectF& box, const QColor& color) {
     QFont font(QStringLiteral("Material Icons"));
     font.setPixelSize(int(box.height()));
@@ -24,3 +26,5 @@ QIcon materialIcon(const QString& name, const QColor& color, int pixelSize) {
     drawMaterialIcon(painter, name, QRectF(0, 0, pixelSize, pixelSize), color);
     return QIcon(pixmap);
 }
+
+}  // namespace sarnel

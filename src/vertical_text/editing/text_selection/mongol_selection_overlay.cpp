@@ -14,6 +14,8 @@
 #include "vertical_text/editing/text_selection/selection_handle_overlay.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kToolbarFadeMs = 150;
@@ -285,3 +287,5 @@ bool MongolSelectionOverlay::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace sarnel

@@ -9,10 +9,13 @@
 
 #include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
 
+class QWidget;
+
+namespace sarnel {
+
 class AnimationController;
 class ClipboardStatusNotifier;
 class MongolTextSelectionToolbar;
-class QWidget;
 class TapRegionGroup;
 class TextSelectionDelegate;
 struct TextSelectionPoint;
@@ -116,3 +119,5 @@ private:
     std::vector<QPointer<QWidget>> m_watched;
     bool m_buildScheduled = false;
 };
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 #include "vertical_text/editing/mongol_render_editable.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 const MongolTextSelectionControls& MongolTextSelectionControls::instance() {
     static const MongolTextSelectionControls controls;
     return controls;
@@ -87,3 +89,5 @@ TextSelectionToolbarAnchors MongolTextSelectionControls::toolbarAnchors(
     return {{editingRegion.left() + start.x() - lineWidthAtStart - kToolbarGapLeft, y},
             {editingRegion.left() + end.x() + kToolbarGapRight, y}};
 }
+
+}  // namespace sarnel

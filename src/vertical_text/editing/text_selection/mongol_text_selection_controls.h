@@ -11,6 +11,9 @@
 #include "vertical_text/editing/clipboard_status_notifier.h"
 
 class QPainter;
+
+namespace sarnel {
+
 class TextSelectionDelegate;
 struct TextSelectionPoint;
 
@@ -65,3 +68,5 @@ public:
                                                const std::vector<TextSelectionPoint>& endpoints,
                                                double lineWidthAtStart) const;
 };
+
+}  // namespace sarnel

@@ -9,6 +9,7 @@
 #include "vertical_text/editing/text_boundaries.h"
 #include "vertical_text/editing/viewport_offset.h"
 
+namespace sarnel {
 
 MongolTextSelectionGestureDetectorBuilder::MongolTextSelectionGestureDetectorBuilder(
     MongolTextSelectionGestureDetectorBuilderDelegate& delegate)
@@ -154,3 +155,5 @@ void MongolTextSelectionGestureDetectorBuilder::selectParagraphsInRange(QPointF 
                                              : TextSelection{first.end, last.start};
     editableText().userUpdateTextEditingValue(value, cause);
 }
+
+}  // namespace sarnel

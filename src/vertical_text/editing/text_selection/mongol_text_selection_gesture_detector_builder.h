@@ -6,9 +6,12 @@
 #include "vertical_text/editing/text_editing_value.h"
 #include "vertical_text/editing/text_selection/text_selection_gesture_detector.h"
 
+class QWidget;
+
+namespace sarnel {
+
 class MongolEditableText;
 class MongolRenderEditable;
-class QWidget;
 
 // What the gesture builder asks of the field that uses it.
 class MongolTextSelectionGestureDetectorBuilderDelegate {
@@ -75,3 +78,5 @@ private:
     double m_dragStartViewportOffset = 0;
     bool m_shiftDragging = false;
 };
+
+}  // namespace sarnel

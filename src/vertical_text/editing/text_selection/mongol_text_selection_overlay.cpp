@@ -9,6 +9,8 @@
 #include "vertical_text/editing/text_selection/mongol_selection_overlay.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 MongolTextSelectionOverlay::MongolTextSelectionOverlay(QWidget& context, MongolRenderEditable& renderObject,
                                                        TextSelectionDelegate& delegate,
                                                        ClipboardStatusNotifier& clipboardStatus,
@@ -172,3 +174,5 @@ void MongolTextSelectionOverlay::handleDragEnd() {
     if (!m_context) return;
     if (m_value.selection.isValid() && !m_value.selection.isCollapsed()) m_selectionOverlay->showToolbar();
 }
+
+}  // namespace sarnel

@@ -9,10 +9,13 @@
 
 #include "vertical_text/editing/text_editing_value.h"
 
+class QWidget;
+
+namespace sarnel {
+
 class ClipboardStatusNotifier;
 class MongolRenderEditable;
 class MongolSelectionOverlay;
-class QWidget;
 class TapRegionGroup;
 class TextSelectionDelegate;
 
@@ -79,3 +82,5 @@ private:
     std::array<double, 2> m_dragToLineCentre{};
     std::unique_ptr<MongolSelectionOverlay> m_selectionOverlay;
 };
+
+}  // namespace sarnel

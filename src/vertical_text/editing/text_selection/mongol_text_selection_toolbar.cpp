@@ -8,6 +8,8 @@
 
 #include "vertical_text/editing/text_selection/mongol_text_selection_toolbar_button.h"
 
+namespace sarnel {
+
 namespace {
 
 // Room around the card for its shadow.
@@ -217,3 +219,5 @@ void MongolTextSelectionToolbar::paintEvent(QPaintEvent*) {
     painter.setBrush(card);
     painter.drawRoundedRect(m_card, kCornerRadius, kCornerRadius);
 }
+
+}  // namespace sarnel

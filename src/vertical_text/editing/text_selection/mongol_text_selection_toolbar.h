@@ -8,6 +8,8 @@
 
 #include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
 
+namespace sarnel {
+
 class MongolTextSelectionToolbarButton;
 
 // The vertical selection toolbar: a column of icon buttons on a card, to the
@@ -60,3 +62,5 @@ private:
     std::optional<double> m_closedHeight;
     QRectF m_card;
 };
+
+}  // namespace sarnel

@@ -5,6 +5,8 @@
 
 #include "vertical_text/editing/text_selection/material_icon.h"
 
+namespace sarnel {
+
 MongolTextSelectionToolbarButton::MongolTextSelectionToolbarButton(QString icon, Padding padding, QWidget* parent)
     : QAbstractButton(parent), m_icon(std::move(icon)), m_padding(padding) {
     setFocusPolicy(Qt::NoFocus);
@@ -55,3 +57,5 @@ void MongolTextSelectionToolbarButton::paintEvent(QPaintEvent*) {
     const QRectF iconBox((width() - kIconSize) / 2, m_padding.top, kIconSize, kIconSize);
     drawMaterialIcon(painter, m_icon, iconBox, color);
 }
+
+}  // namespace sarnel

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QString>
 
+namespace sarnel {
+
 // A button of the vertical selection toolbar: a Material icon (24 pixels)
 // with padding above and below, white on a dark theme and nearly black on a
 // light one. It never takes the keyboard focus.
@@ -41,3 +43,5 @@ private:
     QString m_icon;
     Padding m_padding;
 };
+
+}  // namespace sarnel

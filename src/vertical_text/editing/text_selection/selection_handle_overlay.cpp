@@ -9,6 +9,8 @@
 #include "vertical_text/editing/animation_controller.h"
 #include "vertical_text/editing/text_selection/text_selection_gesture_detector.h"
 
+namespace sarnel {
+
 namespace detail {
 
 namespace {
@@ -150,3 +152,5 @@ bool SelectionHandleOverlay::event(QEvent* event) {
 }
 
 }  // namespace detail
+
+}  // namespace sarnel

@@ -7,6 +7,8 @@
 
 #include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
 
+namespace sarnel {
+
 class AnimationController;
 
 namespace detail {
@@ -68,3 +70,5 @@ private:
 };
 
 }  // namespace detail
+
+}  // namespace sarnel

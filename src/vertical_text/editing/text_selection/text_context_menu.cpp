@@ -12,6 +12,8 @@
 #include "vertical_text/editing/text_selection/mongol_text_selection_controls.h"
 #include "vertical_text/editing/text_selection_delegate.h"
 
+namespace sarnel {
+
 namespace {
 
 void addItem(QMenu& menu, const QString& label, const QString& icon, QKeySequence::StandardKey key, bool enabled,
@@ -53,3 +55,5 @@ QMenu* createTextContextMenu(TextSelectionDelegate& delegate, QWidget* parent) {
             [text] { text->selectAll(kCause); });
     return menu;
 }
+
+}  // namespace sarnel

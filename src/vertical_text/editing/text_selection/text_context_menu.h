@@ -5,6 +5,9 @@
 
 class QMenu;
 class QWidget;
+
+namespace sarnel {
+
 class TextSelectionDelegate;
 
 // The context menu of a vertical text: "剪切", "复制", "粘贴" and "全选"
@@ -16,3 +19,5 @@ QMenu* createTextContextMenu(TextSelectionDelegate& delegate, QWidget* parent);
 
 // Adds a text's user's own items to its context menu, given the selected text.
 using TextContextMenuHook = std::function<void(QMenu& menu, const QString& selectedText)>;
+
+}  // namespace sarnel

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace sarnel {
+
 namespace {
 
 constexpr int kMaxTapCount = 3;
@@ -232,3 +234,5 @@ bool TextSelectionGestureDetector::eventFilter(QObject*, QEvent* event) {
     default: return false;
     }
 }
+
+}  // namespace sarnel

@@ -8,6 +8,8 @@
 class QTimer;
 class QWidget;
 
+namespace sarnel {
+
 // The kind of device a pointer gesture comes from.
 enum class PointerKind { mouse, touch, stylus, unknown };
 
@@ -102,3 +104,5 @@ private:
     // A secondary press still counting as a tap.
     std::optional<QPointF> m_secondaryDown;
 };
+
+}  // namespace sarnel
