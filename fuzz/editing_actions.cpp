@@ -79,7 +79,7 @@ const TextEditingValue& current() { return controller->value(); }
 // The value's units in hexadecimal, its selection and composing range.
 std::string describe(const TextEditingValue& value) {
     QString units;
-    for (QChar c : value.text) units += QString::number(c.unicode(), 16) + QLatin1Char(' ');
+    for (QChar c : value.text.toString()) units += QString::number(c.unicode(), 16) + QLatin1Char(' ');
     return QStringLiteral("[%1] selection %2-%3 composing %4-%5")
         .arg(units.trimmed())
         .arg(value.selection.baseOffset)
@@ -168,7 +168,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
         if (typed.isEmpty()) {
             check(after.text == before.text, "a key that types nothing leaves the text");
         } else {
-            requireSame(after, replacedValue(before.text, selection.start(), selection.end(), typed),
+            requireSame(after, replacedValue(before.text.toString(), selection.start(), selection.end(), typed),
                         "typed text takes the selection's place");
         }
     } else if (auto* directional = dynamic_cast<DirectionalTextEditingIntent*>(intent.get());
@@ -186,11 +186,11 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
                 check(start <= selection.start() && selection.start() <= start + removed,
                       "a delete without a selection removes text at the caret");
             } else {
-                const auto [first, last] = wholeClusters(before.text, selection.start(), selection.end());
+                const auto [first, last] = wholeClusters(before.text.toString(), selection.start(), selection.end());
                 check(start == first && removed == last - first,
                       "a delete with a selection removes the selection, in whole characters");
             }
-            check(!splitsPair(before.text, start) && !splitsPair(before.text, start + removed),
+            check(!splitsPair(before.text.toString(), start) && !splitsPair(before.text.toString(), start + removed),
                   "a delete never splits a surrogate pair");
             check(after.composing.isCollapsed(), "a delete ends a composition");
         } else {
@@ -202,7 +202,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
         check(!move->collapseSelection || after.selection.isCollapsed(), "a move without Shift collapses the selection");
         // Unless it stood there before (a selection set from outside).
         const auto newInsidePair = [&](int offset) {
-            return splitsPair(after.text, offset) && offset != before.selection.baseOffset &&
+            return splitsPair(after.text.toString(), offset) && offset != before.selection.baseOffset &&
                    offset != before.selection.extentOffset;
         };
         check(!newInsidePair(after.selection.baseOffset) && !newInsidePair(after.selection.extentOffset),
@@ -211,7 +211,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
         if (selection.isCollapsed()) {
             requireSame(after, before, "cut and copy without a selection do nothing");
         } else if (copy->collapseSelection) {
-            requireSame(after, replacedValue(before.text, selection.start(), selection.end(), QString()),
+            requireSame(after, replacedValue(before.text.toString(), selection.start(), selection.end(), QString()),
                         "cut removes the selection");
         } else {
             check(after.text == before.text, "copy leaves the text");
@@ -222,7 +222,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
         if (clipboard.isEmpty()) {
             check(after.text == before.text, "pasting nothing leaves the text");
         } else {
-            requireSame(after, replacedValue(before.text, selection.start(), selection.end(), clipboard),
+            requireSame(after, replacedValue(before.text.toString(), selection.start(), selection.end(), clipboard),
                         "pasted text takes the selection's place");
         }
     } else if (dynamic_cast<SelectAllTextIntent*>(intent.get())) {
@@ -230,7 +230,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
                 "select all selects the whole text");
     } else if (dynamic_cast<UndoTextIntent*>(intent.get()) || dynamic_cast<RedoTextIntent*>(intent.get())) {
         const int direction = dynamic_cast<UndoTextIntent*>(intent.get()) ? -1 : 1;
-        const std::optional<TextEditingValue> restored = history->step(direction, before.text);
+        const std::optional<TextEditingValue> restored = history->step(direction, before.text.toString());
         if (restored) {
             // Restoring another text ends a composition.
             requireSame(after, TextEditingValue(restored->text, restored->selection),
@@ -247,7 +247,7 @@ void sendInputMethodEvent(const QString& preedit, const QString& commit, int rep
     // (when something comes), then the stretch it names around the caret.
     const TextEditingValue before = current();
     TextSelection selection = editedSelection(before);
-    QString text = before.text;
+    QString text = before.text.toString();
     if (!before.composing.isCollapsed() && before.isComposingRangeValid()) {
         text.remove(before.composing.start, before.composing.end - before.composing.start);
         selection = TextSelection::collapsed(before.composing.start);
@@ -261,7 +261,7 @@ void sendInputMethodEvent(const QString& preedit, const QString& commit, int rep
     TextEditingValue expected = replacedValue(text, from, to, commit);
     if (!preedit.isEmpty()) {
         const int at = from + int(commit.size());
-        expected.text.insert(at, preedit);
+        expected.text = expected.text.replaced(at, 0, preedit);
         expected.composing = {at, at + int(preedit.size())};
         expected.selection = TextSelection::collapsed(at + std::clamp(cursor.value_or(int(preedit.size())), 0,
                                                                       int(preedit.size())));

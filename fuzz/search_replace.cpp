@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int start = int(data[3] * text.size() / 255);
     const int end = std::min(int(text.size()), start + data[4] % 8);
     const TextEdit edit{start, text.mid(start, end - start), inserted};
-    const QString edited = edit.applied(text);
+    const QString edited = edit.applied(text).toString();
     require(SearchService::findAllAfterEdit(matches, edit, edited, keyword, caseSensitive) ==
                 SearchService::findAll(edited, keyword, caseSensitive),
             "searching again after an edit finds what a fresh search finds");

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t insertedLength = std::min<size_t>(data[at + 3] % 16, size - at - 4);
         const TextEdit edit{start, text.mid(start, end - start), paletteText(data + at + 4, insertedLength)};
         at += 4 + insertedLength;
-        text = edit.applied(text);
+        text = edit.applied(text).toString();
         // Edit by edit, or now and then a text counted afresh.
         const TextStats& stats = how % 8 == 0 ? counter.reset(text) : counter.apply(edit, text);
         require(stats == naiveStats(text), "the statistics after an edit are those of the whole text");
